@@ -1,0 +1,282 @@
+#include "app/Dispatch.h"
+
+#include "store/StateFile.h"
+#include "tape/LineEditor.h"
+#include "tape/Navigate.h"
+#include "totals/Subtotal.h"
+#include "totals/Tax.h"
+#include "voice/Readback.h"
+#include "voice/Sound.h"
+
+const Operations& RealOperations() {
+    static const Operations ops{
+        .LoadState = LoadState,
+        .RecordTape = RecordTape,
+        .ClearTape = ClearTape,
+        .KeyPercent = KeyPercent,
+        .CursorLeft = CursorLeft,
+        .CursorRight = CursorRight,
+        .Backspace = Backspace,
+        .DeleteKey = DeleteKey,
+        .InsertKey = InsertKey,
+        .LineDown = LineDown,
+        .LineUp = LineUp,
+        .GoHome = GoHome,
+        .GoEnd = GoEnd,
+        .ToggleSubtotal = ToggleSubtotal,
+        .AddTax = AddTax,
+        .ErrorBeep = ErrorBeep,
+        .SpeakTape = SpeakTape,
+        .SpeakRange = SpeakRange,
+        .KeyChar = KeyChar,
+        .KeyOperator = KeyOperator,
+        .ChainOperator = ChainOperator,
+        .RecallExpr = RecallExpr,
+        .RecallValue = RecallValue,
+        .PageScroll = PageScroll,
+    };
+    return ops;
+}
+
+namespace {
+
+bool idle(const State& s) {
+    return s.Speaking == False && s.SubMode == False;
+}
+bool notSpeaking(const State& s) {
+    return s.Speaking == False;
+}
+
+// "+", "*" and "/" on an empty line below another continue from that line's
+// result; "-" always starts a line, so a line can begin with a minus sign.
+void operatorRule(const Operations& ops, State& s, int code) {
+    if (s.CurLine > 0 && s.CurLen == 0 && code != '-')
+        ops.ChainOperator(s, code);
+    else
+        ops.KeyOperator(s, code);
+}
+
+void clrRule(const Operations& ops, State& s) {
+    if (s.Speaking != False)
+        s.StopSpeech = True;
+    else if (s.SubMode == True)
+        ops.ToggleSubtotal(s);
+    else
+        ops.ClearTape(s);
+}
+
+void recRule(const Operations& ops, State& s) {
+    if (idle(s))
+        ops.RecordTape(s);
+    else if (s.SubMode == True)
+        ops.ErrorBeep(s);
+}
+
+void readbackRule(const Operations& ops, State& s) {
+    if (s.SubMode == False)
+        ops.SpeakTape(s);
+    else
+        ops.SpeakRange(s);
+}
+
+// Only the stored total goes to the clipboard: a line still being typed is
+// not part of it.
+void copyTotal(State& s) {
+    s.platform->setClipboard(AmountText(s.SubMode != False ? s.SubTotal : s.GrandTotal));
+}
+
+} // namespace
+
+void OnLoad(State& s, const Operations& ops) {
+    ops.LoadState(s);
+    s.platform->pumpEvents();
+}
+
+void OnKeyDown(State& s, int keyCode, const Operations& ops) {
+    switch (keyCode) {
+    case Vk::PageUp:
+        if (idle(s) && s.CurLine != 0)
+            ops.PageScroll(s, -7);
+        break;
+    case Vk::PageDown:
+        if (idle(s)) {
+            if (s.CurLine == 99)
+                ops.ErrorBeep(s);
+            else
+                ops.PageScroll(s, +7);
+        }
+        break;
+    case Vk::End:
+        if (idle(s))
+            ops.GoEnd(s);
+        break;
+    case Vk::Home:
+        if (idle(s))
+            ops.GoHome(s);
+        break;
+    case Vk::Left:
+        if (idle(s))
+            ops.CursorLeft(s);
+        break;
+    case Vk::Up:
+        if (notSpeaking(s))
+            ops.LineUp(s);
+        break;
+    case Vk::Right:
+        if (idle(s))
+            ops.CursorRight(s);
+        break;
+    case Vk::Down:
+        ops.LineDown(s);
+        break;
+    case Vk::Insert:
+        if (idle(s))
+            ops.InsertKey(s);
+        break;
+    case Vk::Delete:
+        if (idle(s))
+            ops.DeleteKey(s);
+        break;
+    default:
+        break;
+    }
+}
+
+void OnKeyPress(State& s, int c, const Operations& ops) {
+    if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == ' ' || c == '.') {
+        if (idle(s))
+            ops.KeyChar(s, c);
+        return;
+    }
+    switch (c) {
+    case ',':
+        if (idle(s))
+            ops.KeyChar(s, '.');
+        break;
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+        if (idle(s))
+            operatorRule(ops, s, c);
+        break;
+    case '%':
+        if (idle(s))
+            ops.KeyPercent(s);
+        break;
+    case 13:
+    case '=':
+        ops.LineDown(s);
+        break;
+    case 8:
+        if (idle(s))
+            ops.Backspace(s);
+        break;
+    case 'S':
+    case 's':
+        readbackRule(ops, s);
+        break;
+    case 'T':
+    case 't':
+        if (notSpeaking(s))
+            ops.ToggleSubtotal(s);
+        break;
+    case 'R':
+    case 'r':
+        recRule(ops, s);
+        break;
+    case 'C':
+    case 'c':
+        if (notSpeaking(s))
+            copyTotal(s);
+        break;
+    case 'X':
+    case 'Z':
+    case 'x':
+    case 'z':
+        if (idle(s))
+            ops.AddTax(s);
+        break;
+    default:
+        break;
+    }
+}
+
+void OnClick(State& s, Button button, int index, const Operations& ops) {
+    s.platform->focusSink();
+    switch (button) {
+    case Button::BtnNum:
+        if (idle(s) && (index == '.' || (index >= '0' && index <= '9')))
+            ops.KeyChar(s, index);
+        break;
+    case Button::BtnOp:
+        if (idle(s) && (index == '*' || index == '+' || index == '-' || index == '/'))
+            operatorRule(ops, s, index);
+        break;
+    case Button::BtnAc:
+        clrRule(ops, s);
+        break;
+    case Button::BtnRec:
+        recRule(ops, s);
+        break;
+    case Button::BtnCk:
+        readbackRule(ops, s);
+        break;
+    case Button::BtnTax:
+        if (idle(s))
+            ops.AddTax(s);
+        break;
+    case Button::BtnDel:
+        if (idle(s))
+            ops.DeleteKey(s);
+        break;
+    case Button::BtnIns:
+        if (idle(s))
+            ops.InsertKey(s);
+        break;
+    case Button::BtnLeft:
+        if (idle(s))
+            ops.CursorLeft(s);
+        break;
+    case Button::BtnRight:
+        if (idle(s))
+            ops.CursorRight(s);
+        break;
+    case Button::BtnUp:
+        if (notSpeaking(s))
+            ops.LineUp(s);
+        break;
+    case Button::BtnDown:
+        ops.LineDown(s);
+        break;
+    case Button::BtnHome:
+        if (idle(s)) {
+            if (s.CurLine > 0)
+                ops.GoHome(s);
+            else
+                ops.GoEnd(s);
+        }
+        break;
+    }
+}
+
+void OnMouseUp(State& s, Label label, int row, const Operations& ops) {
+    switch (label) {
+    case Label::EqaWin:
+        if (idle(s) && row >= 0 && row < ViewRows)
+            ops.RecallExpr(s, row);
+        break;
+    case Label::AnsWin:
+        if (idle(s) && row >= 0 && row < ViewRows)
+            ops.RecallValue(s, row);
+        break;
+    case Label::TotalWin:
+        if (idle(s))
+            ops.RecallValue(s, 7);
+        break;
+    case Label::TotalWin0:
+        if (notSpeaking(s))
+            ops.ToggleSubtotal(s);
+        break;
+    }
+}

@@ -1,0 +1,70 @@
+// The input dispatcher: every key, button click and label click becomes at
+// most one operation, under the guards of the readback and subtotal mode.
+// It knows nothing of the toolkit; the window and the script driver both
+// feed it.
+#pragma once
+
+#include <functional>
+
+#include "tape/State.h"
+
+enum class Button {
+    BtnAc,
+    BtnRec,
+    BtnCk,
+    BtnTax,
+    BtnIns,
+    BtnDel,
+    BtnLeft,
+    BtnRight,
+    BtnHome,
+    BtnUp,
+    BtnDown,
+    BtnNum, // indexed by character code: 46, 48..57
+    BtnOp,  // indexed by character code: 42, 43, 45, 47
+};
+
+// Virtual-key codes of the keys the KeyDown table knows.
+namespace Vk {
+constexpr int PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
+              Down = 40, Insert = 45, Delete = 46;
+}
+
+// The operations the dispatcher calls, so that a test can see which one an
+// input reaches; RealOperations() holds the calculator's own.
+struct Operations {
+    std::function<void(State&)> LoadState;
+    std::function<void(State&)> RecordTape;
+    std::function<void(State&)> ClearTape;
+    std::function<void(State&)> KeyPercent;
+    std::function<void(State&)> CursorLeft;
+    std::function<void(State&)> CursorRight;
+    std::function<void(State&)> Backspace;
+    std::function<void(State&)> DeleteKey;
+    std::function<void(State&)> InsertKey;
+    std::function<void(State&)> LineDown;
+    std::function<void(State&)> LineUp;
+    std::function<void(State&)> GoHome;
+    std::function<void(State&)> GoEnd;
+    std::function<void(State&)> ToggleSubtotal;
+    std::function<void(State&)> AddTax;
+    std::function<void(State&)> ErrorBeep;
+    std::function<void(State&)> SpeakTape;
+    std::function<void(State&)> SpeakRange;
+    std::function<void(State&, int)> KeyChar;
+    std::function<void(State&, int)> KeyOperator;
+    std::function<void(State&, int)> ChainOperator;
+    std::function<void(State&, int)> RecallExpr;
+    std::function<void(State&, int)> RecallValue;
+    std::function<void(State&, int)> PageScroll;
+};
+const Operations& RealOperations();
+
+// The window's Load: reads the state file and draws the view, then runs the
+// event pump once.
+void OnLoad(State& s, const Operations& ops = RealOperations());
+void OnKeyDown(State& s, int keyCode, const Operations& ops = RealOperations());
+void OnKeyPress(State& s, int charCode, const Operations& ops = RealOperations());
+void OnClick(State& s, Button button, int index = 0, const Operations& ops = RealOperations());
+// MouseUp on EqaWin/AnsWin (row 0..6), TotalWin or TotalWin0, any mouse button.
+void OnMouseUp(State& s, Label label, int row = 0, const Operations& ops = RealOperations());

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pennyrow builds and runs with, only those that
+# are missing, so a second run is quick. Needs root (or sudo) when anything
+# is missing.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config clang-format
+  qt6-base-dev libgl-dev qt6-qpa-plugins
+  libgtest-dev
+  libsndfile1-dev libpulse-dev
+  fonts-liberation2 fontconfig
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

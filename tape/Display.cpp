@@ -1,0 +1,75 @@
+#include "tape/State.h"
+
+bool EditEmpty(const State& s) {
+    return s.CurLen == 0 || (s.EditText == "0" && s.CurPos == 0);
+}
+
+void SetLabel(State& s, Label label, int row, const std::string& text) {
+    s.platform->setLabel(label, row, text);
+}
+
+namespace {
+
+// The edit line with its cursor marker: "==" after the text while there is
+// room, "=" after a 19th character, and "~" over the character the cursor is
+// on, so the row never shows more than 21 characters.
+std::string markedText(const std::string& text, int pos, int len) {
+    std::string shown = text;
+    if (pos == len)
+        shown += len <= 18 ? "==" : "=";
+    else
+        shown[static_cast<std::size_t>(pos)] = '~';
+    return shown;
+}
+
+} // namespace
+
+void ShowEditLine(State& s) {
+    SetLabel(s, Label::EqaWin, CurrentRow(s), " " + markedText(s.EditText, s.CurPos, s.CurLen));
+}
+
+void RenderRow(State& s, int row) {
+    int i = s.TopLine + row;
+    if (i > s.LastLine) {
+        SetLabel(s, Label::EqaWin, row, "");
+        SetLabel(s, Label::AnsWin, row, BlankAnswer);
+        return;
+    }
+    SetLabel(s, Label::EqaWin, row, " " + s.TapeExpr[i]);
+    s.LineValue = s.TapeValue[i];
+    SetLabel(s, Label::AnsWin, row, FormatAmount(s.TapeValue[i]));
+}
+
+void ShowCurrentLine(State& s) {
+    int row = CurrentRow(s);
+    if (s.CurLine > s.LastLine) {
+        s.CurLen = 0;
+        s.CurPos = 0;
+        s.EditText = "";
+        SetLabel(s, Label::EqaWin, row, " ==");
+        SetLabel(s, Label::AnsWin, row, BlankAnswer);
+        return;
+    }
+    s.EditText = s.TapeExpr[s.CurLine];
+    if (s.EditText == "0") {
+        s.CurLen = 0;
+        s.CurPos = 0;
+        SetLabel(s, Label::EqaWin, row, " ==");
+        SetLabel(s, Label::AnsWin, row, "0   ");
+        return;
+    }
+    s.CurLen = static_cast<std::int16_t>(s.EditText.size());
+    s.CurPos = s.CurLen < EditSize ? s.CurLen : EditSize - 1;
+    for (int k = 0; k < s.CurLen; ++k)
+        s.EditCell[k] = s.EditText[k];
+    SetLabel(s, Label::EqaWin, row, " " + markedText(s.EditText, s.CurPos, s.CurLen));
+    s.LineValue = s.TapeValue[s.CurLine];
+    SetLabel(s, Label::AnsWin, row, FormatAmount(s.TapeValue[s.CurLine]));
+}
+
+void RedrawTape(State& s) {
+    for (int r = 0; r < ViewRows; ++r)
+        if (s.TopLine + r != s.CurLine)
+            RenderRow(s, r);
+    ShowCurrentLine(s);
+}

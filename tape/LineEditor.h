@@ -1,0 +1,18 @@
+// The line editor: changes the edit line of the current tape line, cell by
+// cell, and never evaluates or stores it.
+#pragma once
+
+#include "tape/State.h"
+
+void PutChar(State& s, char c);
+void KeyChar(State& s, int code);
+void KeyOperator(State& s, int code);
+void ChainOperator(State& s, int code);
+void KeyPercent(State& s);
+void CursorLeft(State& s);
+void CursorRight(State& s);
+void Backspace(State& s);
+void DeleteKey(State& s);
+void InsertKey(State& s);
+void RecallExpr(State& s, int row);
+void RecallValue(State& s, int row);

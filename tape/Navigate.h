@@ -1,0 +1,14 @@
+// Commit and navigation: stores the edit line into the tape, keeps the grand
+// total equal to the sum of the lines, and moves the current line and view.
+#pragma once
+
+#include "tape/State.h"
+
+void CommitLine(State& s);
+void LineDown(State& s);
+void LineUp(State& s);
+void PageScroll(State& s, int step);
+void GoHome(State& s);
+void GoEnd(State& s);
+void InsertLine(State& s);
+void RemoveLine(State& s);

@@ -1,0 +1,34 @@
+// Everything the calculator does outside itself goes through this interface:
+// the window implements it with Qt, the script driver and the tests with a
+// recorder.
+#pragma once
+
+#include <string>
+
+// The labels the view writes to. Rows 0..6 for EqaWin and AnsWin.
+enum class Label { EqaWin, AnsWin, TotalWin, TotalWin0 };
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Sets the whole text of a label; row is ignored for the total labels.
+    virtual void setLabel(Label label, int row, const std::string& text) = 0;
+    // Plays a wave file to its end; a missing file or device is not an error.
+    virtual void playWave(const std::string& path) = 0;
+    // The system alert that says the edit line is full.
+    virtual void systemBeep() = 0;
+    // Handles the events waiting and returns; may re-enter the dispatcher.
+    virtual void pumpEvents() = 0;
+    // A modal OK/Cancel question with OK the default; true for OK.
+    virtual bool askOkCancel(const std::string& text) = 0;
+    // Clears the clipboard and puts a text on it.
+    virtual void setClipboard(const std::string& text) = 0;
+    // Moves the keyboard focus to the focus sink after a button click.
+    virtual void focusSink() = 0;
+    // The program's own directory, without a trailing "/".
+    virtual std::string programDir() = 0;
+    // Where the tape is kept when the program's directory is not writable
+    // (the user's data folder), or "" when there is no such place.
+    virtual std::string userDataDir() = 0;
+};

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks formatting, builds, and runs every test:
+# once in a normal build, once with the address and undefined-behaviour
+# sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find app tape eval totals voice store tools tests -name '*.cpp' -o -name '*.h')
+if ! clang-format --dry-run --Werror "${sources[@]}"; then
+  echo "Some files are not formatted; run: clang-format -i \$(git ls-files '*.cpp' '*.h')"
+  exit 1
+fi
+
+export QT_QPA_PLATFORM=offscreen
+scripts/build.sh build
+(cd build && ctest --output-on-failure -j"$(nproc)")
+
+scripts/build.sh build-sanitize -DPENNYROW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)")

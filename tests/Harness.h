@@ -1,0 +1,37 @@
+// A calculator over a recording platform, with shortcuts to lay out a tape
+// and an edit line directly.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Dispatch.h"
+#include "tape/State.h"
+#include "tools/RecordingPlatform.h"
+
+// An amount written as the user reads it: A("12.5"), A("-0.05").
+Amount A(const std::string& text);
+
+struct Harness {
+    RecordingPlatform plat;
+    State s;
+
+    // An empty tape as after a start with no state file, in a directory that
+    // does not exist (nothing is read or written).
+    explicit Harness(std::string dir = "/nonexistent/pennyrow");
+
+    // Stores these lines as lines 0.., the total as their sum, line 0 current
+    // at the top of the view, and draws the view; then clears the log.
+    void setTape(const std::vector<std::pair<std::string, std::string>>& lines);
+    // Makes line `line` current with `top` as the view's first line.
+    void moveTo(int line, int top);
+    // Puts text into the edit line with the cursor after it (on the 20th
+    // character of a full line), as if typed, without drawing.
+    void setEdit(const std::string& text);
+    // KeyPress of each character.
+    void type(const std::string& keys);
+
+    int errors() const; // how many times err.wav was played since clearLog
+    void clearLog() { plat.clearLog(); }
+};

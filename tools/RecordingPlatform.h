@@ -1,0 +1,55 @@
+// A platform that shows and sounds nothing: it keeps the label texts and
+// records every effect, for the script driver and the tests.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tape/Platform.h"
+
+class RecordingPlatform : public Platform {
+  public:
+    explicit RecordingPlatform(std::string dir);
+
+    void setLabel(Label label, int row, const std::string& text) override;
+    void playWave(const std::string& path) override;
+    void systemBeep() override { ++beeps; }
+    void pumpEvents() override;
+    bool askOkCancel(const std::string& text) override;
+    void setClipboard(const std::string& text) override;
+    void focusSink() override {}
+    std::string programDir() override { return dir_; }
+    std::string userDataDir() override { return ""; }
+
+    // Forgets what the last line did; label texts and the clipboard stay.
+    void clearLog();
+
+    static std::string labelName(Label label, int row);
+
+    // Texts as last set, starting with those the window has at creation.
+    std::array<std::string, 7> eqaWin, ansWin;
+    std::string totalWin, totalWin0;
+
+    // Effects since the last clearLog().
+    std::vector<std::string> sounds;
+    int beeps = 0;
+    std::vector<std::string> asked;
+    std::optional<std::string> clipboardSet;
+    std::vector<std::string> drawn;
+    int pumps = 0;
+
+    // The clipboard's text, or nothing before the first copy.
+    std::optional<std::string> clipboard;
+
+    // Answers for the question boxes, used in order; OK when none is left.
+    std::deque<bool> answers;
+    // Called with the pump's run number (from 1 since clearLog) on each run.
+    std::function<void(int)> onPump;
+
+  private:
+    std::string dir_;
+};

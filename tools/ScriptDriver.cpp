@@ -1,0 +1,366 @@
+#include "tools/ScriptDriver.h"
+
+#include <charconv>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/Dispatch.h"
+#include "tools/RecordingPlatform.h"
+
+namespace {
+
+struct KeyDownEv {
+    int code;
+};
+struct KeyPressEv {
+    int code;
+};
+struct TypeEv {
+    std::vector<int> codes;
+};
+struct ClickEv {
+    Button button;
+    int index;
+};
+struct MouseUpEv {
+    Label label;
+    int row;
+};
+using Event = std::variant<KeyDownEv, KeyPressEv, TypeEv, ClickEv, MouseUpEv>;
+
+struct Parsed {
+    std::optional<Event> event;
+    std::string error;
+};
+
+std::vector<std::string> splitSpaces(const std::string& line) {
+    std::vector<std::string> tokens;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t sp = line.find(' ', start);
+        tokens.push_back(line.substr(start, sp - start));
+        if (sp == std::string::npos)
+            break;
+        start = sp + 1;
+    }
+    return tokens;
+}
+
+std::optional<int> parseNumber(const std::string& text, int lo, int hi) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < lo ||
+        value > hi)
+        return std::nullopt;
+    return value;
+}
+
+// Length of the valid UTF-8 sequence that starts at text[i], or 0 when the
+// byte there starts none.
+std::size_t utf8Length(const std::string& text, std::size_t i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    std::size_t extra = b >= 0xC2 && b < 0xE0   ? 1
+                        : b >= 0xE0 && b < 0xF0 ? 2
+                        : b >= 0xF0 && b < 0xF5 ? 3
+                                                : 0;
+    if (b < 0x80)
+        return 1;
+    if (extra == 0 || i + extra >= text.size())
+        return 0;
+    for (std::size_t k = 1; k <= extra; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return 0;
+    return extra + 1;
+}
+
+// Code points of a UTF-8 text; a byte that starts no valid sequence stands
+// for itself.
+std::vector<int> codePoints(const std::string& text) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len = utf8Length(text, i);
+        auto b = static_cast<unsigned char>(text[i]);
+        if (len <= 1) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        int cp = b & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::optional<Button> buttonByName(const std::string& name) {
+    static const std::pair<const char*, Button> names[] = {
+        {"BtnAc", Button::BtnAc},     {"BtnRec", Button::BtnRec},     {"BtnCk", Button::BtnCk},
+        {"BtnTax", Button::BtnTax},   {"BtnIns", Button::BtnIns},     {"BtnDel", Button::BtnDel},
+        {"BtnLeft", Button::BtnLeft}, {"BtnRight", Button::BtnRight}, {"BtnHome", Button::BtnHome},
+        {"BtnUp", Button::BtnUp},     {"BtnDown", Button::BtnDown},   {"BtnNum", Button::BtnNum},
+        {"BtnOp", Button::BtnOp},
+    };
+    for (const auto& [n, b] : names)
+        if (name == n)
+            return b;
+    return std::nullopt;
+}
+
+Parsed parseEvent(const std::string& line) {
+    if (line.rfind("type ", 0) == 0)
+        return {TypeEv{codePoints(line.substr(5))}, ""};
+    std::vector<std::string> t = splitSpaces(line);
+    const std::string& verb = t[0];
+    if (verb == "down" || verb == "press") {
+        if (t.size() != 2)
+            return {std::nullopt, verb + " takes one code"};
+        auto n = parseNumber(t[1], 0, 0x10FFFF);
+        if (!n)
+            return {std::nullopt, "not a decimal code: " + t[1]};
+        if (verb == "down")
+            return {KeyDownEv{*n}, ""};
+        return {KeyPressEv{*n}, ""};
+    }
+    if (verb == "click") {
+        if (t.size() < 2 || t.size() > 3)
+            return {std::nullopt, "click takes a button name and, for arrays, an index"};
+        auto b = buttonByName(t[1]);
+        if (!b)
+            return {std::nullopt, "no such button: " + t[1]};
+        bool array = *b == Button::BtnNum || *b == Button::BtnOp;
+        if (array != (t.size() == 3))
+            return {std::nullopt, array ? t[1] + " needs an index" : t[1] + " takes no index"};
+        if (!array)
+            return {ClickEv{*b, 0}, ""};
+        auto i = parseNumber(t[2], 0, 255);
+        bool valid = i && (*b == Button::BtnNum ? (*i == 46 || (*i >= 48 && *i <= 57))
+                                                : (*i == 42 || *i == 43 || *i == 45 || *i == 47));
+        if (!valid)
+            return {std::nullopt, "no element " + t[2] + " of " + t[1]};
+        return {ClickEv{*b, *i}, ""};
+    }
+    if (verb == "mouseup") {
+        if (t.size() == 3 && (t[1] == "EqaWin" || t[1] == "AnsWin")) {
+            auto r = parseNumber(t[2], 0, 6);
+            if (!r)
+                return {std::nullopt, "row must be 0 to 6: " + t[2]};
+            return {MouseUpEv{t[1] == "EqaWin" ? Label::EqaWin : Label::AnsWin, *r}, ""};
+        }
+        if (t.size() == 2 && t[1] == "TotalWin")
+            return {MouseUpEv{Label::TotalWin, 0}, ""};
+        if (t.size() == 2 && t[1] == "TotalWin0")
+            return {MouseUpEv{Label::TotalWin0, 0}, ""};
+        return {std::nullopt, "mouseup takes EqaWin I, AnsWin I, TotalWin or TotalWin0"};
+    }
+    return {std::nullopt, "unknown event: " + verb};
+}
+
+std::string jsonList(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? "," : "") + JsonString(items[i]);
+    return out + "]";
+}
+
+std::string jsonOptional(const std::optional<std::string>& text) {
+    return text ? JsonString(*text) : "null";
+}
+
+class Driver {
+  public:
+    Driver(const std::string& dir, std::ostream& out)
+        : platform_(dir), state_(platform_), out_(out) {
+        platform_.onPump = [this](int run) { deliver(run); };
+    }
+
+    void load() {
+        platform_.clearLog();
+        OnLoad(state_);
+        out_ << "{\"in\":\"(load)\"," << effects() << "}\n";
+    }
+
+    // Returns false when the line was not understood.
+    bool line(const std::string& text) {
+        if (text.empty() || text[0] == '#')
+            return true;
+        if (text == "dump") {
+            platform_.clearLog();
+            out_ << "{\"in\":" << JsonString(text) << "," << effects() << ",\"state\":" << dump()
+                 << "}\n";
+            return true;
+        }
+        if (text == "answer ok" || text == "answer cancel") {
+            answers_.push_back(text == "answer ok");
+            out_ << "{\"in\":" << JsonString(text) << "}\n";
+            return true;
+        }
+        if (text.rfind("pump ", 0) == 0) {
+            std::size_t sp = text.find(' ', 5);
+            auto k = sp == std::string::npos ? std::nullopt
+                                             : parseNumber(text.substr(5, sp - 5), 1, 1 << 30);
+            if (!k)
+                return error(text, "pump takes a run number from 1 and an event line");
+            Parsed p = parseEvent(text.substr(sp + 1));
+            if (!p.event)
+                return error(text, p.error);
+            pumpQueue_.push_back({*k, *p.event});
+            out_ << "{\"in\":" << JsonString(text) << "}\n";
+            return true;
+        }
+        Parsed p = parseEvent(text);
+        if (!p.event)
+            return error(text, p.error);
+        platform_.clearLog();
+        platform_.answers.assign(answers_.begin(), answers_.end());
+        answers_.clear();
+        active_ = std::move(pumpQueue_);
+        pumpQueue_.clear();
+        run(*p.event);
+        active_.clear();
+        platform_.answers.clear();
+        out_ << "{\"in\":" << JsonString(text) << "," << effects() << "}\n";
+        return true;
+    }
+
+  private:
+    bool error(const std::string& text, const std::string& why) {
+        out_ << "{\"in\":" << JsonString(text) << ",\"error\":" << JsonString(why) << "}\n";
+        return false;
+    }
+
+    void run(const Event& event) {
+        if (auto* e = std::get_if<KeyDownEv>(&event))
+            OnKeyDown(state_, e->code);
+        else if (auto* e = std::get_if<KeyPressEv>(&event))
+            OnKeyPress(state_, e->code);
+        else if (auto* e = std::get_if<TypeEv>(&event))
+            for (int c : e->codes)
+                OnKeyPress(state_, c);
+        else if (auto* e = std::get_if<ClickEv>(&event))
+            OnClick(state_, e->button, e->index);
+        else if (auto* e = std::get_if<MouseUpEv>(&event))
+            OnMouseUp(state_, e->label, e->row);
+    }
+
+    // Events queued for this run of the pump, in the order given; an event
+    // delivered here may run the pump again, which delivers the next run's.
+    void deliver(int run) {
+        std::vector<Event> due;
+        for (auto it = active_.begin(); it != active_.end();) {
+            if (it->first == run) {
+                due.push_back(it->second);
+                it = active_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const Event& e : due)
+            this->run(e);
+    }
+
+    std::string effects() const {
+        const RecordingPlatform& p = platform_;
+        return "\"sounds\":" + jsonList(p.sounds) + ",\"beeps\":" + std::to_string(p.beeps) +
+               ",\"asked\":" + jsonList(p.asked) +
+               ",\"clipboard\":" + jsonOptional(p.clipboardSet) +
+               ",\"drawn\":" + jsonList(p.drawn) + ",\"pumps\":" + std::to_string(p.pumps);
+    }
+
+    std::string dump() const {
+        const State& s = state_;
+        const RecordingPlatform& p = platform_;
+        auto num = [](const char* name, int v) {
+            return std::string("\"") + name + "\":" + std::to_string(v);
+        };
+        auto text = [](const char* name, const std::string& v) {
+            return std::string("\"") + name + "\":" + JsonString(v);
+        };
+        std::string tape = "[";
+        for (int i = 0; i <= s.LastLine; ++i)
+            tape += std::string(i ? "," : "") + "[" + JsonString(s.TapeExpr[i]) + "," +
+                    JsonString(AmountText(s.TapeValue[i])) + "]";
+        tape += "]";
+        std::vector<std::string> eqa(p.eqaWin.begin(), p.eqaWin.end());
+        std::vector<std::string> ans(p.ansWin.begin(), p.ansWin.end());
+        return "{\"EqaWin\":" + jsonList(eqa) + ",\"AnsWin\":" + jsonList(ans) + "," +
+               text("TotalWin", p.totalWin) + "," + text("TotalWin0", p.totalWin0) + "," +
+               num("CurPos", s.CurPos) + "," + num("CurLen", s.CurLen) + "," +
+               num("TopLine", s.TopLine) + "," + num("CurLine", s.CurLine) + "," +
+               num("SubStart", s.SubStart) + "," + num("LastLine", s.LastLine) + "," +
+               text("EditText", s.EditText) + "," + text("TaxRate", s.TaxRate) + "," +
+               text("ConfirmMode", s.ConfirmMode) + "," +
+               text("GrandTotal", AmountText(s.GrandTotal)) + "," +
+               text("SubTotal", AmountText(s.SubTotal)) + "," +
+               text("LineValue", AmountText(s.LineValue)) + "," + num("ErrFlag", s.ErrFlag) + "," +
+               num("Speaking", s.Speaking) + "," + num("SubMode", s.SubMode) + "," +
+               num("StopSpeech", s.StopSpeech) + ",\"tape\":" + tape +
+               ",\"clipboard\":" + jsonOptional(p.clipboard) + "}";
+    }
+
+    RecordingPlatform platform_;
+    State state_;
+    std::ostream& out_;
+    std::vector<bool> answers_;
+    std::vector<std::pair<int, Event>> pumpQueue_, active_;
+};
+
+} // namespace
+
+std::string JsonString(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    auto escapeByte = [&](unsigned char b) {
+        out += "\\u00";
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b == '"' || b == '\\') {
+            out += '\\';
+            out += static_cast<char>(b);
+        } else if (b == '\n') {
+            out += "\\n";
+        } else if (b == '\r') {
+            out += "\\r";
+        } else if (b == '\t') {
+            out += "\\t";
+        } else if (b < 0x20 || b == 0x7F) {
+            escapeByte(b);
+        } else if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else {
+            // Valid UTF-8 passes through; a stray byte is shown as the
+            // Latin-1 character of the same number, so the output stays JSON.
+            std::size_t len = utf8Length(text, i);
+            if (len > 1) {
+                out.append(text, i, len);
+                i += len - 1;
+            } else {
+                escapeByte(b);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+int RunScript(const std::string& dir, std::istream& in, std::ostream& out) {
+    Driver driver(dir, out);
+    driver.load();
+    bool allUnderstood = true;
+    std::string text;
+    while (std::getline(in, text)) {
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (!driver.line(text))
+            allUnderstood = false;
+        out.flush();
+    }
+    return allUnderstood ? 0 : 1;
+}

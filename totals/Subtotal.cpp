@@ -1,0 +1,4 @@
+#include "totals/Subtotal.h"
+
+void ToggleSubtotal(State&) {}
+void ShowSubtotal(State&) {}

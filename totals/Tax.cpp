@@ -1,0 +1,3 @@
+#include "totals/Tax.h"
+
+void AddTax(State&) {}

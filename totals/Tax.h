@@ -1,0 +1,5 @@
+#pragma once
+
+#include "tape/State.h"
+
+void AddTax(State& s);
