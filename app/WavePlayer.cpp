@@ -1,0 +1,4 @@
+#include "app/WavePlayer.h"
+
+void PlayWaveFile(const std::string&) {}
+void PlayBeepTone() {}
