@@ -1,14 +1,305 @@
 #include "tape/LineEditor.h"
 
-void PutChar(State&, char) {}
-void KeyChar(State&, int) {}
-void KeyOperator(State&, int) {}
-void ChainOperator(State&, int) {}
-void KeyPercent(State&) {}
-void CursorLeft(State&) {}
-void CursorRight(State&) {}
-void Backspace(State&) {}
-void DeleteKey(State&) {}
-void InsertKey(State&) {}
-void RecallExpr(State&, int) {}
-void RecallValue(State&, int) {}
+#include <cstdint>
+#include <string>
+
+#include "tape/Navigate.h"
+#include "voice/Sound.h"
+
+namespace {
+
+constexpr int LastCell = EditSize - 1;
+
+// The click on the total field arrives as row 7, one past the view.
+constexpr int TotalFieldRow = ViewRows;
+
+void rebuildEditText(State& s) {
+    s.EditText.assign(s.EditCell.data(), static_cast<std::size_t>(s.CurLen));
+}
+
+// Every operation starts here, so that no cell outside the twenty is ever
+// touched and the marker is never drawn past the text, even on a record laid
+// out by hand. On a record that keeps its invariants nothing changes.
+void keepInLine(State& s) {
+    if (s.CurLen < 0)
+        s.CurLen = 0;
+    if (s.CurLen > EditSize)
+        s.CurLen = EditSize;
+    int highest = s.CurLen < LastCell ? s.CurLen : LastCell;
+    if (s.CurPos < 0)
+        s.CurPos = 0;
+    if (s.CurPos > highest)
+        s.CurPos = static_cast<std::int16_t>(highest);
+    // An empty line keeps its "" or "0": the two say whether a stored line
+    // was emptied, which Delete needs.
+    if (s.CurLen > 0)
+        rebuildEditText(s);
+}
+
+bool isOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/';
+}
+
+char operatorFor(int code) {
+    switch (code) {
+    case 42:
+        return '*';
+    case 43:
+        return '+';
+    case 45:
+        return '-';
+    case 47:
+        return '/';
+    default:
+        return 0;
+    }
+}
+
+// Backspace and Delete draw the emptied line themselves: the text they leave
+// is "0", which the marker rule would show as a typed zero.
+void emptyTheLine(State& s) {
+    s.CurLen = 0;
+    s.CurPos = 0;
+    s.EditText = "0";
+    SetLabel(s, Label::EqaWin, CurrentRow(s), " ==");
+}
+
+// A recalled expression or amount always lands after the last character,
+// wherever the cursor stands, and only whole: a recall that does not fit is
+// refused rather than cut.
+void appendRecalled(State& s, const std::string& text) {
+    if (s.CurLen + static_cast<int>(text.size()) > EditSize) {
+        ErrorBeep(s);
+        return;
+    }
+    for (char c : text)
+        s.EditCell[static_cast<std::size_t>(s.CurLen++)] = c;
+    rebuildEditText(s);
+    if (s.CurLen == EditSize) {
+        s.CurPos = LastCell;
+        s.platform->systemBeep();
+    } else {
+        s.CurPos = s.CurLen;
+    }
+    ShowEditLine(s);
+}
+
+// The tape line shown in a view row, or -1 when the row holds no stored line.
+int storedLineInRow(const State& s, int row) {
+    if (row < 0 || row >= ViewRows)
+        return -1;
+    int line = s.TopLine + row;
+    if (line < 0 || line > s.LastLine || line >= TapeSize)
+        return -1;
+    return line;
+}
+
+} // namespace
+
+void PutChar(State& s, char c) {
+    keepInLine(s);
+    if (s.CurPos == s.CurLen)
+        ++s.CurLen;
+    s.EditCell[static_cast<std::size_t>(s.CurPos)] = c;
+    rebuildEditText(s);
+    // A full line has no place after its end: the cursor stays on the last
+    // cell, and every character written there replaces the twentieth.
+    if (s.CurPos < LastCell)
+        ++s.CurPos;
+    else
+        s.platform->systemBeep();
+}
+
+void KeyChar(State& s, int code) {
+    bool known = code == 32 || code == 40 || code == 41 || code == 46 || (code >= 48 && code <= 57);
+    if (!known)
+        return;
+    PutChar(s, static_cast<char>(code));
+    ShowEditLine(s);
+}
+
+void KeyOperator(State& s, int code) {
+    char op = operatorFor(code);
+    if (op == 0)
+        return;
+    keepInLine(s);
+    // Only "*" and "/" need something before them; "+" and "-" may also
+    // stand as signs, so '5+-3' can be typed.
+    if (op == '*' || op == '/') {
+        bool refused =
+            s.CurPos == 0 || isOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)]);
+        if (refused) {
+            ErrorBeep(s);
+            return;
+        }
+    }
+    PutChar(s, op);
+    ShowEditLine(s);
+}
+
+void ChainOperator(State& s, int code) {
+    char op = operatorFor(code);
+    if (op == 0 || op == '-' || s.CurLine < 1 || s.CurLine > TapeSize) {
+        // Nothing above to continue from, or the minus sign, which never
+        // chains: the operator goes into the line as typed.
+        KeyOperator(s, code);
+        return;
+    }
+    keepInLine(s);
+    std::string above = AmountText(s.TapeValue[static_cast<std::size_t>(s.CurLine - 1)]);
+    // An amount from a state file may be too long to take an operator after
+    // it; a line cut short would hold a different number, so refuse.
+    if (above.size() + 1 > static_cast<std::size_t>(EditSize)) {
+        ErrorBeep(s);
+        return;
+    }
+    s.EditText = above;
+    s.CurLen = static_cast<std::int16_t>(above.size());
+    s.CurPos = s.CurLen;
+    for (std::size_t k = 0; k < above.size(); ++k)
+        s.EditCell[k] = above[k];
+    PutChar(s, op);
+    ShowEditLine(s);
+}
+
+void KeyPercent(State& s) {
+    keepInLine(s);
+    if (s.CurLen == 0 || s.CurPos != s.CurLen || s.CurLen + 4 > EditSize) {
+        ErrorBeep(s);
+        return;
+    }
+    const char percent[] = "/100";
+    for (int k = 0; k < 4; ++k)
+        s.EditCell[static_cast<std::size_t>(s.CurPos + k)] = percent[k];
+    s.CurLen += 4;
+    rebuildEditText(s);
+    // Filling the line this way is silent: the user asked for all four
+    // characters at once and got them.
+    s.CurPos = s.CurLen < EditSize ? s.CurLen : static_cast<std::int16_t>(LastCell);
+    ShowEditLine(s);
+}
+
+void CursorLeft(State& s) {
+    keepInLine(s);
+    if (s.CurLen == 0)
+        return;
+    if (s.CurPos > 0)
+        --s.CurPos;
+    else
+        s.CurPos = s.CurLen < EditSize ? s.CurLen : static_cast<std::int16_t>(LastCell);
+    ShowEditLine(s);
+}
+
+void CursorRight(State& s) {
+    keepInLine(s);
+    if (s.CurLen == 0)
+        return;
+    if (s.CurPos == s.CurLen || s.CurPos == LastCell)
+        s.CurPos = 0;
+    else
+        ++s.CurPos;
+    ShowEditLine(s);
+}
+
+void Backspace(State& s) {
+    keepInLine(s);
+    if (s.CurPos == 0)
+        return;
+    if (s.CurLen == 1) {
+        emptyTheLine(s);
+        return;
+    }
+    for (int k = s.CurPos - 1; k <= s.CurLen - 2; ++k)
+        s.EditCell[static_cast<std::size_t>(k)] = s.EditCell[static_cast<std::size_t>(k + 1)];
+    --s.CurLen;
+    --s.CurPos;
+    rebuildEditText(s);
+    ShowEditLine(s);
+}
+
+void DeleteKey(State& s) {
+    keepInLine(s);
+    if (s.CurLen == 0) {
+        if (s.CurLine > s.LastLine)
+            return;
+        if (s.EditText != "0" && !s.EditText.empty())
+            return;
+        // The emptied line is stored first, so the total loses its old value
+        // before the line goes; a refused commit keeps the line on the tape.
+        CommitLine(s);
+        if (s.ErrFlag == True)
+            return;
+        RemoveLine(s);
+        return;
+    }
+    if (s.CurPos == s.CurLen || s.CurLen == 1) {
+        emptyTheLine(s);
+        return;
+    }
+    for (int k = s.CurPos; k <= s.CurLen - 2; ++k)
+        s.EditCell[static_cast<std::size_t>(k)] = s.EditCell[static_cast<std::size_t>(k + 1)];
+    --s.CurLen;
+    rebuildEditText(s);
+    ShowEditLine(s);
+}
+
+void InsertKey(State& s) {
+    keepInLine(s);
+    if (s.CurPos == s.CurLen) {
+        // The full tape is tested before anything else, so Insert at the end
+        // of any line of a full tape sounds the error.
+        if (s.LastLine >= TapeSize - 1) {
+            ErrorBeep(s);
+            return;
+        }
+        if (s.CurLine >= s.LastLine)
+            return;
+        if (EditEmpty(s))
+            return;
+        CommitLine(s);
+        if (s.ErrFlag == True)
+            return;
+        InsertLine(s);
+        return;
+    }
+    if (s.CurLen == EditSize) {
+        ErrorBeep(s);
+        return;
+    }
+    for (int k = s.CurLen - 1; k >= s.CurPos; --k)
+        s.EditCell[static_cast<std::size_t>(k + 1)] = s.EditCell[static_cast<std::size_t>(k)];
+    s.EditCell[static_cast<std::size_t>(s.CurPos)] = ' ';
+    ++s.CurLen;
+    rebuildEditText(s);
+    ShowEditLine(s);
+}
+
+void RecallExpr(State& s, int row) {
+    keepInLine(s);
+    int line = storedLineInRow(s, row);
+    if (line < 0)
+        return;
+    // The stored expression, not the text being edited: a click on the
+    // current row brings back what the tape holds.
+    const std::string& expr = s.TapeExpr[static_cast<std::size_t>(line)];
+    if (expr == "0" || expr.empty())
+        return;
+    appendRecalled(s, expr);
+}
+
+void RecallValue(State& s, int row) {
+    keepInLine(s);
+    Amount amount = 0;
+    if (row == TotalFieldRow) {
+        amount = s.GrandTotal;
+    } else {
+        int line = storedLineInRow(s, row);
+        if (line < 0)
+            return;
+        amount = s.TapeValue[static_cast<std::size_t>(line)];
+    }
+    std::string text = AmountText(amount);
+    if (text == "0")
+        return;
+    appendRecalled(s, text);
+}
