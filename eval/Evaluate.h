@@ -4,5 +4,11 @@
 
 #include "tape/State.h"
 
+// Checks the edit line's cells (CurLen of them) and sets LineValue: 0 for a
+// line without a number, otherwise through Evaluate. A refused line sets
+// ErrFlag and sounds the error once; ErrFlag is never cleared here.
 void CheckExpr(State& s);
+
+// Evaluates a line that CheckExpr has accepted, through the tokens TokOp and
+// TokVal, and stores the result rounded to cents in LineValue.
 void Evaluate(State& s);

@@ -49,6 +49,11 @@ struct State {
     std::string WaveDir;
     std::string StatePath;
 
+    // The evaluator's tokens, one slot per character the edit line can hold.
+    // Each evaluation rewrites them from slot 0; nothing else reads them.
+    std::array<std::string, EditSize> TokOp;
+    std::array<double, EditSize> TokVal{};
+
     // Where the state file is read from at start when StatePath has none yet
     // (the program's directory, when the tape itself is kept elsewhere).
     std::string seedPath;
