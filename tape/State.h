@@ -58,6 +58,10 @@ struct State {
     // (the program's directory, when the tape itself is kept elsewhere).
     std::string seedPath;
 
+    // The tax percent as the state file gave it (or the default one), so that
+    // Record writes back what was read rather than a single-precision echo.
+    std::string taxPercent;
+
     Platform* platform = nullptr;
 
     explicit State(Platform& p) : platform(&p) {}

@@ -1,0 +1,758 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+#include "store/AtomicFile.h"
+#include "store/StateFile.h"
+#include "store/TaxRate.h"
+#include "tests/Harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Fixtures = PENNYROW_TEST_DATA;
+
+// A fresh directory under the system's temporary folder, removed with all it
+// holds when the test ends.
+class TempDir {
+  public:
+    TempDir() {
+        static int counter = 0;
+        fs::path base = fs::temp_directory_path();
+        do {
+            path_ = base / ("pennyrow-store-" + std::to_string(getpid()) + "-" +
+                            std::to_string(++counter));
+        } while (!fs::create_directory(path_));
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string str() const { return path_.string(); }
+    std::string sub(const std::string& name) const { return (path_ / name).string(); }
+    std::string stateFile() const { return sub("Pennyr20.txt"); }
+
+  private:
+    fs::path path_;
+};
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The lines of a state file as Record writes them, each ended by CR LF.
+std::string crlf(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::string firstLine(const std::string& bytes) {
+    return bytes.substr(0, bytes.find("\r\n"));
+}
+
+std::set<std::string> listing(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A calculator started in `dir`, through the window's Load.
+std::unique_ptr<Harness> startIn(const std::string& dir) {
+    auto h = std::make_unique<Harness>(dir);
+    OnLoad(h->s);
+    return h;
+}
+
+std::unique_ptr<Harness> startWithFile(const TempDir& dir, const std::string& bytes) {
+    writeBytes(dir.stateFile(), bytes);
+    return startIn(dir.str());
+}
+
+void record(Harness& h) {
+    OnClick(h.s, Button::BtnRec);
+}
+
+void clear(Harness& h) {
+    OnClick(h.s, Button::BtnAc);
+}
+
+bool printable(const std::string& text) {
+    for (char c : text)
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    return true;
+}
+
+// Whatever a state file held, the calculator it starts must be one the rest
+// of the program can work on: a tape within its bounds, short printable
+// expressions, blank lines worth nothing, line 0 current at the top, and a
+// view drawn from that tape.
+void ExpectSoundStart(Harness& h, const std::string& name) {
+    SCOPED_TRACE(name);
+    const State& s = h.s;
+    ASSERT_GE(s.LastLine, -1);
+    ASSERT_LE(s.LastLine, 99);
+    EXPECT_EQ(s.CurLine, 0);
+    EXPECT_EQ(s.TopLine, 0);
+    EXPECT_GE(s.CurLen, 0);
+    EXPECT_LE(s.CurLen, 20);
+    EXPECT_GE(s.CurPos, 0);
+    EXPECT_LE(s.CurPos, s.CurLen);
+    EXPECT_LE(s.CurPos, 19);
+    for (int i = 0; i <= s.LastLine; ++i) {
+        const std::string& expr = s.TapeExpr[i];
+        EXPECT_GE(expr.size(), 1u) << "line " << i;
+        EXPECT_LE(expr.size(), 20u) << "line " << i;
+        EXPECT_TRUE(printable(expr)) << "line " << i;
+        EXPECT_TRUE(expr.empty() || expr.front() != ' ') << "line " << i;
+        if (expr == "0") {
+            EXPECT_EQ(s.TapeValue[i], 0) << "line " << i;
+        }
+        EXPECT_LE(s.TapeValue[i], MaxFileAmount) << "line " << i;
+        EXPECT_GE(s.TapeValue[i], -MaxFileAmount) << "line " << i;
+    }
+    if (s.LastLine < 0) {
+        EXPECT_EQ(s.GrandTotal, 0);
+        EXPECT_EQ(s.EditText, "");
+        EXPECT_EQ(h.plat.eqaWin[0], " ==");
+        EXPECT_EQ(h.plat.ansWin[0], BlankAnswer);
+        EXPECT_EQ(h.plat.totalWin, "");
+    } else {
+        EXPECT_EQ(s.EditText, s.TapeExpr[0]);
+        EXPECT_EQ(h.plat.totalWin, FormatAmount(s.GrandTotal));
+    }
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_LE(h.plat.eqaWin[r].size(), 21u) << "row " << r;
+        if (r > 0 && r > s.LastLine) {
+            EXPECT_EQ(h.plat.eqaWin[r], "") << "row " << r;
+        }
+        if (r > 0 && r <= s.LastLine) {
+            EXPECT_EQ(h.plat.eqaWin[r], " " + s.TapeExpr[r]) << "row " << r;
+        }
+    }
+    for (Flag f : {s.ErrFlag, s.Speaking, s.SubMode, s.StopSpeech})
+        EXPECT_TRUE(f == 0 || f == -1);
+    EXPECT_TRUE(ReadPercent(s.TaxRate).has_value()) << s.TaxRate;
+    EXPECT_TRUE(printable(s.ConfirmMode));
+    EXPECT_EQ(s.WaveDir, h.plat.programDir() + "/Pnwave/");
+    EXPECT_EQ(s.StatePath, h.plat.programDir() + "/Pennyr20.txt");
+}
+
+// Makes every write of the state file stop short with a full disk, after
+// most of the content went out.
+ssize_t writeThenRunOutOfSpace(int fd, const void* data, std::size_t size) {
+    if (size > 4)
+        return ::write(fd, data, 4);
+    errno = ENOSPC;
+    return -1;
+}
+
+struct FailingWrites {
+    FailingWrites() { StoreWriteCall = writeThenRunOutOfSpace; }
+    ~FailingWrites() { StoreWriteCall = ::write; }
+};
+
+class DataDirPlatform : public RecordingPlatform {
+  public:
+    DataDirPlatform(std::string dir, std::string data)
+        : RecordingPlatform(std::move(dir)), data_(std::move(data)) {}
+    std::string userDataDir() override { return data_; }
+
+  private:
+    std::string data_;
+};
+
+TEST(StateFile, StartWithoutAFileAndRecordTheEmptyTape) {
+    TempDir dir;
+    auto h = startIn(dir.str());
+    ExpectSoundStart(*h, "no file");
+    EXPECT_EQ(h->s.TaxRate, ".05");
+    EXPECT_EQ(h->s.ConfirmMode, "1");
+    EXPECT_EQ(h->plat.totalWin, "");
+
+    h->clearLog();
+    record(*h);
+    EXPECT_TRUE(h->plat.asked.empty());
+    EXPECT_TRUE(h->plat.drawn.empty());
+    EXPECT_EQ(h->errors(), 0);
+    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+
+    auto again = startIn(dir.str());
+    ExpectSoundStart(*again, "recorded empty tape");
+    EXPECT_EQ(again->s.LastLine, -1);
+    EXPECT_EQ(again->plat.totalWin, "");
+}
+
+TEST(StateFile, RecordOfATypedLineStoresItAndWritesSixLines) {
+    TempDir dir;
+    auto h = startIn(dir.str());
+    h->setEdit("12*3");
+    record(*h);
+    EXPECT_EQ(h->errors(), 0);
+    EXPECT_EQ(h->s.LastLine, 0);
+    EXPECT_EQ(h->s.CurLine, 1);
+    EXPECT_EQ(h->plat.eqaWin[0], " 12*3");
+    EXPECT_EQ(h->plat.eqaWin[1], " ==");
+    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "0", "12*3", "36", "36"}));
+}
+
+TEST(StateFile, GoodFilesReadBackByteForByte) {
+    struct {
+        const char* file;
+        int lastLine;
+        const char* total;
+    } rows[] = {
+        {"example.txt", 2, "46.50"},
+        {"four-decimals.txt", 3, "-15.59"},
+        {"total-differs.txt", 1, "999   "},
+        {"empty-mode.txt", 0, "3   "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        TempDir dir;
+        std::string original = readBytes(Fixtures + "/good/" + row.file);
+        ASSERT_FALSE(original.empty());
+        auto h = startWithFile(dir, original);
+        ExpectSoundStart(*h, row.file);
+        EXPECT_EQ(h->s.LastLine, row.lastLine);
+        EXPECT_EQ(h->plat.totalWin, row.total);
+
+        // Record on the unchanged line 0 stores nothing new, so the file
+        // written must be the file read.
+        h->plat.answers = {true};
+        record(*h);
+        EXPECT_EQ(h->errors(), 0);
+        EXPECT_EQ(h->s.CurLine, 1);
+        EXPECT_EQ(readBytes(dir.stateFile()), original);
+    }
+}
+
+TEST(StateFile, FullTapeLoadsAndReadsBack) {
+    std::string file = crlf({"5", "0", "99"});
+    for (int i = 0; i < 100; ++i)
+        file += crlf({std::to_string(i + 1) + "*1", std::to_string(i + 1)});
+    file += crlf({"5050"});
+    TempDir dir;
+    auto h = startWithFile(dir, file);
+    ExpectSoundStart(*h, "full tape");
+    EXPECT_EQ(h->s.LastLine, 99);
+    EXPECT_EQ(h->s.TapeExpr[99], "100*1");
+    EXPECT_EQ(h->plat.totalWin, "5050   ");
+    record(*h);
+    EXPECT_EQ(readBytes(dir.stateFile()), file);
+}
+
+TEST(StateFile, TaxPercentLoadsAsARateAndRecordsBackAsRead) {
+    struct {
+        const char* line1;
+        const char* taxRate;
+        const char* recorded;
+    } rows[] = {
+        {"5", ".05", "5"},      {"8.25", ".0825", "8.25"},
+        {"0.5", ".005", "0.5"}, {"0", "0", "0"},
+        {"100", "1", "100"},    {"150", "1.5", "150"},
+        {"-5", "-0.05", "-5"},  {" 7.90 ", ".079", "7.9"},
+        {".5", ".005", "0.5"},  {"007.250", ".0725", "7.25"},
+        {"-0", "0", "0"},       {"12.5%", ".05", "5"},
+        {"1e2", ".05", "5"},    {"7,5", ".05", "5"},
+        {"", ".05", "5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("line 1 '") + row.line1 + "'");
+        TempDir dir;
+        auto h = startWithFile(dir, crlf({row.line1, "0", "-1"}));
+        EXPECT_EQ(h->s.TaxRate, row.taxRate);
+        record(*h);
+        EXPECT_EQ(readBytes(dir.stateFile()), crlf({row.recorded, "0", "-1"}));
+    }
+}
+
+TEST(StateFile, TaxRateInMemoryRecordsAsAPercent) {
+    struct {
+        const char* taxRate;
+        const char* line1;
+    } rows[] = {
+        {".05", "5"}, {".0825", "8.25"}, {".005", "0.5"}, {"0", "0"},
+        {"1", "100"}, {"1.5", "150"},    {"-0.05", "-5"}, {".175", "17.5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.taxRate);
+        TempDir dir;
+        Harness h(dir.str());
+        h.s.TaxRate = row.taxRate;
+        record(h);
+        EXPECT_EQ(firstLine(readBytes(dir.stateFile())), row.line1);
+    }
+}
+
+// The rate must not drift across starts: 7.9 percent stays '7.9' in the file
+// and '.079' in memory however often it is loaded and recorded.
+TEST(StateFile, EveryTwoDecimalPercentSurvivesLoadAndRecord) {
+    TempDir dir;
+    for (int k = 0; k <= 9999; ++k) {
+        std::string percent = std::to_string(k / 100);
+        if (k % 100 != 0) {
+            std::string cents = std::to_string(100 + k % 100).substr(1);
+            if (cents.back() == '0')
+                cents.pop_back();
+            percent += "." + cents;
+        }
+        std::string file = crlf({percent, "0", "-1"});
+        auto first = startWithFile(dir, file);
+        record(*first);
+        ASSERT_EQ(readBytes(dir.stateFile()), file) << percent;
+        auto second = startIn(dir.str());
+        ASSERT_EQ(second->s.TaxRate, first->s.TaxRate) << percent;
+        double rate = std::strtod(first->s.TaxRate.c_str(), nullptr);
+        ASSERT_NEAR(rate, k / 10000.0, 1e-6 * k / 10000.0)
+            << percent << " gave " << first->s.TaxRate;
+    }
+}
+
+TEST(StateFile, ConfirmModeDecidesWhichCommandAsks) {
+    struct {
+        const char* mode;
+        bool asksClear;
+        bool asksRecord;
+    } rows[] = {
+        {"0", false, false}, {"1", true, false}, {"2", false, true}, {"3", true, true},
+        {"", true, true},    {"1 ", true, true}, {"01", true, true}, {"no", true, true},
+    };
+    for (const auto& row : rows) {
+        for (bool recordCommand : {false, true}) {
+            for (bool ok : {true, false}) {
+                SCOPED_TRACE(std::string("mode '") + row.mode + "' " +
+                             (recordCommand ? "Record" : "Clear") + (ok ? " OK" : " Cancel"));
+                TempDir dir;
+                Harness h(dir.str());
+                h.s.ConfirmMode = row.mode;
+                h.setTape({{"5", "5"}});
+                h.moveTo(1, 0);
+                h.plat.answers = {ok};
+                bool asks = recordCommand ? row.asksRecord : row.asksClear;
+                if (recordCommand)
+                    record(h);
+                else
+                    clear(h);
+                std::vector<std::string> asked;
+                if (asks)
+                    asked.push_back(recordCommand ? "Record screen ?" : "Clear screen ?");
+                EXPECT_EQ(h.plat.asked, asked);
+                bool acted = recordCommand ? fs::exists(dir.stateFile()) : h.s.LastLine == -1;
+                EXPECT_EQ(acted, ok || !asks);
+                if (!acted) {
+                    EXPECT_TRUE(h.plat.drawn.empty());
+                    EXPECT_EQ(h.s.LastLine, 0);
+                    EXPECT_EQ(h.s.CurLine, 1);
+                }
+            }
+        }
+    }
+}
+
+TEST(StateFile, RecordOnLine99SoundsTheErrorAndWritesNothing) {
+    struct {
+        const char* name;
+        int stored;
+        const char* typed;
+    } rows[] = {
+        {"new line 99 with a line typed", 99, "5"},
+        {"stored line 99 unchanged", 100, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        Harness h(dir.str());
+        h.s.ConfirmMode = "2";
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (int i = 0; i < row.stored; ++i)
+            lines.push_back({"1", "1"});
+        h.setTape(lines);
+        h.moveTo(99, 93);
+        if (row.typed)
+            h.setEdit(row.typed);
+        record(h);
+        EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Record screen ?"});
+        EXPECT_EQ(h.errors(), 1);
+        EXPECT_FALSE(fs::exists(dir.stateFile()));
+        EXPECT_EQ(h.s.CurLine, 99);
+        EXPECT_EQ(h.s.LastLine, row.stored - 1);
+    }
+}
+
+TEST(StateFile, RecordOfARefusedLineSoundsTheErrorAndWritesNothing) {
+    TempDir dir;
+    Harness h(dir.str());
+    h.s.ConfirmMode = "2";
+    h.setTape({{"5", "5"}});
+    h.moveTo(1, 0);
+    h.setEdit("5+");
+    record(h);
+    EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Record screen ?"});
+    EXPECT_EQ(h.errors(), 1);
+    EXPECT_FALSE(fs::exists(dir.stateFile()));
+    EXPECT_EQ(h.s.CurLine, 1);
+    EXPECT_EQ(h.s.LastLine, 0);
+    EXPECT_EQ(h.s.EditText, "5+");
+}
+
+TEST(StateFile, RecordStepsDownLikeEnterThenSaves) {
+    struct {
+        const char* name;
+        int line, top;
+        int curLine, topLine;
+        std::vector<std::string> drawn;
+    } rows[] = {
+        {"stored line in the middle of the view",
+         2,
+         0,
+         3,
+         0,
+         {"EqaWin(2)", "AnsWin(2)", "EqaWin(3)", "AnsWin(3)"}},
+        {"stored line in the last row",
+         6,
+         0,
+         7,
+         1,
+         {"EqaWin(0)", "AnsWin(0)", "EqaWin(1)", "AnsWin(1)", "EqaWin(2)", "AnsWin(2)", "EqaWin(3)",
+          "AnsWin(3)", "EqaWin(4)", "AnsWin(4)", "EqaWin(5)", "AnsWin(5)", "EqaWin(6)",
+          "AnsWin(6)"}},
+        {"empty new line", 8, 2, 8, 2, {}},
+    };
+    std::string eightLines = crlf({"5", "0", "7"});
+    for (int i = 1; i <= 8; ++i)
+        eightLines += crlf({std::to_string(i), std::to_string(i)});
+    eightLines += crlf({"36"});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        Harness h(dir.str());
+        h.setTape({{"1", "1"},
+                   {"2", "2"},
+                   {"3", "3"},
+                   {"4", "4"},
+                   {"5", "5"},
+                   {"6", "6"},
+                   {"7", "7"},
+                   {"8", "8"}});
+        h.moveTo(row.line, row.top);
+        record(h);
+        EXPECT_EQ(h.s.CurLine, row.curLine);
+        EXPECT_EQ(h.s.TopLine, row.topLine);
+        EXPECT_EQ(h.plat.drawn, row.drawn);
+        EXPECT_EQ(h.errors(), 0);
+        EXPECT_EQ(readBytes(dir.stateFile()), eightLines);
+    }
+}
+
+TEST(StateFile, ClearEmptiesTheTapeUnlessThereIsNothingToClear) {
+    struct {
+        const char* name;
+        int stored;
+        int line, top;
+        const char* typed;
+        int typedPos;
+        bool clears;
+    } rows[] = {
+        {"empty tape, nothing typed", 0, 0, 0, "", 0, false},
+        {"empty tape, 0 typed", 0, 0, 0, "0", 1, false},
+        {"empty tape, 0 typed, cursor on it", 0, 0, 0, "0", 0, false},
+        {"empty tape, 5 typed", 0, 0, 0, "5", 1, true},
+        {"ten lines, line 9 being edited", 10, 9, 3, "77", 2, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Harness h;
+        h.s.ConfirmMode = "1";
+        h.s.SubTotal = A("12.5");
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (int i = 0; i < row.stored; ++i)
+            lines.push_back({std::to_string(i + 1), std::to_string(i + 1)});
+        h.setTape(lines);
+        h.moveTo(row.line, row.top);
+        h.setEdit(row.typed);
+        h.s.CurPos = static_cast<std::int16_t>(row.typedPos);
+        clear(h);
+        if (!row.clears) {
+            EXPECT_TRUE(h.plat.asked.empty());
+            EXPECT_TRUE(h.plat.drawn.empty());
+            EXPECT_EQ(h.errors(), 0);
+            EXPECT_EQ(h.s.EditText, row.typed);
+            continue;
+        }
+        EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Clear screen ?"});
+        EXPECT_EQ(h.plat.drawn,
+                  (std::vector<std::string>{"EqaWin(1)", "AnsWin(1)", "EqaWin(2)", "AnsWin(2)",
+                                            "EqaWin(3)", "AnsWin(3)", "EqaWin(4)", "AnsWin(4)",
+                                            "EqaWin(5)", "AnsWin(5)", "EqaWin(6)", "AnsWin(6)",
+                                            "TotalWin", "EqaWin(0)", "AnsWin(0)"}));
+        EXPECT_EQ(h.s.LastLine, -1);
+        EXPECT_EQ(h.s.CurLine, 0);
+        EXPECT_EQ(h.s.TopLine, 0);
+        EXPECT_EQ(h.s.GrandTotal, 0);
+        EXPECT_EQ(h.s.SubTotal, A("12.5"));
+        EXPECT_EQ(h.s.EditText, "");
+        EXPECT_EQ(h.s.CurLen, 0);
+        EXPECT_EQ(h.s.CurPos, 0);
+        EXPECT_EQ(h.plat.eqaWin[0], " ==");
+        for (int r = 1; r < 7; ++r)
+            EXPECT_EQ(h.plat.eqaWin[r], "") << r;
+        for (int r = 0; r < 7; ++r)
+            EXPECT_EQ(h.plat.ansWin[r], BlankAnswer) << r;
+        EXPECT_EQ(h.plat.totalWin, BlankAnswer);
+        EXPECT_EQ(h.plat.totalWin0, "Total         ");
+    }
+}
+
+TEST(StateFile, ClearLeavesTheFileSoTheRecordedTapeComesBack) {
+    TempDir dir;
+    std::string original = readBytes(Fixtures + "/good/example.txt");
+    auto h = startWithFile(dir, original);
+    clear(*h);
+    EXPECT_EQ(h->s.LastLine, -1);
+    EXPECT_EQ(h->s.TaxRate, ".05");
+    EXPECT_EQ(h->s.ConfirmMode, "1");
+    EXPECT_EQ(readBytes(dir.stateFile()), original);
+
+    auto restarted = startIn(dir.str());
+    ExpectSoundStart(*restarted, "after clear");
+    EXPECT_EQ(restarted->s.LastLine, 2);
+    EXPECT_EQ(restarted->plat.totalWin, "46.50");
+}
+
+TEST(StateFile, LongTapeStartsAtLineZeroWithTheFilesOwnTotal) {
+    std::string file = crlf({"5", "0", "19"});
+    for (int i = 0; i < 20; ++i)
+        file += crlf({std::to_string(i + 1), std::to_string(i + 1)});
+    file += crlf({"1000.5"}); // the lines add up to 210
+    TempDir dir;
+    auto h = startWithFile(dir, file);
+    ExpectSoundStart(*h, "twenty lines");
+    EXPECT_EQ(h->s.LastLine, 19);
+    EXPECT_EQ(h->s.GrandTotal, A("1000.5"));
+    EXPECT_EQ(h->plat.totalWin, "1000.50");
+    const char* eqa[] = {" 1==", " 2", " 3", " 4", " 5", " 6", " 7"};
+    const char* ans[] = {"1   ", "2   ", "3   ", "4   ", "5   ", "6   ", "7   "};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(h->plat.eqaWin[r], eqa[r]) << r;
+        EXPECT_EQ(h->plat.ansWin[r], ans[r]) << r;
+    }
+    EXPECT_EQ(h->s.EditText, "1");
+    EXPECT_EQ(h->s.CurPos, 1);
+}
+
+TEST(StateFile, HandEditedSpacingIsAccepted) {
+    TempDir dir;
+    auto h = startWithFile(
+        dir, "  8.25  \r\n  2\r\n 2 \r\n   12+3\r\n 15 \r\n  1/2\r\n  .5\r\n 1 \n-.25\n 15.25 ");
+    ExpectSoundStart(*h, "spaced");
+    EXPECT_EQ(h->s.TaxRate, ".0825");
+    EXPECT_EQ(h->s.ConfirmMode, "2");
+    ASSERT_EQ(h->s.LastLine, 2);
+    EXPECT_EQ(h->s.TapeExpr[0], "12+3");
+    EXPECT_EQ(h->s.TapeValue[0], A("15"));
+    EXPECT_EQ(h->s.TapeExpr[1], "1/2");
+    EXPECT_EQ(h->s.TapeValue[1], A("0.5"));
+    EXPECT_EQ(h->s.TapeExpr[2], "1 ");
+    EXPECT_EQ(h->s.TapeValue[2], A("-0.25"));
+    EXPECT_EQ(h->plat.totalWin, "15.25");
+    EXPECT_EQ(h->plat.eqaWin[0], " 12+3==");
+}
+
+TEST(StateFile, BrokenFilesStartASoundTape) {
+    struct {
+        const char* file; // "" for no file at all
+        int lastLine;
+        const char* total;
+        const char* taxRate;
+        const char* confirmMode;
+    } rows[] = {
+        {"", -1, "", ".05", "1"},
+        {"empty.txt", -1, "", ".05", "1"},
+        {"tax-only.txt", -1, "", ".0825", "1"},
+        {"tax-malformed.txt", -1, "", ".05", "0"},
+        {"lastline-100.txt", -1, "", ".05", "0"},
+        {"lastline-minus-7.txt", -1, "", ".05", "0"},
+        {"lastline-not-a-number.txt", -1, "", ".05", "0"},
+        {"truncated-after-expression.txt", 1, "36   ", ".05", "1"},
+        {"truncated-mid-value.txt", 1, "36   ", ".05", "1"},
+        {"truncated-before-total.txt", 2, "46.50", ".05", "1"},
+        {"total-unterminated.txt", 2, "50   ", ".05", "1"},
+        {"value-not-a-number.txt", 0, "36   ", ".05", "1"},
+        {"total-not-a-number.txt", 1, "36   ", ".05", "1"},
+        {"expression-over-20.txt", 0, "36   ", ".05", "1"},
+        {"value-out-of-range.txt", 0, "36   ", ".05", "1"},
+        {"total-out-of-range.txt", 1, "37   ", ".05", "1"},
+        {"value-five-decimals.txt", 0, "36   ", ".05", "1"},
+        {"expression-binary.txt", 0, "36   ", ".05", "1"},
+        {"binary-garbage.txt", -1, "", ".05", "1"},
+        {"mode-binary.txt", -1, "", ".05", "1"},
+        {"lf-only.txt", 2, "46.50", ".05", "0"},
+        {"blank-line-with-value.txt", 0, "36   ", ".05", "1"},
+        {"expression-empty.txt", 0, "36   ", ".05", "1"},
+        {"byte-order-mark.txt", 0, "7   ", ".0825", "2"},
+    };
+    std::set<std::string> covered;
+    for (const auto& row : rows) {
+        std::string name = *row.file ? row.file : "(no file)";
+        TempDir dir;
+        if (*row.file) {
+            std::string path = Fixtures + "/broken/" + row.file;
+            ASSERT_TRUE(fs::exists(path)) << path;
+            fs::copy_file(path, dir.stateFile());
+            covered.insert(row.file);
+        }
+        auto h = startIn(dir.str());
+        ExpectSoundStart(*h, name);
+        EXPECT_EQ(h->s.LastLine, row.lastLine) << name;
+        EXPECT_EQ(h->plat.totalWin, row.total) << name;
+        EXPECT_EQ(h->s.TaxRate, row.taxRate) << name;
+        EXPECT_EQ(h->s.ConfirmMode, row.confirmMode) << name;
+        EXPECT_EQ(h->errors(), 0) << name;
+        EXPECT_TRUE(h->plat.asked.empty()) << name;
+    }
+    // A fixture dropped into the folder is checked too.
+    for (const auto& entry : fs::directory_iterator(Fixtures + "/broken")) {
+        EXPECT_TRUE(covered.count(entry.path().filename().string()))
+            << entry.path().filename() << " has no row";
+    }
+}
+
+TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
+    struct {
+        const char* name;
+        std::function<void(const TempDir&)> spoil;
+        std::set<std::string> left; // what the directory holds afterwards
+        bool oldFileKept;
+    } rows[] = {
+        {"write runs out of space", [](const TempDir&) {}, {"Pennyr20.txt"}, true},
+        {"folder removed after the start",
+         [](const TempDir& d) { fs::remove_all(d.str()); },
+         {},
+         false},
+        {"state file replaced by a folder",
+         [](const TempDir& d) {
+             fs::remove(d.stateFile());
+             fs::create_directory(d.stateFile());
+             writeBytes(d.stateFile() + "/keep.txt", "kept");
+         },
+         {"Pennyr20.txt"},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        std::string original = readBytes(Fixtures + "/good/example.txt");
+        auto h = startWithFile(dir, original);
+        row.spoil(dir);
+        {
+            std::unique_ptr<FailingWrites> failing;
+            if (row.oldFileKept)
+                failing = std::make_unique<FailingWrites>();
+            h->clearLog();
+            record(*h);
+        }
+        EXPECT_EQ(h->errors(), 1);
+        EXPECT_EQ(h->s.CurLine, 1); // the step down stands
+        EXPECT_EQ(h->plat.eqaWin[1], " ==");
+        EXPECT_EQ(h->plat.ansWin[1], "0   ");
+        if (row.left.empty()) {
+            EXPECT_FALSE(fs::exists(dir.str()));
+            continue;
+        }
+        EXPECT_EQ(listing(dir.str()), row.left);
+        if (row.oldFileKept) {
+            EXPECT_EQ(readBytes(dir.stateFile()), original);
+        } else {
+            EXPECT_EQ(readBytes(dir.stateFile() + "/keep.txt"), "kept");
+        }
+    }
+}
+
+TEST(StateFile, WhereTheStateFileLives) {
+    struct {
+        const char* name;
+        bool writable;
+        bool hasDataDir;
+        bool dataFile, programFile;
+        const char* statePath; // "program" or "data"
+        bool seeded;
+    } rows[] = {
+        {"writable program folder", true, true, true, true, "program", false},
+        {"no data folder to go to", false, false, false, true, "program", false},
+        {"own file in the data folder", false, true, true, true, "data", false},
+        {"first start seeds from the program folder", false, true, false, true, "data", true},
+        {"nothing anywhere", false, true, false, false, "data", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        std::string program = dir.sub("program"), data = dir.sub("data");
+        fs::create_directory(program);
+        fs::create_directory(data);
+        if (row.programFile)
+            writeBytes(program + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
+        if (row.dataFile)
+            writeBytes(data + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
+        StateLocation where = LocateStateFile(program, row.hasDataDir ? data : "", row.writable);
+        EXPECT_EQ(where.statePath,
+                  (std::string(row.statePath) == "program" ? program : data) + "/Pennyr20.txt");
+        EXPECT_EQ(where.seedPath, row.seeded ? program + "/Pennyr20.txt" : "");
+    }
+}
+
+TEST(StateFile, UnwritableProgramFolderKeepsTheTapeInTheDataFolder) {
+    TempDir dir;
+    std::string program = dir.sub("no-such-program-folder");
+    std::string data = dir.sub("share/deeper/pennyrow");
+    DataDirPlatform plat(program, data);
+    State s(plat);
+    OnLoad(s);
+    EXPECT_EQ(s.WaveDir, program + "/Pnwave/");
+    EXPECT_EQ(s.StatePath, data + "/Pennyr20.txt");
+    EXPECT_EQ(s.seedPath, "");
+    EXPECT_EQ(s.LastLine, -1);
+    RecordTape(s);
+    EXPECT_TRUE(plat.sounds.empty());
+    EXPECT_EQ(readBytes(data + "/Pennyr20.txt"), crlf({"5", "1", "-1"}));
+    EXPECT_FALSE(fs::exists(program));
+}
+
+TEST(StateFile, ScriptDriverLoadsAndRecordsInItsFolder) {
+    TempDir dir;
+    writeBytes(dir.stateFile(), readBytes(Fixtures + "/good/example.txt"));
+    writeBytes(dir.sub("events.txt"), "click BtnAc\nclick BtnRec\n");
+    std::string command = std::string(PENNYROW_SCRIPT) + " --dir '" + dir.str() + "' < '" +
+                          dir.sub("events.txt") + "' > '" + dir.sub("out.json") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string out = readBytes(dir.sub("out.json"));
+    EXPECT_NE(out.find("\"asked\":[\"Clear screen ?\"]"), std::string::npos) << out;
+    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+}
+
+} // namespace
