@@ -1,0 +1,353 @@
+#include "app/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+
+namespace {
+
+const QColor WindowBack(0xC0, 0xFF, 0xFF);
+const QColor PaleYellow(0xFF, 0xFF, 0xE0);
+
+// The layout is measured in the cells of Courier New; Liberation Mono has the
+// same advances, so it stands in where Courier New is not installed.
+QString firstInstalled(const QStringList& wanted) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+// Full hinting rounds every advance to whole pixels (8 for the 13-pixel bold
+// face), which is what puts the guide lines on the cell boundaries of the
+// answers; unhinted advances drift by more than a pixel over nine cells.
+QFont pixelFont(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// A tape row cell or the total field: a MouseUp with any button reaches the
+// dispatcher, and the label never takes the focus.
+class TapeLabel : public QLabel {
+  public:
+    TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
+        : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        onMouseUp_();
+    }
+
+  private:
+    std::function<void()> onMouseUp_;
+};
+
+// A dotted guide over the answer column that marks a digit group; clicks go
+// through it to the label underneath.
+class GuideLine : public QWidget {
+  public:
+    GuideLine(QWidget* parent, const char* name, int x) : QWidget(parent) {
+        setObjectName(QString::fromLatin1(name));
+        setGeometry(x, 8, 1, 129);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        for (int y = 0; y < height(); y += 2)
+            painter.fillRect(0, y, 1, 1, colour);
+    }
+};
+
+enum class KeyFont { Window, Small, Courier };
+
+struct KeySpec {
+    const char* name;
+    const char* caption;
+    Button button;
+    int index;
+    QRect rect;
+    KeyFont font;
+};
+
+const KeySpec Keypad[] = {
+    {"BtnAc", "Clr", Button::BtnAc, 0, {16, 144, 33, 25}, KeyFont::Small},
+    {"BtnRec", "Rec", Button::BtnRec, 0, {16, 176, 33, 25}, KeyFont::Small},
+    {"BtnCk", "Sd", Button::BtnCk, 0, {16, 208, 33, 27}, KeyFont::Window},
+    {"BtnTax", "Tax", Button::BtnTax, 0, {16, 240, 33, 25}, KeyFont::Small},
+    {"BtnNum55", "7", Button::BtnNum, 55, {64, 144, 33, 25}, KeyFont::Window},
+    {"BtnNum56", "8", Button::BtnNum, 56, {104, 144, 33, 25}, KeyFont::Window},
+    {"BtnNum57", "9", Button::BtnNum, 57, {144, 144, 33, 25}, KeyFont::Window},
+    {"BtnNum52", "4", Button::BtnNum, 52, {64, 176, 33, 26}, KeyFont::Window},
+    {"BtnNum53", "5", Button::BtnNum, 53, {104, 176, 33, 25}, KeyFont::Window},
+    {"BtnNum54", "6", Button::BtnNum, 54, {144, 176, 33, 25}, KeyFont::Window},
+    {"BtnNum49", "1", Button::BtnNum, 49, {64, 208, 33, 25}, KeyFont::Window},
+    {"BtnNum50", "2", Button::BtnNum, 50, {104, 208, 33, 25}, KeyFont::Window},
+    {"BtnNum51", "3", Button::BtnNum, 51, {144, 208, 33, 25}, KeyFont::Window},
+    {"BtnNum48", "0", Button::BtnNum, 48, {72, 240, 57, 25}, KeyFont::Window},
+    {"BtnNum46", ".", Button::BtnNum, 46, {144, 240, 33, 25}, KeyFont::Window},
+    {"BtnIns", "Ins", Button::BtnIns, 0, {192, 144, 33, 26}, KeyFont::Small},
+    {"BtnLeft", "Lt", Button::BtnLeft, 0, {192, 176, 33, 25}, KeyFont::Window},
+    {"BtnOp42", "*", Button::BtnOp, 42, {192, 208, 33, 25}, KeyFont::Courier},
+    {"BtnOp43", "+", Button::BtnOp, 43, {192, 240, 33, 25}, KeyFont::Window},
+    {"BtnDel", "Del", Button::BtnDel, 0, {232, 144, 33, 25}, KeyFont::Small},
+    {"BtnRight", "Rt", Button::BtnRight, 0, {232, 176, 33, 25}, KeyFont::Window},
+    {"BtnOp47", "/", Button::BtnOp, 47, {232, 208, 33, 25}, KeyFont::Courier},
+    {"BtnOp45", "-", Button::BtnOp, 45, {232, 240, 33, 25}, KeyFont::Window},
+    {"BtnHome", "End", Button::BtnHome, 0, {280, 144, 33, 25}, KeyFont::Small},
+    {"BtnUp", "Up", Button::BtnUp, 0, {280, 176, 33, 25}, KeyFont::Window},
+    {"BtnDown", "Dn", Button::BtnDown, 0, {280, 208, 33, 57}, KeyFont::Window},
+};
+
+// The navigation keys by their virtual-key numbers; every other key is left
+// out of the KeyDown stream, which acts on nothing else.
+int virtualKey(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+        return Vk::PageUp;
+    case Qt::Key_PageDown:
+        return Vk::PageDown;
+    case Qt::Key_End:
+        return Vk::End;
+    case Qt::Key_Home:
+        return Vk::Home;
+    case Qt::Key_Left:
+        return Vk::Left;
+    case Qt::Key_Up:
+        return Vk::Up;
+    case Qt::Key_Right:
+        return Vk::Right;
+    case Qt::Key_Down:
+        return Vk::Down;
+    case Qt::Key_Insert:
+        return Vk::Insert;
+    case Qt::Key_Delete:
+        return Vk::Delete;
+    default:
+        return 0;
+    }
+}
+
+// The character a key typed, or 0. The navigation keys type nothing, though
+// the desktop hands Delete a DEL character.
+int typedChar(int key, const QString& text) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return 13;
+    if (key == Qt::Key_Backspace)
+        return 8;
+    if (virtualKey(key) != 0 || text.isEmpty())
+        return 0;
+    const char16_t c = text.front().unicode();
+    return c < 32 || c == 127 ? 0 : c;
+}
+
+} // namespace
+
+QImage WindowIconImage() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRgb green = qRgb(0x00, 0x80, 0x00);
+    const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+    for (int y = 6; y <= 25; ++y)
+        for (int x = 0; x < 32; ++x)
+            image.setPixel(x, y, green);
+    for (int y = 9; y <= 22; ++y)
+        for (int x = 14; x <= 17; ++x)
+            image.setPixel(x, y, white);
+    for (int y = 14; y <= 17; ++y)
+        for (int x = 9; x <= 22; ++x)
+            image.setPixel(x, y, white);
+    return image;
+}
+
+Window::Window(const QString& programDir, const Operations& ops)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      platform_(*this, programDir), state_(platform_), ops_(ops) {
+    setObjectName(QStringLiteral("Pennyrow"));
+    setWindowTitle(QStringLiteral("Pennyrow"));
+    setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
+
+    // The odd rows and the keys take the desktop's own window colour, so it
+    // is read before the window's background replaces it in the palette.
+    QPalette pal = palette();
+    const QColor base = pal.color(QPalette::Base);
+    pal.setColor(QPalette::Window, WindowBack);
+    pal.setColor(QPalette::Button, base);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(pixelFont(firstInstalled({"Courier New", "Liberation Mono"}), 16, false));
+
+    setGeometry(72, 91, 329, 273);
+    setFixedSize(329, 273);
+
+    buildLabels();
+    buildKeypad();
+    new GuideLine(this, "Line1", 247);
+    new GuideLine(this, "Line2", 271);
+
+    // The scroll bar only holds the focus, so that no key ever has it; all of
+    // it but one column lies outside the window.
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setObjectName(QStringLiteral("VScroll"));
+    vScroll_->setGeometry(328, 264, 8, 18);
+    vScroll_->setFocus();
+
+    qApp->installEventFilter(this);
+}
+
+Window::~Window() {
+    qApp->removeEventFilter(this);
+}
+
+void Window::buildLabels() {
+    const QString family = firstInstalled({"Courier New", "Liberation Mono"});
+    const QColor base = palette().color(QPalette::Button);
+    const QFont answerFont = pixelFont(family, 13, true);
+
+    auto make = [this](const char* name, int row, QRect rect, QColor back, Qt::Alignment align,
+                       const QFont& font, Label which) {
+        auto* label = new TapeLabel(this, [this, which, row] {
+            dispatch([this, which, row] { OnMouseUp(state_, which, row, ops_); });
+        });
+        label->setObjectName(row < 0 ? QString::fromLatin1(name)
+                                     : QString::fromLatin1(name) + QString::number(row));
+        label->setGeometry(rect);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setMargin(0);
+        label->setIndent(0);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(align | Qt::AlignVCenter);
+        label->setFont(font);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, back);
+        label->setPalette(pal);
+        label->setAutoFillBackground(true);
+        return label;
+    };
+
+    for (int r = 0; r < ViewRows; ++r) {
+        const QColor back = r % 2 == 0 ? PaleYellow : base;
+        eqaWin_[r] = make("EqaWin", r, QRect(8, 8 + 16 * r, 177, 17), back, Qt::AlignLeft,
+                          answerFont, Label::EqaWin);
+        ansWin_[r] = make("AnsWin", r, QRect(184, 8 + 16 * r, 137, 17), back, Qt::AlignRight,
+                          answerFont, Label::AnsWin);
+    }
+    totalWin0_ = make("TotalWin0", -1, QRect(8, 120, 177, 17), WindowBack, Qt::AlignRight,
+                      pixelFont(family, 16, true), Label::TotalWin0);
+    totalWin0_->setText(QString::fromStdString(CaptionTotal));
+    totalWin_ = make("TotalWin", -1, QRect(184, 120, 137, 17), WindowBack, Qt::AlignRight,
+                     answerFont, Label::TotalWin);
+}
+
+void Window::buildKeypad() {
+    const QString family = firstInstalled({"Courier New", "Liberation Mono"});
+    const QFont small = pixelFont(family, 12, false);
+    const QFont courier =
+        pixelFont(firstInstalled({"Courier", "Courier New", "Liberation Mono"}), 16, false);
+
+    for (const KeySpec& spec : Keypad) {
+        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(spec.rect);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        if (spec.font == KeyFont::Small)
+            button->setFont(small);
+        else if (spec.font == KeyFont::Courier)
+            button->setFont(courier);
+        const Button which = spec.button;
+        const int index = spec.index;
+        connect(button, &QPushButton::clicked, this, [this, which, index] {
+            dispatch([this, which, index] { OnClick(state_, which, index, ops_); });
+        });
+    }
+}
+
+QLabel* Window::label(Label which, int row) const {
+    switch (which) {
+    case Label::EqaWin:
+        return row >= 0 && row < ViewRows ? eqaWin_[row] : nullptr;
+    case Label::AnsWin:
+        return row >= 0 && row < ViewRows ? ansWin_[row] : nullptr;
+    case Label::TotalWin:
+        return totalWin_;
+    case Label::TotalWin0:
+        return totalWin0_;
+    }
+    return nullptr;
+}
+
+void Window::load() {
+    dispatch([this] { OnLoad(state_, ops_); });
+}
+
+template <class Call> void Window::dispatch(Call&& call) {
+    if (closing_)
+        return;
+    ++depth_;
+    call();
+    --depth_;
+    if (depth_ == 0 && closing_)
+        emit finished();
+}
+
+// Every key meant for this window comes here before any control sees it, and
+// none goes further: the keys and the scroll bar never act on a key.
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        keyPressed(key->key(), key->text());
+    }
+    return true;
+}
+
+void Window::keyPressed(int key, const QString& text) {
+    if (key == Qt::Key_Escape) {
+        dispatch([this] { OnClick(state_, Button::BtnAc, 0, ops_); });
+        return;
+    }
+    if (const int code = virtualKey(key); code != 0)
+        dispatch([this, code] { OnKeyDown(state_, code, ops_); });
+    if (const int c = typedChar(key, text); c != 0)
+        dispatch([this, c] { OnKeyPress(state_, c, ops_); });
+}
+
+// Nothing is saved on close. A readback that is pumping events when the
+// window goes is asked to stop and draws nothing more; the program ends once
+// it has returned.
+void Window::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closing_)
+        return;
+    closing_ = true;
+    if (state_.Speaking != False)
+        state_.StopSpeech = True;
+    if (depth_ == 0)
+        emit finished();
+}

@@ -1,0 +1,69 @@
+// The calculator's window: the keypad, the seven tape rows and the total
+// field at their fixed pixel places. Every key, button click and click on a
+// row becomes one call into the dispatcher; the window keeps no state of its
+// own beyond the state record it owns.
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+#include "app/Dispatch.h"
+#include "app/QtPlatform.h"
+
+class QLabel;
+class QScrollBar;
+
+// The 32 x 32 window icon: a white plus on a green band.
+QImage WindowIconImage();
+
+class Window : public QWidget {
+    Q_OBJECT
+
+  public:
+    // programDir is where the state file and the wave directory are looked
+    // for; ops are the operations the dispatcher reaches.
+    explicit Window(const QString& programDir = QCoreApplication::applicationDirPath(),
+                    const Operations& ops = RealOperations());
+    ~Window() override;
+
+    // The window's Load: reads the tape and draws it, then pumps events once.
+    void load();
+
+    State& state() { return state_; }
+    Platform& platform() { return platform_; }
+
+    // The label the view writes to, or null for a row outside the view.
+    QLabel* label(Label label, int row) const;
+    QScrollBar* focusSinkBar() const { return vScroll_; }
+    // Set from the moment the user closes the window.
+    bool closing() const { return closing_; }
+
+  signals:
+    // The window is closed and no operation is running any more: time to quit.
+    void finished();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildLabels();
+    void buildKeypad();
+    void keyPressed(int key, const QString& text);
+    template <class Call> void dispatch(Call&& call);
+
+    QtPlatform platform_;
+    State state_;
+    Operations ops_;
+
+    std::array<QLabel*, ViewRows> eqaWin_{};
+    std::array<QLabel*, ViewRows> ansWin_{};
+    QLabel* totalWin_ = nullptr;
+    QLabel* totalWin0_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+
+    int depth_ = 0; // dispatcher calls running, nested through the event pump
+    bool closing_ = false;
+};
