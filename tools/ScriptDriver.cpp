@@ -195,6 +195,8 @@ class Driver {
                  << "}\n";
             return true;
         }
+        if (text.rfind("answer", 0) == 0 && text != "answer ok" && text != "answer cancel")
+            return error(text, "answer takes ok or cancel");
         if (text == "answer ok" || text == "answer cancel") {
             answers_.push_back(text == "answer ok");
             out_ << "{\"in\":" << JsonString(text) << "}\n";
@@ -206,7 +208,10 @@ class Driver {
                                              : parseNumber(text.substr(5, sp - 5), 1, 1 << 30);
             if (!k)
                 return error(text, "pump takes a run number from 1 and an event line");
-            Parsed p = parseEvent(text.substr(sp + 1));
+            std::string event = text.substr(sp + 1);
+            if (event == "dump" || event.rfind("answer ", 0) == 0 || event.rfind("pump ", 0) == 0)
+                return error(text, "pump delivers only event lines");
+            Parsed p = parseEvent(event);
             if (!p.event)
                 return error(text, p.error);
             pumpQueue_.push_back({*k, *p.event});
