@@ -183,7 +183,7 @@ void InsertLine(State& s) {
         s.TapeExpr[k + 1] = s.TapeExpr[k];
         s.TapeValue[k + 1] = s.TapeValue[k];
     }
-    s.TapeExpr[s.CurLine + 1] = "0";
+    s.TapeExpr[s.CurLine + 1].assign(1, '0'); // a blank line
     s.TapeValue[s.CurLine + 1] = 0;
     ++s.LastLine;
     ++s.CurLine;
