@@ -12,7 +12,7 @@
 
 namespace {
 
-// No field of a sound file comes near this; a longer line is malformed
+// No field of a state file comes near this; a longer line is malformed
 // whatever it was meant to hold, and is not kept in memory.
 constexpr std::size_t MaxLineBytes = 4096;
 
@@ -26,8 +26,6 @@ struct FileLine {
 class LineReader {
   public:
     explicit LineReader(const std::string& path) : in_(path, std::ios::binary) {}
-
-    bool isOpen() const { return in_.is_open(); }
 
     std::optional<FileLine> next() {
         std::streambuf* buf = in_.rdbuf();
