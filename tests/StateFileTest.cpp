@@ -22,13 +22,12 @@ namespace {
 
 const std::string Fixtures = PENNYROW_TEST_DATA;
 
-// A fresh directory under the system's temporary folder, removed with all it
-// holds when the test ends.
+// A fresh directory under the system's temporary folder (or under `base`),
+// removed with all it holds when the test ends.
 class TempDir {
   public:
-    TempDir() {
+    explicit TempDir(const fs::path& base = fs::temp_directory_path()) {
         static int counter = 0;
-        fs::path base = fs::temp_directory_path();
         do {
             path_ = base / ("pennyrow-store-" + std::to_string(getpid()) + "-" +
                             std::to_string(++counter));
@@ -313,7 +312,11 @@ TEST(StateFile, TaxRateInMemoryRecordsAsAPercent) {
 // The rate must not drift across starts: 7.9 percent stays '7.9' in the file
 // and '.079' in memory however often it is loaded and recorded.
 TEST(StateFile, EveryTwoDecimalPercentSurvivesLoadAndRecord) {
-    TempDir dir;
+    // Ten thousand Records, each synced to disk: in memory where the machine
+    // has a memory file system, so the loop does not wait on the disk.
+    std::error_code ec;
+    TempDir dir(fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
+                                                 : fs::temp_directory_path());
     for (int k = 0; k <= 9999; ++k) {
         std::string percent = std::to_string(k / 100);
         if (k % 100 != 0) {
