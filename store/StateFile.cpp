@@ -233,14 +233,7 @@ void RecordTape(State& s) {
         return;
 
     // The same step down as Enter takes after its commit.
-    ++s.CurLine;
-    if (s.CurLine > s.TopLine + ViewRows - 1) {
-        ++s.TopLine;
-        for (int r = 0; r < ViewRows - 1; ++r)
-            RenderRow(s, r);
-    } else {
-        RenderRow(s, s.CurLine - 1 - s.TopLine);
-    }
+    StepDown(s);
     SaveState(s);
     ShowCurrentLine(s);
 }

@@ -61,6 +61,17 @@ void CommitLine(State& s) {
     SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
 }
 
+void StepDown(State& s) {
+    ++s.CurLine;
+    if (s.CurLine > s.TopLine + ViewRows - 1) {
+        ++s.TopLine;
+        for (int r = 0; r < ViewRows - 1; ++r)
+            RenderRow(s, r);
+    } else {
+        RenderRow(s, s.CurLine - 1 - s.TopLine);
+    }
+}
+
 void LineDown(State& s) {
     // During a readback the down keys only ask it to stop.
     if (s.Speaking == True) {
@@ -78,15 +89,7 @@ void LineDown(State& s) {
     CommitLine(s);
     if (s.ErrFlag == True)
         return;
-
-    ++s.CurLine;
-    if (s.CurLine > s.TopLine + ViewRows - 1) {
-        ++s.TopLine;
-        for (int r = 0; r < ViewRows - 1; ++r)
-            RenderRow(s, r);
-    } else {
-        RenderRow(s, s.CurLine - 1 - s.TopLine);
-    }
+    StepDown(s);
     ShowCurrentLine(s);
     if (s.SubMode == True)
         ShowSubtotal(s);

@@ -3,45 +3,12 @@
 #include <functional>
 
 #include "tests/Harness.h"
+#include "tests/RecordingOperations.h"
 
 namespace {
 
-// Operations that only write down which one was called, and with what.
 Operations recordingOps(std::vector<std::string>& calls) {
-    Operations ops;
-    auto one = [&calls](const char* name) {
-        return [&calls, name](State&) { calls.push_back(name); };
-    };
-    auto withArg = [&calls](const char* name) {
-        return [&calls, name](State&, int v) {
-            calls.push_back(std::string(name) + "(" + std::to_string(v) + ")");
-        };
-    };
-    ops.LoadState = one("LoadState");
-    ops.RecordTape = one("RecordTape");
-    ops.ClearTape = one("ClearTape");
-    ops.KeyPercent = one("KeyPercent");
-    ops.CursorLeft = one("CursorLeft");
-    ops.CursorRight = one("CursorRight");
-    ops.Backspace = one("Backspace");
-    ops.DeleteKey = one("DeleteKey");
-    ops.InsertKey = one("InsertKey");
-    ops.LineDown = one("LineDown");
-    ops.LineUp = one("LineUp");
-    ops.GoHome = one("GoHome");
-    ops.GoEnd = one("GoEnd");
-    ops.ToggleSubtotal = one("ToggleSubtotal");
-    ops.AddTax = one("AddTax");
-    ops.ErrorBeep = one("ErrorBeep");
-    ops.SpeakTape = one("SpeakTape");
-    ops.SpeakRange = one("SpeakRange");
-    ops.KeyChar = withArg("KeyChar");
-    ops.KeyOperator = withArg("KeyOperator");
-    ops.ChainOperator = withArg("ChainOperator");
-    ops.RecallExpr = withArg("RecallExpr");
-    ops.RecallValue = withArg("RecallValue");
-    ops.PageScroll = withArg("PageScroll");
-    return ops;
+    return RecordingOperations([&calls](const std::string& c) { calls.push_back(c); });
 }
 
 using Fire = std::function<void(State&, const Operations&)>;
