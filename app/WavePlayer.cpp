@@ -63,17 +63,17 @@ class PulseSession {
     }
 
     bool play(const SampledSound& sound) {
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16NE;
-        spec.rate = uint32_t(sound.rate);
-        spec.channels = uint8_t(sound.channels);
-        if (sound.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec)) {
+        pa_sample_spec sampleFormat{};
+        sampleFormat.format = PA_SAMPLE_S16NE;
+        sampleFormat.rate = uint32_t(sound.rate);
+        sampleFormat.channels = uint8_t(sound.channels);
+        if (sound.channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&sampleFormat)) {
             return false;
         }
-        if (!connect() || !openStream(spec)) {
+        if (!connect() || !openStream(sampleFormat)) {
             return false;
         }
-        const pa_usec_t length = pa_bytes_to_usec(sound.samples.size() * sizeof(int16_t), &spec);
+        const pa_usec_t length = pa_bytes_to_usec(sound.samples.size() * sizeof(int16_t), &sampleFormat);
         pa_context_rttime_restart(context_, timer_, pa_rtclock_now() + length + kPlaySlack);
         return write(sound.samples) && drain();
     }
@@ -97,20 +97,20 @@ class PulseSession {
         return waitFor([this] { return pa_context_get_state(context_) == PA_CONTEXT_READY; });
     }
 
-    bool openStream(const pa_sample_spec& spec) {
+    bool openStream(const pa_sample_spec& sampleFormat) {
         pa_proplist* props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
         // Channels beyond the usual layouts go out as auxiliary ones rather
         // than being refused.
         pa_channel_map map;
-        pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        stream_ = pa_stream_new_with_proplist(context_, "Pennyrow sound", &spec, &map, props);
+        pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_DEFAULT);
+        stream_ = pa_stream_new_with_proplist(context_, "Pennyrow sound", &sampleFormat, &map, props);
         pa_proplist_free(props);
         // Asking for a short buffer keeps the server from running the sink
         // with seconds of latency, which would hold the drain back as long.
         pa_buffer_attr buffer{};
         buffer.maxlength = uint32_t(-1);
-        buffer.tlength = uint32_t(pa_usec_to_bytes(kBufferLatency, &spec));
+        buffer.tlength = uint32_t(pa_usec_to_bytes(kBufferLatency, &sampleFormat));
         buffer.prebuf = uint32_t(-1);
         buffer.minreq = uint32_t(-1);
         buffer.fragsize = uint32_t(-1);
