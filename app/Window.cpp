@@ -266,18 +266,18 @@ void Window::buildKeypad() {
     const QFont courier =
         pixelFont(firstInstalled({"Courier", "Courier New", "Liberation Mono"}), 16, false);
 
-    for (const KeySpec& spec : Keypad) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.rect);
+    for (const KeySpec& key : Keypad) {
+        auto* button = new QPushButton(QString::fromLatin1(key.caption), this);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setGeometry(key.rect);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        if (spec.font == KeyFont::Small)
+        if (key.font == KeyFont::Small)
             button->setFont(small);
-        else if (spec.font == KeyFont::Courier)
+        else if (key.font == KeyFont::Courier)
             button->setFont(courier);
-        const Button which = spec.button;
-        const int index = spec.index;
+        const Button which = key.button;
+        const int index = key.index;
         connect(button, &QPushButton::clicked, this, [this, which, index] {
             dispatch([this, which, index] { OnClick(state_, which, index, ops_); });
         });
