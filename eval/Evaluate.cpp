@@ -154,6 +154,15 @@ bool reduce(State& s, int n, double& sum) {
         s.TokOp[h].clear();
         h = k;
     };
+    // "*" or "/" joins token k to the current term; false for a division by
+    // zero.
+    auto multiply = [&](int k, const std::string& op) {
+        if (op == "/" && s.TokVal[k] == 0)
+            return false;
+        acc = op == "*" ? acc * s.TokVal[k] : acc / s.TokVal[k];
+        fold(k);
+        return true;
+    };
 
     bool inGroup = false;
     for (int k = 0; k <= n; ++k) {
@@ -169,14 +178,8 @@ bool reduce(State& s, int n, double& sum) {
         } else if (op == "+" || op == "-") {
             h = k;
             acc = s.TokVal[k];
-        } else if (op == "*") {
-            acc = acc * s.TokVal[k];
-            fold(k);
-        } else if (op == "/") {
-            if (s.TokVal[k] == 0)
-                return false;
-            acc = acc / s.TokVal[k];
-            fold(k);
+        } else if ((op == "*" || op == "/") && !multiply(k, op)) {
+            return false;
         }
     }
 
@@ -220,14 +223,8 @@ bool reduce(State& s, int n, double& sum) {
         if (op == "+" || op == "-") {
             h = k;
             acc = s.TokVal[k];
-        } else if (op == "*") {
-            acc = acc * s.TokVal[k];
-            fold(k);
-        } else if (op == "/") {
-            if (s.TokVal[k] == 0)
-                return false;
-            acc = acc / s.TokVal[k];
-            fold(k);
+        } else if ((op == "*" || op == "/") && !multiply(k, op)) {
+            return false;
         }
     }
 
