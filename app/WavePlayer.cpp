@@ -73,7 +73,8 @@ class PulseSession {
         if (!connect() || !openStream(sampleFormat)) {
             return false;
         }
-        const pa_usec_t length = pa_bytes_to_usec(sound.samples.size() * sizeof(int16_t), &sampleFormat);
+        const pa_usec_t length =
+            pa_bytes_to_usec(sound.samples.size() * sizeof(int16_t), &sampleFormat);
         pa_context_rttime_restart(context_, timer_, pa_rtclock_now() + length + kPlaySlack);
         return write(sound.samples) && drain();
     }
@@ -104,7 +105,8 @@ class PulseSession {
         // than being refused.
         pa_channel_map map;
         pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_DEFAULT);
-        stream_ = pa_stream_new_with_proplist(context_, "Pennyrow sound", &sampleFormat, &map, props);
+        stream_ =
+            pa_stream_new_with_proplist(context_, "Pennyrow sound", &sampleFormat, &map, props);
         pa_proplist_free(props);
         // Asking for a short buffer keeps the server from running the sink
         // with seconds of latency, which would hold the drain back as long.
