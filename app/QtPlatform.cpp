@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollBar>
+#include <QWidget>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "app/WavePlayer.h"
-#include "app/Window.h"
 
-QtPlatform::QtPlatform(Window& window, const QString& programDir)
+QtPlatform::QtPlatform(WindowParts& window, const QString& programDir)
     : window_(window), programDir_(QDir::cleanPath(programDir).toStdString()) {}
 
 void QtPlatform::setLabel(Label label, int row, const std::string& text) {
@@ -26,6 +26,8 @@ void QtPlatform::playWave(const std::string& path) {
     PlayWaveFile(path);
 }
 
+void QtPlatform::finishSound() {}
+
 void QtPlatform::systemBeep() {
     PlayBeepTone();
 }
@@ -38,7 +40,7 @@ bool QtPlatform::askOkCancel(const std::string& text) {
     if (window_.closing())
         return false;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"), QString::fromStdString(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, &window_);
+                    QMessageBox::Ok | QMessageBox::Cancel, window_.dialogParent());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -51,7 +53,7 @@ void QtPlatform::setClipboard(const std::string& text) {
 }
 
 void QtPlatform::focusSink() {
-    window_.focusSinkBar()->setFocus();
+    window_.focusSinkWidget()->setFocus();
 }
 
 std::string QtPlatform::programDir() {
@@ -66,4 +68,8 @@ std::string QtPlatform::userDataDir() {
     if (home == nullptr || home[0] == '\0')
         return "";
     return std::string(home) + "/.local/share/pennyrow";
+}
+
+bool QtPlatform::canAccess(const std::string& path, int mode) {
+    return access(path.c_str(), mode) == 0;
 }

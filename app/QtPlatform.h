@@ -6,14 +6,30 @@
 
 #include "tape/Platform.h"
 
-class Window;
+class QLabel;
+class QWidget;
+
+// What the platform needs of the window it shows the calculator in.
+class WindowParts {
+  public:
+    virtual ~WindowParts() = default;
+    // The label the view writes to, or null for a row outside the view.
+    virtual QLabel* label(Label label, int row) const = 0;
+    // The control that holds the keyboard focus.
+    virtual QWidget* focusSinkWidget() const = 0;
+    // Set from the moment the user closes the window.
+    virtual bool closing() const = 0;
+    // The parent of the question boxes.
+    virtual QWidget* dialogParent() = 0;
+};
 
 class QtPlatform : public Platform {
   public:
-    QtPlatform(Window& window, const QString& programDir);
+    QtPlatform(WindowParts& window, const QString& programDir);
 
     void setLabel(Label label, int row, const std::string& text) override;
     void playWave(const std::string& path) override;
+    void finishSound() override;
     void systemBeep() override;
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
@@ -21,8 +37,9 @@ class QtPlatform : public Platform {
     void focusSink() override;
     std::string programDir() override;
     std::string userDataDir() override;
+    bool canAccess(const std::string& path, int mode) override;
 
   private:
-    Window& window_;
+    WindowParts& window_;
     std::string programDir_;
 };

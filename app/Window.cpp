@@ -298,6 +298,10 @@ QLabel* Window::label(Label which, int row) const {
     return nullptr;
 }
 
+QWidget* Window::focusSinkWidget() const {
+    return vScroll_;
+}
+
 void Window::load() {
     dispatch([this] { OnLoad(state_, ops_); });
 }
@@ -346,8 +350,8 @@ void Window::closeEvent(QCloseEvent* event) {
     if (closing_)
         return;
     closing_ = true;
-    if (state_.Speaking != False)
-        state_.StopSpeech = True;
+    if (state_.Speaking != FlagClear)
+        state_.StopSpeech = FlagSet;
     if (depth_ == 0)
         emit finished();
 }

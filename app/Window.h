@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <array>
 
-#include "app/Dispatch.h"
 #include "app/QtPlatform.h"
+#include "dispatch/Dispatch.h"
 
 class QLabel;
 class QScrollBar;
@@ -18,7 +18,7 @@ class QScrollBar;
 // The 32 x 32 window icon: a white plus on a green band.
 QImage WindowIconImage();
 
-class Window : public QWidget {
+class Window : public QWidget, public WindowParts {
     Q_OBJECT
 
   public:
@@ -34,11 +34,11 @@ class Window : public QWidget {
     State& state() { return state_; }
     Platform& platform() { return platform_; }
 
-    // The label the view writes to, or null for a row outside the view.
-    QLabel* label(Label label, int row) const;
+    QLabel* label(Label label, int row) const override;
+    QWidget* focusSinkWidget() const override;
+    bool closing() const override { return closing_; }
+    QWidget* dialogParent() override { return this; }
     QScrollBar* focusSinkBar() const { return vScroll_; }
-    // Set from the moment the user closes the window.
-    bool closing() const { return closing_; }
 
   signals:
     // The window is closed and no operation is running any more: time to quit.

@@ -3,26 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
-#include "voice/Sound.h"
+#include "tape/Sound.h"
 
 namespace {
-
-void refuse(State& s) {
-    s.ErrFlag = True;
-    ErrorBeep(s);
-}
 
 // Plain comparisons: a cell may hold any byte from a hand-edited tape file,
 // negative chars included.
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool isOperator(char c) {
-    return c == '+' || c == '-' || c == '*' || c == '/';
 }
 
 // Characters in use on the edit line; the cells past them hold stale text.
@@ -38,204 +30,314 @@ bool isOpener(const std::string& op) {
 
 // The number text holds only digits and at most one point, gathered from the
 // cells, so from_chars reads it with "." as the point whatever the locale.
-bool numberValue(const std::string& text, bool negative, double& value) {
+std::optional<double> numberValue(const std::string& text, bool negative) {
     if (std::none_of(text.begin(), text.end(), isDigit))
-        return false;
+        return std::nullopt;
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc{})
-        return false;
-    value = negative ? -v : v;
-    return true;
+        return std::nullopt;
+    return negative ? -v : v;
 }
 
-// Splits the edit line into tokens. Returns the index of the last token, or
-// -1 when the line is refused.
-int tokenize(State& s) {
-    const int last = lineLength(s) - 1;
-    s.TokOp[0] = "+";
-    int p = 0;
-    bool afterGroup = false;
-    std::string number;
-    std::string pending;
+// Where a scan of the line stopped.
+enum class Scan { Failed, AtEnd, More };
 
-    for (int k = 0; k < EditSize; ++k) {
-        bool negative = false;
-        if (k > 0) {
-            s.TokOp[k] = pending;
-            ++p; // past the character that ended the previous token
-        }
+// Splits the edit line into tokens: TokOp[k] is the operator that joins
+// operand k to what precedes it ("+(" or "-[" when it opens a group, "[" for
+// a negated one), TokVal[k] its value.
+class Tokenizer {
+  public:
+    explicit Tokenizer(State& s) : s_(s), last_(lineLength(s) - 1) {}
 
-        // After ")" an operand may not follow directly, so the token goes
-        // straight to looking for what joins the next one.
-        if (!afterGroup) {
-            for (;;) {
-                if (p > last)
-                    return -1;
-                char c = s.EditCell[p];
-                if (c == ' ' || c == '+' || c == '-') {
-                    if (c == '-')
-                        negative = !negative;
-                    if (p == last)
-                        break;
-                    ++p;
-                } else if (c == '(') {
-                    // A sign before a group negates the group, not its first number.
-                    s.TokOp[k] += negative ? "[" : "(";
-                    negative = false;
-                    ++p;
-                } else if (isDigit(c) || c == '.') {
-                    number.assign(1, c);
-                    break;
-                } else {
-                    // "*", "/", ")" or a character the keypad cannot type.
-                    return -1;
-                }
+    // The index of the last token, or nothing when the line is refused.
+    std::optional<int> run() {
+        s_.TokOp[0] = "+";
+        for (int k = 0; k < EditSize; ++k) {
+            bool negative = false;
+            if (k > 0) {
+                s_.TokOp[k] = pending_;
+                ++p_; // past the character that ended the previous token
             }
-            if (p == last)
-                return numberValue(number, negative, s.TokVal[k]) ? k : -1;
-            ++p;
+            // After ")" an operand may not follow directly, so the token goes
+            // straight to looking for what joins the next one.
+            if (!afterGroup_) {
+                Scan prefix = readPrefix(k, negative);
+                if (prefix == Scan::Failed)
+                    return std::nullopt;
+                if (prefix == Scan::AtEnd)
+                    return finish(k, negative);
+                ++p_;
+            }
+            Scan operand = readOperand(k, negative);
+            if (operand == Scan::Failed)
+                return std::nullopt;
+            if (operand == Scan::AtEnd)
+                return finish(k, negative);
         }
+        return std::nullopt; // more tokens than a 20-character line can make
+    }
 
-        int end = last;
-        for (int q = p; q <= last; ++q) {
-            char c = s.EditCell[q];
+  private:
+    // Spaces, signs and group openers before an operand, up to its first
+    // digit or point, which starts the number.
+    Scan readPrefix(int k, bool& negative) {
+        for (;;) {
+            if (p_ > last_)
+                return Scan::Failed;
+            char c = s_.EditCell[p_];
+            if (c == ' ' || c == '+' || c == '-') {
+                if (c == '-')
+                    negative = !negative;
+                if (p_ == last_)
+                    return Scan::AtEnd;
+                ++p_;
+            } else if (c == '(') {
+                // A sign before a group negates the group, not its first number.
+                s_.TokOp[k] += negative ? "[" : "(";
+                negative = false;
+                ++p_;
+            } else if (isDigit(c) || c == '.') {
+                number_.assign(1, c);
+                return p_ == last_ ? Scan::AtEnd : Scan::More;
+            } else {
+                // "*", "/", ")" or a character the keypad cannot type.
+                return Scan::Failed;
+            }
+        }
+    }
+
+    // The rest of the operand's number, up to the operator or parenthesis
+    // that ends the token.
+    Scan readOperand(int k, bool negative) {
+        int end = last_;
+        for (int q = p_; q <= last_; ++q) {
+            char c = s_.EditCell[q];
             if (isDigit(c)) {
-                if (afterGroup)
-                    return -1;
-                number += c;
+                if (afterGroup_)
+                    return Scan::Failed;
+                number_ += c;
             } else if (c == '.') {
-                if (afterGroup || number.find('.') != std::string::npos)
-                    return -1;
-                number += '.';
-            } else if (isOperator(c)) {
-                afterGroup = false;
-                pending.assign(1, c);
-                if (!numberValue(number, negative, s.TokVal[k]))
-                    return -1;
+                if (afterGroup_ || number_.find('.') != std::string::npos)
+                    return Scan::Failed;
+                number_ += '.';
+            } else if (IsOperator(c)) {
+                afterGroup_ = false;
+                pending_.assign(1, c);
+                if (!storeValue(k, negative))
+                    return Scan::Failed;
                 end = q;
                 break;
             } else if (c == ')') {
                 // The ")" token that follows carries this number along unused.
-                if (!numberValue(number, negative, s.TokVal[k]))
-                    return -1;
-                pending = ")";
-                afterGroup = true;
+                if (!storeValue(k, negative))
+                    return Scan::Failed;
+                pending_ = ")";
+                afterGroup_ = true;
                 end = q;
                 break;
             } else if (c == '(') {
                 // A group straight after a number or a group multiplies it.
-                afterGroup = false;
-                if (!numberValue(number, negative, s.TokVal[k]))
-                    return -1;
-                pending = "*(";
+                afterGroup_ = false;
+                if (!storeValue(k, negative))
+                    return Scan::Failed;
+                pending_ = "*(";
                 end = q;
                 break;
             }
             // Spaces, and anything else, are passed over: "1 2" reads as 12.
         }
-        p = end;
-        if (p == last)
-            return numberValue(number, negative, s.TokVal[k]) ? k : -1;
+        p_ = end;
+        return p_ == last_ ? Scan::AtEnd : Scan::More;
     }
-    return -1; // more tokens than a 20-character line can make
-}
 
-// Applies "*" and "/" before "+" and "-", groups first. Returns false when
-// a division by zero is refused; the sum is left in `sum`.
-bool reduce(State& s, int n, double& sum) {
-    double acc = 0;
-    int h = 0;
-    // A term's value stays in its latest token, which takes over the
-    // operator joining the term to what precedes it.
-    auto fold = [&](int k) {
-        s.TokVal[k] = acc;
-        s.TokOp[k] = s.TokOp[h];
-        s.TokOp[h].clear();
-        h = k;
-    };
+    bool storeValue(int k, bool negative) {
+        auto v = numberValue(number_, negative);
+        if (v)
+            s_.TokVal[k] = *v;
+        return v.has_value();
+    }
+
+    std::optional<int> finish(int k, bool negative) {
+        if (!storeValue(k, negative))
+            return std::nullopt;
+        return k;
+    }
+
+    State& s_;
+    const int last_;
+    int p_ = 0;
+    bool afterGroup_ = false;
+    std::string number_;  // the operand being read
+    std::string pending_; // what joins the next token
+};
+
+// The passes that bring the tokens down to one sum. A term's value stays in
+// its latest token, which takes over the operator joining the term to what
+// precedes it; the tokens folded into it are left blank.
+class Reducer {
+  public:
+    Reducer(State& s, int n) : s_(s), n_(n) {}
+
+    // Nothing when a division by zero is refused.
+    std::optional<double> run() {
+        if (!foldProducts(true))
+            return std::nullopt;
+        foldGroupSums();
+        settleGroupSigns();
+        if (!foldProducts(false))
+            return std::nullopt;
+        return sum();
+    }
+
+  private:
+    void startTerm(int k) {
+        h_ = k;
+        acc_ = s_.TokVal[k];
+    }
+
+    void fold(int k) {
+        s_.TokVal[k] = acc_;
+        s_.TokOp[k] = s_.TokOp[h_];
+        s_.TokOp[h_].clear();
+        h_ = k;
+    }
+
     // "*" or "/" joins token k to the current term; false for a division by
     // zero.
-    auto multiply = [&](int k, const std::string& op) {
-        if (op == "/" && s.TokVal[k] == 0)
+    bool multiply(int k, const std::string& op) {
+        if (op == "/" && s_.TokVal[k] == 0)
             return false;
-        acc = op == "*" ? acc * s.TokVal[k] : acc / s.TokVal[k];
+        acc_ = op == "*" ? acc_ * s_.TokVal[k] : acc_ / s_.TokVal[k];
         fold(k);
         return true;
-    };
-
-    bool inGroup = false;
-    for (int k = 0; k <= n; ++k) {
-        const std::string& op = s.TokOp[k];
-        if (isOpener(op)) {
-            h = k;
-            acc = s.TokVal[k];
-            inGroup = true;
-        } else if (op == ")") {
-            inGroup = false;
-        } else if (!inGroup) {
-            continue;
-        } else if (op == "+" || op == "-") {
-            h = k;
-            acc = s.TokVal[k];
-        } else if ((op == "*" || op == "/") && !multiply(k, op)) {
-            return false;
-        }
     }
 
-    inGroup = false;
-    for (int k = 0; k <= n; ++k) {
-        const std::string& op = s.TokOp[k];
-        if (isOpener(op)) {
-            h = k;
-            acc = s.TokVal[k];
-            inGroup = true;
-        } else if (op == ")") {
-            inGroup = false;
-        } else if (inGroup && op == "+") {
-            acc = acc + s.TokVal[k];
-            fold(k);
-        } else if (inGroup && op == "-") {
-            acc = acc - s.TokVal[k];
-            fold(k);
+    // "*" and "/" before "+" and "-": inside the groups first, then, once the
+    // groups are single values, over the whole line.
+    bool foldProducts(bool groupsOnly) {
+        bool inGroup = false;
+        for (int k = 0; k <= n_; ++k) {
+            const std::string& op = s_.TokOp[k];
+            if (groupsOnly) {
+                if (isOpener(op)) {
+                    startTerm(k);
+                    inGroup = true;
+                    continue;
+                }
+                if (op == ")")
+                    inGroup = false;
+                if (!inGroup)
+                    continue;
+            }
+            if (op == "+" || op == "-")
+                startTerm(k);
+            else if ((op == "*" || op == "/") && !multiply(k, op))
+                return false;
+        }
+        return true;
+    }
+
+    void foldGroupSums() {
+        bool inGroup = false;
+        for (int k = 0; k <= n_; ++k) {
+            const std::string& op = s_.TokOp[k];
+            if (isOpener(op)) {
+                startTerm(k);
+                inGroup = true;
+            } else if (op == ")") {
+                inGroup = false;
+            } else if (inGroup && op == "+") {
+                acc_ = acc_ + s_.TokVal[k];
+                fold(k);
+            } else if (inGroup && op == "-") {
+                acc_ = acc_ - s_.TokVal[k];
+                fold(k);
+            }
         }
     }
 
     // A negated group joined by "+" or "-" flips that operator; one joined
-    // by "*" or "/" carries the negation in its value.
-    for (int k = 0; k <= n; ++k) {
-        std::string& op = s.TokOp[k];
-        if (!isOpener(op))
-            continue;
-        if (op[1] == '[') {
-            if (op[0] == '+')
-                op[0] = '-';
-            else if (op[0] == '-')
-                op[0] = '+';
-            else
-                s.TokVal[k] = -s.TokVal[k];
+    // by "*" or "/" carries the negation in its value. Every opener becomes
+    // its plain operator.
+    void settleGroupSigns() {
+        for (int k = 0; k <= n_; ++k) {
+            std::string& op = s_.TokOp[k];
+            if (!isOpener(op))
+                continue;
+            if (op[1] == '[') {
+                if (op[0] == '+')
+                    op[0] = '-';
+                else if (op[0] == '-')
+                    op[0] = '+';
+                else
+                    s_.TokVal[k] = -s_.TokVal[k];
+            }
+            op.resize(1);
         }
-        op.resize(1);
     }
 
-    for (int k = 0; k <= n; ++k) {
-        const std::string& op = s.TokOp[k];
-        if (op == "+" || op == "-") {
-            h = k;
-            acc = s.TokVal[k];
-        } else if ((op == "*" || op == "/") && !multiply(k, op)) {
+    double sum() const {
+        double total = 0;
+        for (int k = 0; k <= n_; ++k) {
+            if (s_.TokOp[k] == "+")
+                total = total + s_.TokVal[k];
+            else if (s_.TokOp[k] == "-")
+                total = total - s_.TokVal[k];
+        }
+        return total;
+    }
+
+    State& s_;
+    const int n_;
+    double acc_ = 0;
+    int h_ = 0; // the token holding the current term
+};
+
+// Whole cents, halves away from zero. Below zero the addend is a hair under
+// one half, so a product that falls just short of a half (1.005 * 100 is
+// 100.49999999999999) still rounds away from zero there: '-1.005' gives
+// -1.01 while '1.005' gives 1.
+Amount roundToCents(double sum) {
+    double g = sum * 100;
+    if (g > 0)
+        g = g + 0.5;
+    else if (g < 0)
+        g = g + 0.49999999999;
+    g = std::floor(g);
+    // g counts whole cents. Dividing it back by 100 would lose the cents
+    // near the limit, where a double cannot hold them, so the amount is
+    // built from the count itself.
+    return static_cast<Amount>(std::llround(g)) * (AmountScale / 100);
+}
+
+// Parentheses nest one level and balance, and there are no more points than
+// digits; a second point within one number is left for the evaluation.
+bool soundShape(const State& s, int len) {
+    int digits = 0, points = 0, depth = 0;
+    for (int i = 0; i < len; ++i) {
+        char c = s.EditCell[i];
+        if (isDigit(c))
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else if (c == '(' && ++depth > 1)
             return false;
-        }
+        else if (c == ')' && --depth < 0)
+            return false;
     }
+    return points <= digits && depth == 0;
+}
 
-    sum = 0;
-    for (int k = 0; k <= n; ++k) {
-        if (s.TokOp[k] == "+")
-            sum = sum + s.TokVal[k];
-        else if (s.TokOp[k] == "-")
-            sum = sum - s.TokVal[k];
+// The last cell that holds neither a space nor a parenthesis, or -1 when the
+// line has none.
+int lastSignificant(const State& s, int len) {
+    for (int i = len - 1; i >= 0; --i) {
+        char c = s.EditCell[i];
+        if (c != ' ' && c != '(' && c != ')')
+            return i;
     }
-    return true;
+    return -1;
 }
 
 } // namespace
@@ -246,76 +348,31 @@ void CheckExpr(State& s) {
         s.LineValue = 0;
         return;
     }
-
-    // Points are counted over the whole line; a second point within one
-    // number is left for the evaluation to find.
-    int digits = 0, points = 0, depth = 0;
-    for (int i = 0; i < len; ++i) {
-        char c = s.EditCell[i];
-        if (isDigit(c)) {
-            ++digits;
-        } else if (c == '.') {
-            ++points;
-        } else if (c == '(') {
-            if (++depth > 1) {
-                refuse(s);
-                return;
-            }
-        } else if (c == ')') {
-            if (--depth < 0) {
-                refuse(s);
-                return;
-            }
-        }
-    }
-    if (points > digits || depth != 0) {
-        refuse(s);
+    if (!soundShape(s, len)) {
+        Refuse(s);
         return;
     }
-
-    for (int i = len - 1; i >= 0; --i) {
-        char c = s.EditCell[i];
-        if (c == ' ' || c == '(' || c == ')')
-            continue;
-        if (isOperator(c)) {
-            refuse(s);
-            return;
-        }
-        Evaluate(s);
+    int end = lastSignificant(s, len);
+    if (end < 0) {
+        // Only spaces and parentheses: nothing to add up.
+        s.LineValue = 0;
         return;
     }
-    // Only spaces and parentheses: nothing to add up.
-    s.LineValue = 0;
+    if (IsOperator(s.EditCell[end])) {
+        Refuse(s);
+        return;
+    }
+    Evaluate(s);
 }
 
 void Evaluate(State& s) {
-    int n = tokenize(s);
-    double sum = 0;
-    if (n < 0 || !reduce(s, n, sum)) {
-        refuse(s);
-        return;
-    }
-
+    std::optional<int> last = Tokenizer(s).run();
+    std::optional<double> sum = last ? Reducer(s, *last).run() : std::nullopt;
     // The limit is on the sum itself, so rounding may still carry a value
     // just below it up onto it; the commit checks the line value again.
-    if (!(std::fabs(sum) < AmountLimit)) {
-        refuse(s);
+    if (!sum || !(std::fabs(*sum) < AmountLimit)) {
+        Refuse(s);
         return;
     }
-
-    // Halves go away from zero. Below zero the addend is a hair under one
-    // half, so a product that falls just short of a half (1.005 * 100 is
-    // 100.49999999999999) still rounds away from zero there: '-1.005' gives
-    // -1.01 while '1.005' gives 1.
-    double g = sum * 100;
-    if (g > 0)
-        g = g + 0.5;
-    else if (g < 0)
-        g = g + 0.49999999999;
-    g = std::floor(g);
-
-    // g counts whole cents. Dividing it back by 100 would lose the cents
-    // near the limit, where a double cannot hold them, so the amount is
-    // built from the count itself.
-    s.LineValue = static_cast<Amount>(std::llround(g)) * (AmountScale / 100);
+    s.LineValue = roundToCents(*sum);
 }

@@ -1,14 +1,14 @@
 #include "store/StateFile.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "store/AtomicFile.h"
-#include "store/TaxRate.h"
-#include "tape/Navigate.h"
-#include "voice/Sound.h"
+#include "tape/Tape.h"
 
 namespace {
 
@@ -22,31 +22,22 @@ struct FileLine {
     bool overlong = false;
 };
 
-// Reads the file a line at a time, taking CRLF and LF alike.
+// Reads the file's text a line at a time, taking CRLF and LF alike.
 class LineReader {
   public:
-    explicit LineReader(const std::string& path) : in_(path, std::ios::binary) {}
+    explicit LineReader(std::string_view bytes) : rest_(bytes) {}
 
     std::optional<FileLine> next() {
-        std::streambuf* buf = in_.rdbuf();
-        if (!in_.is_open() || buf == nullptr)
+        if (rest_.empty())
             return std::nullopt;
         FileLine line;
-        bool any = false;
-        for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
-            any = true;
-            if (c == '\n') {
-                line.ended = true;
-                break;
-            }
-            if (line.text.size() < MaxLineBytes)
-                line.text += static_cast<char>(c);
-            else
-                line.overlong = true;
-        }
-        if (!any)
-            return std::nullopt;
-        if (!line.text.empty() && line.text.back() == '\r')
+        std::size_t end = rest_.find('\n');
+        line.ended = end != std::string_view::npos;
+        std::string_view text = rest_.substr(0, end);
+        rest_.remove_prefix(line.ended ? end + 1 : rest_.size());
+        line.overlong = text.size() > MaxLineBytes;
+        line.text = text.substr(0, MaxLineBytes);
+        if (!line.overlong && !line.text.empty() && line.text.back() == '\r')
             line.text.pop_back();
         // A byte-order mark from an editor is not part of the tax percent.
         if (first_ && line.text.rfind("\xEF\xBB\xBF", 0) == 0)
@@ -56,7 +47,7 @@ class LineReader {
     }
 
   private:
-    std::ifstream in_;
+    std::string_view rest_;
     bool first_ = true;
 };
 
@@ -79,36 +70,51 @@ std::optional<Amount> numberField(const FileLine& line) {
     return ParseAmount(line.text);
 }
 
-// Fills the tape and the settings from the file as far as it reads soundly.
-// A tape line is taken only with both its fields whole and sound, so a file
-// that ends early or goes wrong keeps the lines before the fault, with their
-// sum as the total.
-void readStateFile(State& s, const std::string& path) {
-    LineReader file(path);
+std::string readAll(const std::string& path) {
+    std::string bytes;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buf[8192];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return bytes;
+}
+
+} // namespace
+
+StateFileContent ParseStateFile(std::string_view bytes) {
+    StateFileContent content;
+    LineReader file(bytes);
     auto tax = file.next();
     if (!tax)
-        return;
+        return content;
     if (auto percent = tax->overlong ? std::nullopt : ReadPercent(tax->text))
-        s.taxPercent = *percent;
+        content.taxPercent = *percent;
 
     auto mode = file.next();
     if (!mode)
-        return;
+        return content;
     if (auto text = textField(*mode))
-        s.ConfirmMode = *text;
+        content.confirmMode = *text;
 
     auto last = file.next();
     if (!last)
-        return;
+        return content;
     auto lastLine = numberField(*last);
     if (!lastLine || *lastLine % AmountScale != 0)
-        return;
+        return content;
     Amount announced = *lastLine / AmountScale;
     if (announced < 0 || announced >= TapeSize)
-        return;
+        return content;
 
-    Amount sum = 0;
-    int stored = -1;
     for (int i = 0; i <= announced; ++i) {
         auto exprLine = file.next();
         auto valueLine = exprLine ? file.next() : std::nullopt;
@@ -120,139 +126,55 @@ void readStateFile(State& s, const std::string& path) {
             break;
         if (*expr == "0" && *value != 0)
             break; // "0" marks a blank line, which holds nothing
-        s.TapeExpr[i] = *expr;
-        s.TapeValue[i] = *value;
-        sum += *value;
-        stored = i;
+        content.lines.push_back({*expr, *value});
+        content.total += *value;
     }
-    s.LastLine = static_cast<std::int16_t>(stored);
-    s.GrandTotal = sum;
     // The total as recorded stands even where it differs from the lines; it
     // is only worked out when the file did not give one.
-    if (stored == announced)
+    if (static_cast<Amount>(content.lines.size()) == announced + 1)
         if (auto totalLine = file.next())
             if (auto total = numberField(*totalLine))
-                s.GrandTotal = *total;
+                content.total = *total;
+    return content;
 }
 
-// Record writes the percent back as it was read, so that '7.9' stays '7.9'
-// instead of picking up the noise of a round trip through single precision.
-std::string percentToWrite(const State& s) {
-    if (!s.taxPercent.empty() && TaxRateFromPercent(s.taxPercent) == s.TaxRate)
-        return s.taxPercent;
-    return PercentFromTaxRate(s.TaxRate);
+StateFileContent ReadStateFile(const std::string& path) {
+    return ParseStateFile(readAll(path));
 }
 
-bool asksBeforeRecord(const State& s) {
-    return s.ConfirmMode != "0" && s.ConfirmMode != "1";
+std::string FormatStateFile(const StateFileContent& content) {
+    std::string text;
+    auto line = [&text](const std::string& field) {
+        text += field;
+        text += "\r\n";
+    };
+    line(content.taxPercent);
+    line(content.confirmMode);
+    line(std::to_string(static_cast<int>(content.lines.size()) - 1));
+    if (!content.lines.empty()) {
+        for (const TapeLine& l : content.lines) {
+            line(l.expr);
+            line(AmountText(l.value));
+        }
+        line(AmountText(content.total));
+    }
+    return text;
 }
 
-bool asksBeforeClear(const State& s) {
-    return s.ConfirmMode != "0" && s.ConfirmMode != "2";
+bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder) {
+    std::error_code ec;
+    if (makeFolder)
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    return ReplaceFile(path, FormatStateFile(content));
 }
-
-} // namespace
 
 StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,
-                              bool programDirWritable) {
+                              const PathCheck& canAccess) {
     std::string besideProgram = programDir + "/" + std::string(StateFileName);
-    if (programDirWritable || userDataDir.empty())
+    if (canAccess(programDir, W_OK) || userDataDir.empty())
         return {besideProgram, ""};
     StateLocation where{userDataDir + "/" + std::string(StateFileName), ""};
-    if (access(where.statePath.c_str(), F_OK) != 0 && access(besideProgram.c_str(), R_OK) == 0)
+    if (!canAccess(where.statePath, F_OK) && canAccess(besideProgram, R_OK))
         where.seedPath = besideProgram;
     return where;
-}
-
-void LoadState(State& s) {
-    std::string programDir = s.platform->programDir();
-    s.WaveDir = programDir + "/Pnwave/";
-    StateLocation where = LocateStateFile(programDir, s.platform->userDataDir(),
-                                          access(programDir.c_str(), W_OK) == 0);
-    s.StatePath = where.statePath;
-    s.seedPath = where.seedPath;
-
-    s.taxPercent = DefaultTaxPercent;
-    s.ConfirmMode = DefaultConfirmMode;
-    s.LastLine = -1;
-    s.GrandTotal = 0;
-    s.TopLine = 0;
-    s.CurLine = 0;
-    readStateFile(s, s.seedPath.empty() ? s.StatePath : s.seedPath);
-    s.TaxRate = TaxRateFromPercent(s.taxPercent);
-
-    if (s.LastLine < 0) {
-        // The rows below and the total field keep the blank texts they were
-        // created with.
-        ShowCurrentLine(s);
-        return;
-    }
-    RedrawTape(s);
-    SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
-}
-
-void SaveState(State& s) {
-    std::string content;
-    auto line = [&content](const std::string& text) {
-        content += text;
-        content += "\r\n";
-    };
-    line(percentToWrite(s));
-    line(s.ConfirmMode);
-    line(std::to_string(s.LastLine));
-    if (s.LastLine >= 0) {
-        for (int i = 0; i <= s.LastLine; ++i) {
-            line(s.TapeExpr[i]);
-            line(AmountText(s.TapeValue[i]));
-        }
-        line(AmountText(s.GrandTotal));
-    }
-
-    std::string dataDir = s.platform->userDataDir();
-    if (!dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName)) {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-    }
-    if (!ReplaceFile(s.StatePath, content))
-        ErrorBeep(s);
-}
-
-void RecordTape(State& s) {
-    if (asksBeforeRecord(s) && !s.platform->askOkCancel("Record screen ?"))
-        return;
-    if (s.CurLine > s.LastLine && EditEmpty(s)) {
-        SaveState(s);
-        return;
-    }
-    if (s.CurLine == TapeSize - 1) {
-        ErrorBeep(s);
-        return;
-    }
-    CommitLine(s);
-    if (s.ErrFlag == True)
-        return;
-
-    // The same step down as Enter takes after its commit.
-    StepDown(s);
-    SaveState(s);
-    ShowCurrentLine(s);
-}
-
-void ClearTape(State& s) {
-    // Not EditEmpty: a lone "0" on the new line of an empty tape is nothing
-    // to clear wherever the cursor stands.
-    if (s.LastLine < 0 && (s.CurLen == 0 || s.EditText == "0"))
-        return;
-    if (asksBeforeClear(s) && !s.platform->askOkCancel("Clear screen ?"))
-        return;
-    s.LastLine = -1;
-    s.TopLine = 0;
-    s.CurLine = 0;
-    for (int r = 1; r < ViewRows; ++r) {
-        SetLabel(s, Label::EqaWin, r, "");
-        SetLabel(s, Label::AnsWin, r, BlankAnswer);
-    }
-    s.GrandTotal = 0;
-    SetLabel(s, Label::TotalWin, 0, BlankAnswer);
-    ShowCurrentLine(s);
 }

@@ -1,22 +1,49 @@
-// Persistence: the state file that holds the tape and the two settings,
-// loaded once at start and written only by Record; and Clear.
+// The state file: the tape and the two settings as plain text, one field a
+// line. This folder reads, writes and finds the file; it takes and returns
+// plain data and never draws, asks or sounds anything.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "tape/State.h"
+#include "store/TaxRate.h"
+#include "tape/Amount.h"
 
 // Asks before Clear only: one stray Esc must not cost the tape, while Record
 // never loses anything that a Clear and a restart would not bring back.
 inline constexpr std::string_view DefaultConfirmMode = "1";
 
-inline constexpr std::string_view StateFileName = "Pennyr20.txt";
+struct TapeLine {
+    std::string expr;
+    Amount value = 0;
+};
 
-void LoadState(State& s);
-void SaveState(State& s);
-void RecordTape(State& s);
-void ClearTape(State& s);
+// What a state file holds, or the defaults where it holds nothing sound.
+struct StateFileContent {
+    std::string taxPercent{DefaultTaxPercent}; // as plain decimal text
+    std::string confirmMode{DefaultConfirmMode};
+    std::vector<TapeLine> lines;
+    Amount total = 0;
+};
+
+// Reads the file as far as it reads soundly: a tape line is taken only with
+// both its fields whole and sound, so a file that ends early or goes wrong
+// keeps the lines before the fault, with their sum as the total.
+StateFileContent ParseStateFile(std::string_view bytes);
+// ParseStateFile of the file at `path`; the defaults when there is none.
+StateFileContent ReadStateFile(const std::string& path);
+
+// The file's text, each line ended by CR LF; no total line for an empty tape.
+std::string FormatStateFile(const StateFileContent& content);
+// Replaces the file at `path` with the content, keeping the old file whole
+// when that fails; `makeFolder` first creates the folder it goes in, as the
+// user's data folder may not exist yet. False on failure.
+bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder);
+
+// Whether a path exists and allows a mode of access(2) (F_OK, R_OK, W_OK).
+using PathCheck = std::function<bool(const std::string& path, int mode)>;
 
 // Where the state file lives. Beside the program while its directory is
 // writable; otherwise in the user's data folder (when there is one), with the
@@ -27,4 +54,4 @@ struct StateLocation {
     std::string seedPath;  // read at start instead of statePath, or ""
 };
 StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,
-                              bool programDirWritable);
+                              const PathCheck& canAccess);

@@ -1,4 +1,6 @@
-#include "tape/State.h"
+#include "tape/Display.h"
+
+#include <algorithm>
 
 bool EditEmpty(const State& s) {
     return s.CurLen == 0 || (s.EditText == "0" && s.CurPos == 0);
@@ -6,6 +8,14 @@ bool EditEmpty(const State& s) {
 
 void SetLabel(State& s, Label label, int row, const std::string& text) {
     s.platform->setLabel(label, row, text);
+}
+
+void SetEditText(State& s, const std::string& text) {
+    std::size_t len = std::min<std::size_t>(text.size(), EditSize);
+    s.EditText = text.substr(0, len);
+    s.CurLen = static_cast<std::int16_t>(len);
+    s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
+    std::copy_n(text.begin(), len, s.EditCell.begin());
 }
 
 namespace {
@@ -42,7 +52,7 @@ void RenderRow(State& s, int row) {
 
 void ShowCurrentLine(State& s) {
     int row = CurrentRow(s);
-    if (s.CurLine > s.LastLine) {
+    if (OnNewLine(s)) {
         s.CurLen = 0;
         s.CurPos = 0;
         s.EditText = "";
@@ -50,18 +60,15 @@ void ShowCurrentLine(State& s) {
         SetLabel(s, Label::AnsWin, row, BlankAnswer);
         return;
     }
-    s.EditText = s.TapeExpr[s.CurLine];
-    if (s.EditText == "0") {
+    if (s.TapeExpr[s.CurLine] == "0") {
+        s.EditText = "0";
         s.CurLen = 0;
         s.CurPos = 0;
         SetLabel(s, Label::EqaWin, row, " ==");
         SetLabel(s, Label::AnsWin, row, "0   ");
         return;
     }
-    s.CurLen = static_cast<std::int16_t>(s.EditText.size());
-    s.CurPos = s.CurLen < EditSize ? s.CurLen : EditSize - 1;
-    for (int k = 0; k < s.CurLen; ++k)
-        s.EditCell[k] = s.EditText[k];
+    SetEditText(s, s.TapeExpr[s.CurLine]);
     SetLabel(s, Label::EqaWin, row, " " + markedText(s.EditText, s.CurPos, s.CurLen));
     s.LineValue = s.TapeValue[s.CurLine];
     SetLabel(s, Label::AnsWin, row, FormatAmount(s.TapeValue[s.CurLine]));

@@ -14,8 +14,11 @@ class Platform {
 
     // Sets the whole text of a label; row is ignored for the total labels.
     virtual void setLabel(Label label, int row, const std::string& text) = 0;
-    // Plays a wave file to its end; a missing file or device is not an error.
+    // Plays a wave file, returning once the next sound can follow it without
+    // a gap; a missing file or device is not an error.
     virtual void playWave(const std::string& path) = 0;
+    // Returns when every sound played so far has been heard.
+    virtual void finishSound() = 0;
     // The system alert that says the edit line is full.
     virtual void systemBeep() = 0;
     // Handles the events waiting and returns; may re-enter the dispatcher.
@@ -31,4 +34,6 @@ class Platform {
     // Where the tape is kept when the program's directory is not writable
     // (the user's data folder), or "" when there is no such place.
     virtual std::string userDataDir() = 0;
+    // Whether `path` exists and allows `mode` (R_OK, W_OK, F_OK, as access()).
+    virtual bool canAccess(const std::string& path, int mode) = 0;
 };

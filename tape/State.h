@@ -1,6 +1,6 @@
-// The tape: the one state record of the calculator, the view over it and the
-// procedures that draw that view. Every operation works on this record; the
-// labels are written through the platform and never read back.
+// The one state record of the calculator: the tape, the view over it, the
+// edit line, the totals and the flags. Every operation works on this record;
+// the labels are written through the platform and never read back.
 #pragma once
 
 #include <array>
@@ -9,22 +9,12 @@
 
 #include "tape/Amount.h"
 #include "tape/Platform.h"
-
-constexpr int TapeSize = 100;
-constexpr int ViewRows = 7;
-constexpr int EditSize = 20;
+#include "tape/Tape.h"
 
 // Flags hold 0 or -1.
 using Flag = std::int16_t;
-constexpr Flag True = -1;
-constexpr Flag False = 0;
-
-// Sixteen spaces: an answer cell or total field that holds no amount.
-inline const std::string BlankAnswer(16, ' ');
-
-inline const std::string CaptionTotal = "Total         ";
-inline const std::string CaptionSubtotal = "Subtotal      ";
-inline const std::string CaptionOverflow = "TOTAL         ";
+constexpr Flag FlagSet = -1;
+constexpr Flag FlagClear = 0;
 
 struct State {
     std::int16_t CurPos = 0;
@@ -42,10 +32,10 @@ struct State {
     std::string ConfirmMode;
     Amount GrandTotal = 0;
     Amount SubTotal = 0;
-    Flag ErrFlag = False;
-    Flag Speaking = False;
-    Flag SubMode = False;
-    Flag StopSpeech = False;
+    Flag ErrFlag = FlagClear;
+    Flag Speaking = FlagClear;
+    Flag SubMode = FlagClear;
+    Flag StopSpeech = FlagClear;
     std::string WaveDir;
     std::string StatePath;
 
@@ -67,17 +57,15 @@ struct State {
     explicit State(Platform& p) : platform(&p) {}
 };
 
-// The edit line holds nothing to store.
-bool EditEmpty(const State& s);
-
-void SetLabel(State& s, Label label, int row, const std::string& text);
-
-void RedrawTape(State& s);
-void RenderRow(State& s, int row);
-void ShowCurrentLine(State& s);
-void ShowEditLine(State& s);
-
 // Row of the current line in the view.
 inline int CurrentRow(const State& s) {
     return s.CurLine - s.TopLine;
+}
+
+inline bool OnNewLine(const State& s) {
+    return s.CurLine > s.LastLine;
+}
+
+inline bool FullTape(const State& s) {
+    return s.LastLine == LastTapeLine;
 }

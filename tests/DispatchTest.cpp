@@ -107,10 +107,10 @@ TEST(Dispatch, GuardsAndActions) {
         Flag speaking, subMode;
         const char* GuardCase::*expected;
     } modes[] = {
-        {"idle", False, False, &GuardCase::idle},
-        {"subtotal", False, True, &GuardCase::subtotal},
-        {"speaking", True, False, &GuardCase::speaking},
-        {"speakingInSubtotal", True, True, &GuardCase::speakingInSubtotal},
+        {"idle", FlagClear, FlagClear, &GuardCase::idle},
+        {"subtotal", FlagClear, FlagSet, &GuardCase::subtotal},
+        {"speaking", FlagSet, FlagClear, &GuardCase::speaking},
+        {"speakingInSubtotal", FlagSet, FlagSet, &GuardCase::speakingInSubtotal},
     };
     for (const auto& c : guardCases) {
         for (const auto& m : modes) {
@@ -128,7 +128,7 @@ TEST(Dispatch, GuardsAndActions) {
             if (!expected.empty() && !stop)
                 want.push_back(expected);
             EXPECT_EQ(calls, want) << c.name << " when " << m.name;
-            EXPECT_EQ(h.s.StopSpeech, stop ? True : False) << c.name << " when " << m.name;
+            EXPECT_EQ(h.s.StopSpeech, stop ? FlagSet : FlagClear) << c.name << " when " << m.name;
             EXPECT_TRUE(h.plat.sounds.empty()) << c.name << " when " << m.name;
         }
     }
@@ -152,11 +152,11 @@ TEST(Dispatch, CopyPutsThePlainTotalOnTheClipboard) {
         const char* sub;
         std::optional<std::string> copied;
     } cases[] = {
-        {"grandTotal", False, False, "1234.5", "7", "1234.5"},
-        {"wholeTotal", False, False, "1234", "7", "1234"},
-        {"negative", False, False, "-0.05", "7", "-0.05"},
-        {"subtotalMode", False, True, "1234", "7.25", "7.25"},
-        {"speaking", True, False, "1234", "7", std::nullopt},
+        {"grandTotal", FlagClear, FlagClear, "1234.5", "7", "1234.5"},
+        {"wholeTotal", FlagClear, FlagClear, "1234", "7", "1234"},
+        {"negative", FlagClear, FlagClear, "-0.05", "7", "-0.05"},
+        {"subtotalMode", FlagClear, FlagSet, "1234", "7.25", "7.25"},
+        {"speaking", FlagSet, FlagClear, "1234", "7", std::nullopt},
     };
     for (const auto& c : cases) {
         for (int code : {'C', 'c'}) {
@@ -179,7 +179,7 @@ TEST(Dispatch, EveryClickMovesTheFocusFirst) {
         void focusSink() override { ++focused; }
     } plat("/nonexistent/pennyrow");
     State s(plat);
-    s.Speaking = True; // even when the guard refuses the click
+    s.Speaking = FlagSet; // even when the guard refuses the click
     std::vector<std::string> calls;
     OnClick(s, Button::BtnTax, 0, recordingOps(calls));
     OnClick(s, Button::BtnNum, 48, recordingOps(calls));

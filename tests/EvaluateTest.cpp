@@ -29,20 +29,20 @@ std::string outcome(Harness& h, const std::string& line) {
     const Amount previous = A("77.77");
     h.s.LineValue = previous;
     h.s.TokOp[0] = Untouched;
-    h.s.ErrFlag = False;
+    h.s.ErrFlag = FlagClear;
     h.clearLog();
 
     CheckExpr(h.s);
 
     bool evaluated = h.s.TokOp[0] != Untouched;
-    if (h.s.ErrFlag == True) {
+    if (h.s.ErrFlag == FlagSet) {
         EXPECT_EQ(h.errors(), 1);
         EXPECT_EQ(h.plat.sounds.size(), 1u);
         EXPECT_EQ(h.plat.beeps, 0);
         EXPECT_EQ(h.s.LineValue, previous);
         return evaluated ? RefusedByEvaluate : RefusedByCheck;
     }
-    EXPECT_EQ(h.s.ErrFlag, False);
+    EXPECT_EQ(h.s.ErrFlag, FlagClear);
     EXPECT_TRUE(h.plat.sounds.empty());
     EXPECT_EQ(h.plat.beeps, 0);
     std::string value = AmountText(h.s.LineValue);
@@ -247,9 +247,9 @@ TEST(Evaluate, AcceptanceLeavesErrFlag) {
         SCOPED_TRACE(c.name);
         Harness h;
         h.setEdit(c.line);
-        h.s.ErrFlag = True;
+        h.s.ErrFlag = FlagSet;
         CheckExpr(h.s);
-        EXPECT_EQ(h.s.ErrFlag, True);
+        EXPECT_EQ(h.s.ErrFlag, FlagSet);
         EXPECT_EQ(AmountText(h.s.LineValue), c.expected);
         EXPECT_EQ(h.errors(), 0);
     }

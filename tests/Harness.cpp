@@ -10,7 +10,7 @@ Amount A(const std::string& text) {
 }
 
 Harness::Harness(std::string dir) : plat(std::move(dir)), s(plat) {
-    s.WaveDir = plat.programDir() + "/Pnwave/";
+    s.WaveDir = plat.programDir() + "/" + std::string(WaveDirName) + "/";
     s.StatePath = plat.programDir() + "/Pennyr20.txt";
     s.TaxRate = ".05";
     s.ConfirmMode = "0";
@@ -38,11 +38,7 @@ void Harness::moveTo(int line, int top) {
 }
 
 void Harness::setEdit(const std::string& text) {
-    s.EditText = text;
-    s.CurLen = static_cast<std::int16_t>(text.size());
-    s.CurPos = s.CurLen < EditSize ? s.CurLen : EditSize - 1;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        s.EditCell[k] = text[k];
+    SetEditText(s, text);
 }
 
 void Harness::type(const std::string& keys) {

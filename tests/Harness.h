@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Dispatch.h"
+#include "dispatch/Dispatch.h"
+#include "tape/Display.h"
 #include "tape/State.h"
 #include "tools/RecordingPlatform.h"
 

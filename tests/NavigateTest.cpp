@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tape/Navigate.h"
+#include "commands/Navigate.h"
 #include "tests/Harness.h"
 
 namespace {
@@ -215,7 +215,7 @@ TEST(NavigateCommit, StoresTheChangedLine) {
 
         CommitLine(h.s);
 
-        EXPECT_EQ(h.s.ErrFlag, False);
+        EXPECT_EQ(h.s.ErrFlag, FlagClear);
         EXPECT_EQ(h.errors(), 0);
         EXPECT_EQ(h.s.LastLine, c.lastLine);
         if (c.line <= h.s.LastLine) {
@@ -325,7 +325,7 @@ TEST(NavigateCommit, LimitsOnTheLineAndTheTotal) {
         press(h, c.in);
 
         if (c.refused) {
-            EXPECT_EQ(h.s.ErrFlag, True);
+            EXPECT_EQ(h.s.ErrFlag, FlagSet);
             EXPECT_EQ(h.errors(), 1);
             EXPECT_EQ(h.plat.sounds.size(), 1u);
             EXPECT_TRUE(h.plat.drawn.empty()) << "the view stays as it was";
@@ -341,7 +341,7 @@ TEST(NavigateCommit, LimitsOnTheLineAndTheTotal) {
                 EXPECT_EQ(h.s.TapeValue[i], before.TapeValue[i]) << i;
             }
         } else {
-            EXPECT_EQ(h.s.ErrFlag, False);
+            EXPECT_EQ(h.s.ErrFlag, FlagClear);
             EXPECT_EQ(h.errors(), 0);
             EXPECT_EQ(h.s.TapeExpr[c.line], c.edit);
             EXPECT_EQ(h.s.TapeValue[c.line], A(c.edit));
@@ -502,11 +502,11 @@ TEST(NavigateMove, DownDuringReadbackOnlyAsksToStop) {
         h.setTape(numbered(3));
         h.moveTo(1, 0);
         h.setEdit("7");
-        h.s.Speaking = True;
+        h.s.Speaking = FlagSet;
 
         press(h, c.in);
 
-        EXPECT_EQ(h.s.StopSpeech, True);
+        EXPECT_EQ(h.s.StopSpeech, FlagSet);
         EXPECT_EQ(h.s.CurLine, 1);
         EXPECT_EQ(h.s.TapeExpr[1], "2");
         EXPECT_EQ(h.s.EditText, "7");

@@ -5,6 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "app/Dispatch.h"
+#include "dispatch/Dispatch.h"
 
 Operations RecordingOperations(std::function<void(const std::string&)> note);

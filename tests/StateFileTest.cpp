@@ -11,6 +11,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "commands/Record.h"
 #include "store/AtomicFile.h"
 #include "store/StateFile.h"
 #include "store/TaxRate.h"
@@ -722,7 +723,12 @@ TEST(StateFile, WhereTheStateFileLives) {
             writeBytes(program + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
         if (row.dataFile)
             writeBytes(data + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
-        StateLocation where = LocateStateFile(program, row.hasDataDir ? data : "", row.writable);
+        auto canAccess = [&](const std::string& path, int mode) {
+            if (path == program && mode == W_OK)
+                return row.writable;
+            return access(path.c_str(), mode) == 0;
+        };
+        StateLocation where = LocateStateFile(program, row.hasDataDir ? data : "", canAccess);
         EXPECT_EQ(where.statePath,
                   (std::string(row.statePath) == "program" ? program : data) + "/Pennyr20.txt");
         EXPECT_EQ(where.seedPath, row.seeded ? program + "/Pennyr20.txt" : "");

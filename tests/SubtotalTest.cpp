@@ -145,7 +145,7 @@ TEST(SubtotalEnter, EachWayIn) {
         // line must not count it.
         h.s.TapeValue[g.lines.size()] = A("999");
         g.fire(h.s);
-        EXPECT_EQ(h.s.SubMode, w.on ? True : False) << c.name;
+        EXPECT_EQ(h.s.SubMode, w.on ? FlagSet : FlagClear) << c.name;
         EXPECT_EQ(h.plat.totalWin0, w.on ? "Subtotal      " : "Total         ") << c.name;
         EXPECT_EQ(h.errors(), w.errors) << c.name;
         EXPECT_EQ(h.s.LastLine, w.lastLine) << c.name;
@@ -232,7 +232,7 @@ TEST(SubtotalRange, FollowsTheCurrentLine) {
         h.s.TapeValue[12] = A("999"); // left over from a removed line
         OnKeyPress(h.s, 'T');
         move(h, g.keys);
-        EXPECT_EQ(h.s.SubMode, True) << c.name;
+        EXPECT_EQ(h.s.SubMode, FlagSet) << c.name;
         EXPECT_EQ(h.s.SubStart, g.anchor) << c.name;
         EXPECT_EQ(h.s.CurLine, w.cur) << c.name;
         EXPECT_EQ(h.s.TopLine, w.top) << c.name;
@@ -290,10 +290,10 @@ TEST(SubtotalOverflow, LeavesTheModeWithTheGrandTotal) {
         Harness h;
         prepare(h, g.lines, g.anchor, 0);
         OnKeyPress(h.s, 'T');
-        ASSERT_EQ(h.s.SubMode, True) << c.name;
+        ASSERT_EQ(h.s.SubMode, FlagSet) << c.name;
         move(h, g.keys);
         EXPECT_EQ(h.errors(), 1) << c.name;
-        EXPECT_EQ(h.s.SubMode, False) << c.name;
+        EXPECT_EQ(h.s.SubMode, FlagClear) << c.name;
         EXPECT_EQ(h.plat.totalWin0, "TOTAL         ") << c.name;
         EXPECT_EQ(h.plat.totalWin, w.grandTotal) << c.name;
         EXPECT_EQ(FormatAmount(h.s.SubTotal), w.subTotalKept) << c.name;
@@ -311,7 +311,7 @@ TEST(SubtotalOverflow, EnteringOnAnOversizedLineStaysOff) {
     prepare(h, {{"5", "5"}, {"1000000000000", "1000000000000"}, {"7", "7"}}, 1, 0);
     OnKeyPress(h.s, 'T');
     EXPECT_EQ(h.errors(), 1);
-    EXPECT_EQ(h.s.SubMode, False);
+    EXPECT_EQ(h.s.SubMode, FlagClear);
     EXPECT_EQ(h.plat.totalWin0, "TOTAL         ");
     EXPECT_EQ(h.plat.totalWin, "1000000000012   ");
     expectRows(h, {" 5", " 1000000000000==", " 7", "", "", "", ""},
@@ -325,7 +325,7 @@ TEST(SubtotalOverflow, EnteringOnAnOversizedLineStaysOff) {
     OnKeyDown(h.s, Vk::Up);
     EXPECT_EQ(h.s.CurLine, 0);
     OnKeyPress(h.s, 'T');
-    EXPECT_EQ(h.s.SubMode, True);
+    EXPECT_EQ(h.s.SubMode, FlagSet);
     EXPECT_EQ(h.plat.totalWin, "5   ");
     EXPECT_EQ(h.errors(), 1);
 }
@@ -347,7 +347,7 @@ TEST(SubtotalLeave, EveryWayOutShowsTheTapeAgain) {
         move(h, "uu");
         ASSERT_EQ(h.plat.ansWin[0], B) << c.name;
         c.fire(h.s);
-        EXPECT_EQ(h.s.SubMode, False) << c.name;
+        EXPECT_EQ(h.s.SubMode, FlagClear) << c.name;
         EXPECT_EQ(h.plat.totalWin0, "Total         ") << c.name;
         EXPECT_EQ(h.plat.totalWin, "4095   ") << c.name;
         // The last subtotal stays for the clipboard and the readback.
@@ -371,7 +371,7 @@ TEST(SubtotalLeave, EnteringAgainAfterTheLimitRestoresTheCaption) {
     OnKeyDown(h.s, Vk::Down);
     ASSERT_EQ(h.plat.totalWin0, "TOTAL         ");
     OnKeyPress(h.s, 'T');
-    EXPECT_EQ(h.s.SubMode, True);
+    EXPECT_EQ(h.s.SubMode, FlagSet);
     EXPECT_EQ(h.plat.totalWin0, "Subtotal      ");
     EXPECT_EQ(h.plat.totalWin, "600000000000   ");
     EXPECT_EQ(h.errors(), 1);

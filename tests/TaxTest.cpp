@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "commands/Tax.h"
 #include "tests/Harness.h"
-#include "totals/Tax.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 #include "tools/RecordingPlatform.h"
 
+#include <unistd.h>
+
+#include "tape/Tape.h"
+
 RecordingPlatform::RecordingPlatform(std::string dir)
-    : totalWin0("Total         "), dir_(std::move(dir)) {}
+    : totalWin0(CaptionTotal), dir_(std::move(dir)) {}
 
 std::string RecordingPlatform::labelName(Label label, int row) {
     switch (label) {
@@ -36,11 +40,15 @@ void RecordingPlatform::setLabel(Label label, int row, const std::string& text) 
 }
 
 void RecordingPlatform::playWave(const std::string& path) {
-    std::string waveDir = dir_ + "/Pnwave/";
+    std::string waveDir = dir_ + "/" + std::string(WaveDirName) + "/";
     if (path.compare(0, waveDir.size(), waveDir) == 0)
         sounds.push_back(path.substr(waveDir.size()));
     else
         sounds.push_back(path);
+}
+
+bool RecordingPlatform::canAccess(const std::string& path, int mode) {
+    return access(path.c_str(), mode) == 0;
 }
 
 void RecordingPlatform::pumpEvents() {

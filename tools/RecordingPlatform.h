@@ -17,6 +17,7 @@ class RecordingPlatform : public Platform {
 
     void setLabel(Label label, int row, const std::string& text) override;
     void playWave(const std::string& path) override;
+    void finishSound() override {}
     void systemBeep() override { ++beeps; }
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
@@ -24,6 +25,7 @@ class RecordingPlatform : public Platform {
     void focusSink() override {}
     std::string programDir() override { return dir_; }
     std::string userDataDir() override { return ""; }
+    bool canAccess(const std::string& path, int mode) override;
 
     // Forgets what the last line did; label texts and the clipboard stay.
     void clearLog();

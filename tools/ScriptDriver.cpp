@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Dispatch.h"
+#include "dispatch/Dispatch.h"
 #include "tools/RecordingPlatform.h"
 
 namespace {

@@ -634,7 +634,7 @@ void WindowTest::clipboardCopy() {
     State& s = window_->state();
     s.GrandTotal = 12'345'000;
     s.SubTotal = -500;
-    s.SubMode = subMode ? True : False;
+    s.SubMode = subMode ? FlagSet : FlagClear;
     QGuiApplication::clipboard()->setText("stale");
     sendKey(sink(), Qt::Key_C, Qt::NoModifier, "c");
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -740,14 +740,14 @@ void WindowTest::closeDuringReadbackWaitsForIt() {
     QSignalSpy* finished = nullptr;
     int finishedInside = -1;
     ops.SpeakTape = [&](State& s) {
-        s.Speaking = True;
-        s.StopSpeech = False;
+        s.Speaking = FlagSet;
+        s.StopSpeech = FlagClear;
         QTimer::singleShot(0, window, &QWidget::close);
-        for (int i = 0; i < 1000 && s.StopSpeech == False; ++i)
+        for (int i = 0; i < 1000 && s.StopSpeech == FlagClear; ++i)
             s.platform->pumpEvents();
         s.platform->setLabel(Label::EqaWin, 0, " late");
         finishedInside = finished->count();
-        s.Speaking = False;
+        s.Speaking = FlagClear;
     };
     Window w(dir_->path(), ops);
     window = &w;
@@ -758,7 +758,7 @@ void WindowTest::closeDuringReadbackWaitsForIt() {
 
     sendKey(w.focusWidget(), Qt::Key_S, Qt::NoModifier, "s");
 
-    QCOMPARE(w.state().StopSpeech, True);
+    QCOMPARE(w.state().StopSpeech, FlagSet);
     QCOMPARE(finishedInside, 0);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(w.findChild<QLabel*>("EqaWin0")->text(), QString());

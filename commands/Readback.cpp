@@ -1,4 +1,4 @@
-#include "voice/Readback.h"
+#include "commands/Readback.h"
 
 // Reading aloud comes with the voice files; until then the commands are heard
 // as nothing.

@@ -1,17 +1,13 @@
-#include "tape/LineEditor.h"
+#include "commands/LineEditor.h"
 
 #include <cstdint>
 #include <string>
 
-#include "tape/Navigate.h"
-#include "voice/Sound.h"
+#include "commands/Navigate.h"
+#include "tape/Display.h"
+#include "tape/Sound.h"
 
 namespace {
-
-constexpr int LastCell = EditSize - 1;
-
-// The click on the total field arrives as row 7, one past the view.
-constexpr int TotalFieldRow = ViewRows;
 
 void rebuildEditText(State& s) {
     s.EditText.assign(s.EditCell.data(), static_cast<std::size_t>(s.CurLen));
@@ -25,7 +21,7 @@ void keepInLine(State& s) {
         s.CurLen = 0;
     if (s.CurLen > EditSize)
         s.CurLen = EditSize;
-    int highest = s.CurLen < LastCell ? s.CurLen : LastCell;
+    int highest = CursorAtEnd(s.CurLen);
     if (s.CurPos < 0)
         s.CurPos = 0;
     if (s.CurPos > highest)
@@ -34,10 +30,6 @@ void keepInLine(State& s) {
     // was emptied, which Delete needs.
     if (s.CurLen > 0)
         rebuildEditText(s);
-}
-
-bool isOperator(char c) {
-    return c == '+' || c == '-' || c == '*' || c == '/';
 }
 
 char operatorFor(int code) {
@@ -75,12 +67,9 @@ void appendRecalled(State& s, const std::string& text) {
     for (char c : text)
         s.EditCell[static_cast<std::size_t>(s.CurLen++)] = c;
     rebuildEditText(s);
-    if (s.CurLen == EditSize) {
-        s.CurPos = LastCell;
+    s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
+    if (s.CurLen == EditSize)
         s.platform->systemBeep();
-    } else {
-        s.CurPos = s.CurLen;
-    }
     ShowEditLine(s);
 }
 
@@ -127,7 +116,7 @@ void KeyOperator(State& s, int code) {
     // stand as signs, so '5+-3' can be typed.
     if (op == '*' || op == '/') {
         bool refused =
-            s.CurPos == 0 || isOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)]);
+            s.CurPos == 0 || IsOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)]);
         if (refused) {
             ErrorBeep(s);
             return;
@@ -153,11 +142,7 @@ void ChainOperator(State& s, int code) {
         ErrorBeep(s);
         return;
     }
-    s.EditText = above;
-    s.CurLen = static_cast<std::int16_t>(above.size());
-    s.CurPos = s.CurLen;
-    for (std::size_t k = 0; k < above.size(); ++k)
-        s.EditCell[k] = above[k];
+    SetEditText(s, above);
     PutChar(s, op);
     ShowEditLine(s);
 }
@@ -175,7 +160,7 @@ void KeyPercent(State& s) {
     rebuildEditText(s);
     // Filling the line this way is silent: the user asked for all four
     // characters at once and got them.
-    s.CurPos = s.CurLen < EditSize ? s.CurLen : static_cast<std::int16_t>(LastCell);
+    s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
     ShowEditLine(s);
 }
 
@@ -186,7 +171,7 @@ void CursorLeft(State& s) {
     if (s.CurPos > 0)
         --s.CurPos;
     else
-        s.CurPos = s.CurLen < EditSize ? s.CurLen : static_cast<std::int16_t>(LastCell);
+        s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
     ShowEditLine(s);
 }
 
@@ -220,14 +205,14 @@ void Backspace(State& s) {
 void DeleteKey(State& s) {
     keepInLine(s);
     if (s.CurLen == 0) {
-        if (s.CurLine > s.LastLine)
+        if (OnNewLine(s))
             return;
         if (s.EditText != "0" && !s.EditText.empty())
             return;
         // The emptied line is stored first, so the total loses its old value
         // before the line goes; a refused commit keeps the line on the tape.
         CommitLine(s);
-        if (s.ErrFlag == True)
+        if (s.ErrFlag == FlagSet)
             return;
         RemoveLine(s);
         return;
@@ -248,7 +233,7 @@ void InsertKey(State& s) {
     if (s.CurPos == s.CurLen) {
         // The full tape is tested before anything else, so Insert at the end
         // of any line of a full tape sounds the error.
-        if (s.LastLine >= TapeSize - 1) {
+        if (s.LastLine >= LastTapeLine) {
             ErrorBeep(s);
             return;
         }
@@ -257,7 +242,7 @@ void InsertKey(State& s) {
         if (EditEmpty(s))
             return;
         CommitLine(s);
-        if (s.ErrFlag == True)
+        if (s.ErrFlag == FlagSet)
             return;
         InsertLine(s);
         return;

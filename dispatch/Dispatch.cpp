@@ -1,12 +1,12 @@
-#include "app/Dispatch.h"
+#include "dispatch/Dispatch.h"
 
-#include "store/StateFile.h"
-#include "tape/LineEditor.h"
-#include "tape/Navigate.h"
-#include "totals/Subtotal.h"
-#include "totals/Tax.h"
-#include "voice/Readback.h"
-#include "voice/Sound.h"
+#include "commands/LineEditor.h"
+#include "commands/Navigate.h"
+#include "commands/Readback.h"
+#include "commands/Record.h"
+#include "commands/SubtotalMode.h"
+#include "commands/Tax.h"
+#include "tape/Sound.h"
 
 const Operations& RealOperations() {
     static const Operations ops{
@@ -41,10 +41,10 @@ const Operations& RealOperations() {
 namespace {
 
 bool idle(const State& s) {
-    return s.Speaking == False && s.SubMode == False;
+    return s.Speaking == FlagClear && s.SubMode == FlagClear;
 }
 bool notSpeaking(const State& s) {
-    return s.Speaking == False;
+    return s.Speaking == FlagClear;
 }
 
 // "+", "*" and "/" on an empty line below another continue from that line's
@@ -57,9 +57,9 @@ void operatorRule(const Operations& ops, State& s, int code) {
 }
 
 void clrRule(const Operations& ops, State& s) {
-    if (s.Speaking != False)
-        s.StopSpeech = True;
-    else if (s.SubMode == True)
+    if (s.Speaking != FlagClear)
+        s.StopSpeech = FlagSet;
+    else if (s.SubMode == FlagSet)
         ops.ToggleSubtotal(s);
     else
         ops.ClearTape(s);
@@ -68,12 +68,12 @@ void clrRule(const Operations& ops, State& s) {
 void recRule(const Operations& ops, State& s) {
     if (idle(s))
         ops.RecordTape(s);
-    else if (s.SubMode == True)
+    else if (s.SubMode == FlagSet)
         ops.ErrorBeep(s);
 }
 
 void readbackRule(const Operations& ops, State& s) {
-    if (s.SubMode == False)
+    if (s.SubMode == FlagClear)
         ops.SpeakTape(s);
     else
         ops.SpeakRange(s);
@@ -82,7 +82,7 @@ void readbackRule(const Operations& ops, State& s) {
 // Only the stored total goes to the clipboard: a line still being typed is
 // not part of it.
 void copyTotal(State& s) {
-    s.platform->setClipboard(AmountText(s.SubMode != False ? s.SubTotal : s.GrandTotal));
+    s.platform->setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
 } // namespace
@@ -96,14 +96,14 @@ void OnKeyDown(State& s, int keyCode, const Operations& ops) {
     switch (keyCode) {
     case Vk::PageUp:
         if (idle(s) && s.CurLine != 0)
-            ops.PageScroll(s, -7);
+            ops.PageScroll(s, -ViewRows);
         break;
     case Vk::PageDown:
         if (idle(s)) {
-            if (s.CurLine == 99)
+            if (s.CurLine == LastTapeLine)
                 ops.ErrorBeep(s);
             else
-                ops.PageScroll(s, +7);
+                ops.PageScroll(s, +ViewRows);
         }
         break;
     case Vk::End:
@@ -272,7 +272,7 @@ void OnMouseUp(State& s, Label label, int row, const Operations& ops) {
         break;
     case Label::TotalWin:
         if (idle(s))
-            ops.RecallValue(s, 7);
+            ops.RecallValue(s, TotalFieldRow);
         break;
     case Label::TotalWin0:
         if (notSpeaking(s))

@@ -1,18 +1,25 @@
-#include "totals/Tax.h"
+#include "commands/Tax.h"
 
-#include "tape/Navigate.h"
-#include "voice/Sound.h"
+#include "commands/Navigate.h"
+#include "tape/Display.h"
+#include "tape/Sound.h"
 
 namespace {
 
-// Brings the end of the tape up so that the tax line lands in row 5 and the
-// line after it, which the commit makes current, still fits in row 6.
+// The tax line lands one row above the bottom, so that the line after it,
+// which the commit makes current, still fits in the view.
+constexpr int TaxRow = LastRow - 1;
+
+// The tax line and the new line after it both need room on the tape.
+constexpr int LastLineBeforeTax = LastTapeLine - 2;
+
+// Brings the end of the tape up so that the tax line lands in its row.
 void scrollToEnd(State& s) {
-    s.TopLine = static_cast<std::int16_t>(s.LastLine - 4);
-    for (int r = 0; r <= 4; ++r)
+    s.TopLine = static_cast<std::int16_t>(s.LastLine - (TaxRow - 1));
+    for (int r = 0; r < TaxRow; ++r)
         RenderRow(s, r);
-    SetLabel(s, Label::AnsWin, 5, BlankAnswer);
-    SetLabel(s, Label::EqaWin, 6, "");
+    SetLabel(s, Label::AnsWin, TaxRow, BlankAnswer);
+    SetLabel(s, Label::EqaWin, LastRow, "");
 }
 
 } // namespace
@@ -24,7 +31,7 @@ void AddTax(State& s) {
         // too, wherever the cursor stands, as there is nothing to tax.
         if (s.CurLen == 0 || s.EditText == "0")
             return;
-    } else if (s.CurLine > s.LastLine && EditEmpty(s)) {
+    } else if (OnNewLine(s) && EditEmpty(s)) {
         commit = false;
     }
 
@@ -33,31 +40,31 @@ void AddTax(State& s) {
             ShowCurrentLine(s);
             return;
         }
-        if (s.LastLine > 97) {
+        if (s.LastLine > LastLineBeforeTax) {
             ShowCurrentLine(s);
             ErrorBeep(s);
             return;
         }
-        if (s.LastLine - s.TopLine > 4)
+        if (s.LastLine - s.TopLine > TaxRow - 1)
             scrollToEnd(s);
     } else {
         CommitLine(s);
-        if (s.ErrFlag == True)
+        if (s.ErrFlag == FlagSet)
             return;
         if (s.GrandTotal == 0) {
             RenderRow(s, CurrentRow(s));
             ShowCurrentLine(s);
             return;
         }
-        if (s.LastLine > 97) {
+        if (s.LastLine > LastLineBeforeTax) {
             RenderRow(s, CurrentRow(s));
             ErrorBeep(s);
             ShowCurrentLine(s);
             return;
         }
-        if (s.LastLine - s.TopLine > 4) {
+        if (s.LastLine - s.TopLine > TaxRow - 1) {
             scrollToEnd(s);
-            SetLabel(s, Label::AnsWin, 6, BlankAnswer);
+            SetLabel(s, Label::AnsWin, LastRow, BlankAnswer);
         } else {
             RenderRow(s, CurrentRow(s));
         }
@@ -66,19 +73,14 @@ void AddTax(State& s) {
     s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);
 
     std::string expr = AmountText(s.GrandTotal) + "*" + s.TaxRate;
-    int n = static_cast<int>(expr.size());
-    if (n > EditSize) {
+    if (expr.size() > static_cast<std::size_t>(EditSize)) {
         // The view has already moved to the end: the user is left on the
         // empty new line there.
         ErrorBeep(s);
         ShowCurrentLine(s);
         return;
     }
-    for (int i = 0; i < n; ++i)
-        s.EditCell[i] = expr[i];
-    s.EditText = expr;
-    s.CurLen = static_cast<std::int16_t>(n);
-    s.CurPos = static_cast<std::int16_t>(n < EditSize ? n : EditSize - 1);
+    SetEditText(s, expr);
     ShowEditLine(s);
 
     // Stored like any typed line; a refused tax line stays in the edit line.

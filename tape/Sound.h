@@ -1,0 +1,16 @@
+// Sound: every sound is a wave file from the wave directory. The error sound
+// signals every refusal, so every layer above sounds it from here.
+#pragma once
+
+#include <string>
+
+#include "tape/State.h"
+
+// Plays WaveDir + name; returns once the next sound can follow without a gap.
+void PlayWave(State& s, const std::string& name);
+// Waits until every sound queued has been heard.
+void FinishSound(State& s);
+// The error sound, heard whole before anything else happens.
+void ErrorBeep(State& s);
+// A refused commit: ErrFlag set, then the error sound.
+void Refuse(State& s);

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "tape/State.h"
-
-void AddTax(State& s);

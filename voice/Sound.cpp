@@ -1,9 +1,0 @@
-#include "voice/Sound.h"
-
-void PlayWave(State& s, const std::string& name) {
-    s.platform->playWave(s.WaveDir + name);
-}
-
-void ErrorBeep(State& s) {
-    PlayWave(s, "err.wav");
-}
