@@ -35,6 +35,8 @@ void LoadState(State& s) {
     s.seedPath = where.seedPath;
 
     StateFileContent file = ReadStateFile(s.seedPath.empty() ? s.StatePath : s.seedPath);
+    s.fileNotReadWhole = s.seedPath.empty() && (file.status == FileStatus::Damaged ||
+                                                file.status == FileStatus::Unreadable);
     s.taxPercent = file.taxPercent;
     s.TaxRate = TaxRateFromPercent(s.taxPercent);
     s.ConfirmMode = file.confirmMode;

@@ -70,19 +70,46 @@ std::optional<Amount> numberField(const FileLine& line) {
     return ParseAmount(line.text);
 }
 
-std::string readAll(const std::string& path) {
+// Whatever follows the fields is harmless only when it is empty lines.
+bool onlyEmptyLinesLeft(LineReader& file) {
+    while (auto line = file.next())
+        if (line->overlong || !line->text.empty())
+            return false;
+    return true;
+}
+
+// The whole file, or as much as could be read; `status` says which.
+std::string readFile(const std::string& path, FileStatus& status) {
     std::string bytes;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        status = errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
         return bytes;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        status = FileStatus::Unreadable;
+        return bytes;
+    }
+    status = FileStatus::Whole;
     char buf[8192];
     for (;;) {
         ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0) {
+            status = FileStatus::Damaged;
+            break;
+        }
+        if (n == 0)
             break;
         bytes.append(buf, static_cast<std::size_t>(n));
+        if (bytes.size() > MaxStateFileBytes) {
+            bytes.resize(MaxStateFileBytes);
+            status = FileStatus::Damaged;
+            break;
+        }
     }
     close(fd);
     return bytes;
@@ -92,26 +119,36 @@ std::string readAll(const std::string& path) {
 
 StateFileContent ParseStateFile(std::string_view bytes) {
     StateFileContent content;
+    content.status = FileStatus::Damaged;
+    if (bytes.empty()) {
+        content.status = FileStatus::Whole;
+        return content;
+    }
     LineReader file(bytes);
     auto tax = file.next();
     if (!tax)
         return content;
-    if (auto percent = tax->overlong ? std::nullopt : ReadPercent(tax->text))
+    auto percent = tax->overlong ? std::nullopt : ReadPercent(tax->text);
+    if (percent)
         content.taxPercent = *percent;
 
     auto mode = file.next();
     if (!mode)
         return content;
-    if (auto text = textField(*mode))
-        content.confirmMode = *text;
+    auto modeText = textField(*mode);
+    if (modeText)
+        content.confirmMode = *modeText;
 
     auto last = file.next();
     if (!last)
         return content;
+    bool settingsSound = percent && modeText && tax->ended && mode->ended;
     auto lastLine = numberField(*last);
     if (!lastLine || *lastLine % AmountScale != 0)
         return content;
     Amount announced = *lastLine / AmountScale;
+    if (announced == -1 && settingsSound && onlyEmptyLinesLeft(file))
+        content.status = FileStatus::Whole;
     if (announced < 0 || announced >= TapeSize)
         return content;
 
@@ -131,15 +168,30 @@ StateFileContent ParseStateFile(std::string_view bytes) {
     }
     // The total as recorded stands even where it differs from the lines; it
     // is only worked out when the file did not give one.
-    if (static_cast<Amount>(content.lines.size()) == announced + 1)
-        if (auto totalLine = file.next())
-            if (auto total = numberField(*totalLine))
-                content.total = *total;
+    if (static_cast<Amount>(content.lines.size()) != announced + 1)
+        return content;
+    auto totalLine = file.next();
+    auto total = totalLine ? numberField(*totalLine) : std::nullopt;
+    if (!total)
+        return content;
+    content.total = *total;
+    if (settingsSound && last->ended && onlyEmptyLinesLeft(file))
+        content.status = FileStatus::Whole;
     return content;
 }
 
 StateFileContent ReadStateFile(const std::string& path) {
-    return ParseStateFile(readAll(path));
+    FileStatus status = FileStatus::Missing;
+    std::string bytes = readFile(path, status);
+    if (status == FileStatus::Missing || status == FileStatus::Unreadable) {
+        StateFileContent content;
+        content.status = status;
+        return content;
+    }
+    StateFileContent content = ParseStateFile(bytes);
+    if (status == FileStatus::Damaged)
+        content.status = FileStatus::Damaged;
+    return content;
 }
 
 std::string FormatStateFile(const StateFileContent& content) {

@@ -20,19 +20,35 @@ struct TapeLine {
     Amount value = 0;
 };
 
+// How far a state file was read.
+enum class FileStatus {
+    Missing,    // no file: nothing to lose by writing one
+    Whole,      // read to its end, every field sound
+    Damaged,    // read, but not to its end: a bad field, a cut-off line, a read error
+    Unreadable, // there, but not a regular file that could be opened
+};
+
+// No sound state file comes near this size (a full tape is a few KiB); the
+// rest of a larger file is not read.
+constexpr std::size_t MaxStateFileBytes = 1 << 20;
+
 // What a state file holds, or the defaults where it holds nothing sound.
 struct StateFileContent {
     std::string taxPercent{DefaultTaxPercent}; // as plain decimal text
     std::string confirmMode{DefaultConfirmMode};
     std::vector<TapeLine> lines;
     Amount total = 0;
+    FileStatus status = FileStatus::Missing;
 };
 
 // Reads the file as far as it reads soundly: a tape line is taken only with
 // both its fields whole and sound, so a file that ends early or goes wrong
 // keeps the lines before the fault, with their sum as the total.
+// The status is Whole or Damaged.
 StateFileContent ParseStateFile(std::string_view bytes);
-// ParseStateFile of the file at `path`; the defaults when there is none.
+// ParseStateFile of the file at `path`; the defaults when there is none or
+// it cannot be read. Only a regular file is read, without blocking, and at
+// most MaxStateFileBytes of it.
 StateFileContent ReadStateFile(const std::string& path);
 
 // The file's text, each line ended by CR LF; no total line for an empty tape.

@@ -48,6 +48,11 @@ struct State {
     // (the program's directory, when the tape itself is kept elsewhere).
     std::string seedPath;
 
+    // The state file at StatePath is there but was not read whole (a bad
+    // field, a cut-off line, a file that could not be read), so Record must
+    // not replace it without keeping it.
+    bool fileNotReadWhole = false;
+
     // The tax percent as the state file gave it (or the default one), so that
     // Record writes back what was read rather than a single-precision echo.
     std::string taxPercent;

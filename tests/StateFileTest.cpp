@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "commands/Record.h"
@@ -241,6 +242,7 @@ TEST(StateFile, GoodFilesReadBackByteForByte) {
         ExpectSoundStart(*h, row.file);
         EXPECT_EQ(h->s.LastLine, row.lastLine);
         EXPECT_EQ(h->plat.totalWin, row.total);
+        EXPECT_FALSE(h->s.fileNotReadWhole);
 
         // Record on the unchanged line 0 stores nothing new, so the file
         // written must be the file read.
@@ -595,31 +597,32 @@ TEST(StateFile, BrokenFilesStartASoundTape) {
         const char* total;
         const char* taxRate;
         const char* confirmMode;
+        bool readWhole; // nothing in the file is lost when Record replaces it
     } rows[] = {
-        {"", -1, "", ".05", "1"},
-        {"empty.txt", -1, "", ".05", "1"},
-        {"tax-only.txt", -1, "", ".0825", "1"},
-        {"tax-malformed.txt", -1, "", ".05", "0"},
-        {"lastline-100.txt", -1, "", ".05", "0"},
-        {"lastline-minus-7.txt", -1, "", ".05", "0"},
-        {"lastline-not-a-number.txt", -1, "", ".05", "0"},
-        {"truncated-after-expression.txt", 1, "36   ", ".05", "1"},
-        {"truncated-mid-value.txt", 1, "36   ", ".05", "1"},
-        {"truncated-before-total.txt", 2, "46.50", ".05", "1"},
-        {"total-unterminated.txt", 2, "50   ", ".05", "1"},
-        {"value-not-a-number.txt", 0, "36   ", ".05", "1"},
-        {"total-not-a-number.txt", 1, "36   ", ".05", "1"},
-        {"expression-over-20.txt", 0, "36   ", ".05", "1"},
-        {"value-out-of-range.txt", 0, "36   ", ".05", "1"},
-        {"total-out-of-range.txt", 1, "37   ", ".05", "1"},
-        {"value-five-decimals.txt", 0, "36   ", ".05", "1"},
-        {"expression-binary.txt", 0, "36   ", ".05", "1"},
-        {"binary-garbage.txt", -1, "", ".05", "1"},
-        {"mode-binary.txt", -1, "", ".05", "1"},
-        {"lf-only.txt", 2, "46.50", ".05", "0"},
-        {"blank-line-with-value.txt", 0, "36   ", ".05", "1"},
-        {"expression-empty.txt", 0, "36   ", ".05", "1"},
-        {"byte-order-mark.txt", 0, "7   ", ".0825", "2"},
+        {"", -1, "", ".05", "1", true},
+        {"empty.txt", -1, "", ".05", "1", true},
+        {"tax-only.txt", -1, "", ".0825", "1", false},
+        {"tax-malformed.txt", -1, "", ".05", "0", false},
+        {"lastline-100.txt", -1, "", ".05", "0", false},
+        {"lastline-minus-7.txt", -1, "", ".05", "0", false},
+        {"lastline-not-a-number.txt", -1, "", ".05", "0", false},
+        {"truncated-after-expression.txt", 1, "36   ", ".05", "1", false},
+        {"truncated-mid-value.txt", 1, "36   ", ".05", "1", false},
+        {"truncated-before-total.txt", 2, "46.50", ".05", "1", false},
+        {"total-unterminated.txt", 2, "50   ", ".05", "1", true},
+        {"value-not-a-number.txt", 0, "36   ", ".05", "1", false},
+        {"total-not-a-number.txt", 1, "36   ", ".05", "1", false},
+        {"expression-over-20.txt", 0, "36   ", ".05", "1", false},
+        {"value-out-of-range.txt", 0, "36   ", ".05", "1", false},
+        {"total-out-of-range.txt", 1, "37   ", ".05", "1", false},
+        {"value-five-decimals.txt", 0, "36   ", ".05", "1", false},
+        {"expression-binary.txt", 0, "36   ", ".05", "1", false},
+        {"binary-garbage.txt", -1, "", ".05", "1", false},
+        {"mode-binary.txt", -1, "", ".05", "1", false},
+        {"lf-only.txt", 2, "46.50", ".05", "0", true},
+        {"blank-line-with-value.txt", 0, "36   ", ".05", "1", false},
+        {"expression-empty.txt", 0, "36   ", ".05", "1", false},
+        {"byte-order-mark.txt", 0, "7   ", ".0825", "2", true},
     };
     std::set<std::string> covered;
     for (const auto& row : rows) {
@@ -637,6 +640,7 @@ TEST(StateFile, BrokenFilesStartASoundTape) {
         EXPECT_EQ(h->plat.totalWin, row.total) << name;
         EXPECT_EQ(h->s.TaxRate, row.taxRate) << name;
         EXPECT_EQ(h->s.ConfirmMode, row.confirmMode) << name;
+        EXPECT_EQ(h->s.fileNotReadWhole, !row.readWhole) << name;
         EXPECT_EQ(h->errors(), 0) << name;
         EXPECT_TRUE(h->plat.asked.empty()) << name;
     }
@@ -644,6 +648,31 @@ TEST(StateFile, BrokenFilesStartASoundTape) {
     for (const auto& entry : fs::directory_iterator(Fixtures + "/broken")) {
         EXPECT_TRUE(covered.count(entry.path().filename().string()))
             << entry.path().filename() << " has no row";
+    }
+}
+
+// Only a regular file is read: anything else in the state file's place
+// starts an empty tape at once, never hangs or ends the program, and is
+// known not to have been read.
+TEST(StateFile, WhatIsNoFileStartsAnEmptyTape) {
+    struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    } rows[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"a pipe with no writer",
+         [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        row.make(dir.stateFile());
+        auto h = startIn(dir.str());
+        ExpectSoundStart(*h, row.name);
+        EXPECT_EQ(h->s.LastLine, -1);
+        EXPECT_TRUE(h->s.fileNotReadWhole);
     }
 }
 
