@@ -1,19 +1,58 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "app/Window.h"
 
 namespace {
+
+constexpr const char* UsageText =
+    "Usage: pennyrow [--help | --version]\n"
+    "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
+    "the grand total. Without options it opens the calculator window.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (default\n"
+    "~/.local/share/pennyrow/), or Pennyr20.txt beside the program for a portable copy.\n";
+
+enum class Mode { Window, Help, Version, Refused };
+
+struct Options {
+    Mode mode = Mode::Window;
+    std::string refusal; // the one line that says why, for Mode::Refused
+};
+
+Options refuse(std::string_view arg) {
+    const char* what = arg.starts_with('-') ? "unknown option '" : "unexpected argument '";
+    return {Mode::Refused, what + std::string(arg) + "'"};
+}
+
+// Reads the whole command line before anything starts; one unknown argument
+// refuses it all, so a mistyped option never opens a window.
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            options.mode = Mode::Help;
+        else if (arg == "--version")
+            options.mode = Mode::Version;
+        else
+            return refuse(arg);
+    }
+    return options;
+}
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] != '\0';
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int runWindow(int argc, char** argv) {
     // Without a display Qt would abort with a long message; one line does.
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
         std::fputs("pennyrow: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
@@ -22,6 +61,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Ties the window to its menu entry, for the desktop's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PENNYROW_APP_ID));
     // The window says when it is done, which may be after a readback that
     // was running when it closed has returned.
     app.setQuitOnLastWindowClosed(false);
@@ -33,4 +74,24 @@ int main(int argc, char** argv) {
     window.show();
     window.load();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    switch (options.mode) {
+    case Mode::Help:
+        std::fputs(UsageText, stdout);
+        return 0;
+    case Mode::Version:
+        std::puts("pennyrow " PENNYROW_VERSION);
+        return 0;
+    case Mode::Refused:
+        std::fprintf(stderr, "pennyrow: %s (see pennyrow --help)\n", options.refusal.c_str());
+        return 2;
+    case Mode::Window:
+        break;
+    }
+    return runWindow(argc, argv);
 }

@@ -6,10 +6,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev libgl-dev qt6-qpa-plugins
+  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-svg-dev
   libgtest-dev
   libsndfile1-dev libpulse-dev
   fonts-liberation2 fontconfig
+  desktop-file-utils appstream strace dpkg-dev file
 )
 
 missing=()
