@@ -133,7 +133,7 @@ program_pid=$(awk 'NR == 1 { print $1 }' "$scratch/trace" 2>/dev/null)
 [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
 wait "$trace_pid" 2>/dev/null
 trace_pid="" program_pid=""
-grep -q "openat(AT_FDCWD, \"$lib/Pennyr20.txt\", O_RDONLY) = [0-9]" "$scratch/trace" ||
+grep -q "openat(AT_FDCWD, \"$lib/Pennyr20.txt\", O_RDONLY[^)]*) = [0-9]" "$scratch/trace" ||
     fail "started through the link, the program did not read lib/pennyrow/Pennyr20.txt: $(grep Pennyr20 "$scratch/trace")"
 
 if [ $failures -gt 0 ]; then
