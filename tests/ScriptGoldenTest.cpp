@@ -1,27 +1,24 @@
 // Golden sessions for the headless driver: each tests/scripts/NAME.in is a
-// user's session, NAME.out what the driver must print for it, and an
-// optional NAME.state the state file the calculator starts from.
+// user's session, NAME.out what the driver must print for it, an optional
+// NAME.state the state file the calculator starts from, and an optional
+// NAME.saved the state file it must leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path scriptsDir = fs::path(PENNYROW_TEST_DATA).parent_path() / "scripts";
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const fs::path ScriptsDir = fs::path(PENNYROW_TEST_DATA).parent_path() / "scripts";
 
 struct DriverRun {
     std::string out;
@@ -31,8 +28,9 @@ struct DriverRun {
 // Runs the driver with `args`, feeding it `input`; returns what it printed and
 // its exit status.
 DriverRun runDriver(const std::string& args, const std::string& input) {
-    fs::path inFile = fs::temp_directory_path() / ("pennyrow-in-" + std::to_string(::getpid()));
-    std::ofstream(inFile, std::ios::binary) << input;
+    TempDir scratch;
+    fs::path inFile = scratch.path() / "events.txt";
+    WriteBytes(inFile, input);
     std::string cmd = std::string("'") + PENNYROW_SCRIPT + "' " + args + " < '" + inFile.string() +
                       "' 2>/dev/null";
     DriverRun run{"", -1};
@@ -44,25 +42,8 @@ DriverRun runDriver(const std::string& args, const std::string& input) {
         int st = ::pclose(p);
         run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
-    fs::remove(inFile);
     return run;
 }
-
-class TempDir {
-  public:
-    TempDir() {
-        path_ = fs::temp_directory_path() /
-                ("pennyrow-golden-" + std::to_string(::getpid()) + "-" + std::to_string(next_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-    static inline int next_ = 0;
-};
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -72,46 +53,57 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-TEST(ScriptGolden, EverySessionPrintsItsExpectedOutput) {
-    int sessions = 0;
-    for (const auto& entry : fs::directory_iterator(scriptsDir)) {
-        if (entry.path().extension() != ".in")
-            continue;
-        ++sessions;
-        fs::path base = entry.path();
-        base.replace_extension();
-        SCOPED_TRACE(base.filename().string());
-        TempDir dir;
-        if (fs::exists(base.string() + ".state"))
-            fs::copy_file(base.string() + ".state", dir.path() / "Pennyr20.txt");
-        std::string input = readFile(entry.path());
-        DriverRun run = runDriver("--dir '" + dir.path().string() + "'", input);
-        std::vector<std::string> got = lines(run.out),
-                                 want = lines(readFile(base.string() + ".out"));
-        for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-            ASSERT_EQ(i < got.size() ? got[i] : "(nothing)",
-                      i < want.size() ? want[i] : "(nothing)")
-                << "output line " << i + 1;
-        }
-        bool anyError = run.out.find("\"error\":") != std::string::npos;
-        EXPECT_EQ(run.status, anyError ? 1 : 0);
-        if (fs::exists(base.string() + ".saved")) {
-            EXPECT_EQ(readFile(dir.path() / "Pennyr20.txt"), readFile(base.string() + ".saved"));
-        }
-    }
-    EXPECT_GT(sessions, 0) << "no sessions found in " << scriptsDir;
+std::vector<std::string> sessions() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(ScriptsDir))
+        if (entry.path().extension() == ".in")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-TEST(ScriptGolden, BadArgumentsExitWithTwo) {
+class ScriptGolden : public testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptGolden, PrintsItsExpectedOutput) {
+    const fs::path base = ScriptsDir / GetParam();
+    auto with = [&base](const char* extension) { return fs::path(base.string() + extension); };
+    TempDir dir;
+    if (fs::exists(with(".state")))
+        fs::copy_file(with(".state"), dir.stateFile());
+    DriverRun run = runDriver("--dir '" + dir.str() + "'", ReadBytes(with(".in")));
+    std::vector<std::string> got = lines(run.out), want = lines(ReadBytes(with(".out")));
+    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i)
+        EXPECT_EQ(i < got.size() ? got[i] : "(nothing)", i < want.size() ? want[i] : "(nothing)")
+            << "output line " << i + 1;
+    bool anyError = run.out.find("\"error\":") != std::string::npos;
+    EXPECT_EQ(run.status, anyError ? 1 : 0);
+    if (fs::exists(with(".saved"))) {
+        EXPECT_EQ(ReadBytes(dir.stateFile()), ReadBytes(with(".saved")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, ScriptGolden, testing::ValuesIn(sessions()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
+                                 '_');
+                             return name;
+                         });
+
+TEST(ScriptDriver, BadArgumentsExitWithTwo) {
     TempDir dir;
     fs::path file = dir.path() / "plain-file";
-    std::ofstream(file) << "x";
+    WriteBytes(file, "x");
     const std::string cases[] = {
         "",
         "--dir",
         "--dir '" + (dir.path() / "missing").string() + "'",
         "--dir '" + file.string() + "'",
-        "--directory '" + dir.path().string() + "'",
+        "--directory '" + dir.str() + "'",
     };
     for (const auto& args : cases) {
         DriverRun run = runDriver(args, "dump\n");

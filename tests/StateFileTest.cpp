@@ -16,6 +16,7 @@
 #include "store/AtomicFile.h"
 #include "store/StateFile.h"
 #include "store/TaxRate.h"
+#include "tests/Files.h"
 #include "tests/Harness.h"
 
 namespace fs = std::filesystem;
@@ -23,44 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Fixtures = PENNYROW_TEST_DATA;
-
-// A fresh directory under the system's temporary folder (or under `base`),
-// removed with all it holds when the test ends.
-class TempDir {
-  public:
-    explicit TempDir(const fs::path& base = fs::temp_directory_path()) {
-        static int counter = 0;
-        do {
-            path_ = base / ("pennyrow-store-" + std::to_string(getpid()) + "-" +
-                            std::to_string(++counter));
-        } while (!fs::create_directory(path_));
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string str() const { return path_.string(); }
-    std::string sub(const std::string& name) const { return (path_ / name).string(); }
-    std::string stateFile() const { return sub("Pennyr20.txt"); }
-
-  private:
-    fs::path path_;
-};
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // The lines of a state file as Record writes them, each ended by CR LF.
 std::string crlf(std::initializer_list<std::string> lines) {
@@ -89,7 +52,7 @@ std::unique_ptr<Harness> startIn(const std::string& dir) {
 }
 
 std::unique_ptr<Harness> startWithFile(const TempDir& dir, const std::string& bytes) {
-    writeBytes(dir.stateFile(), bytes);
+    WriteBytes(dir.stateFile(), bytes);
     return startIn(dir.str());
 }
 
@@ -200,7 +163,7 @@ TEST(StateFile, StartWithoutAFileAndRecordTheEmptyTape) {
     EXPECT_TRUE(h->plat.asked.empty());
     EXPECT_TRUE(h->plat.drawn.empty());
     EXPECT_EQ(h->errors(), 0);
-    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
     EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
 
     auto again = startIn(dir.str());
@@ -219,7 +182,7 @@ TEST(StateFile, RecordOfATypedLineStoresItAndWritesSixLines) {
     EXPECT_EQ(h->s.CurLine, 1);
     EXPECT_EQ(h->plat.eqaWin[0], " 12*3");
     EXPECT_EQ(h->plat.eqaWin[1], " ==");
-    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "0", "12*3", "36", "36"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "0", "12*3", "36", "36"}));
 }
 
 TEST(StateFile, GoodFilesReadBackByteForByte) {
@@ -236,7 +199,7 @@ TEST(StateFile, GoodFilesReadBackByteForByte) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
         TempDir dir;
-        std::string original = readBytes(Fixtures + "/good/" + row.file);
+        std::string original = ReadBytes(Fixtures + "/good/" + row.file);
         ASSERT_FALSE(original.empty());
         auto h = startWithFile(dir, original);
         ExpectSoundStart(*h, row.file);
@@ -250,7 +213,7 @@ TEST(StateFile, GoodFilesReadBackByteForByte) {
         record(*h);
         EXPECT_EQ(h->errors(), 0);
         EXPECT_EQ(h->s.CurLine, 1);
-        EXPECT_EQ(readBytes(dir.stateFile()), original);
+        EXPECT_EQ(ReadBytes(dir.stateFile()), original);
     }
 }
 
@@ -266,7 +229,7 @@ TEST(StateFile, FullTapeLoadsAndReadsBack) {
     EXPECT_EQ(h->s.TapeExpr[99], "100*1");
     EXPECT_EQ(h->plat.totalWin, "5050   ");
     record(*h);
-    EXPECT_EQ(readBytes(dir.stateFile()), file);
+    EXPECT_EQ(ReadBytes(dir.stateFile()), file);
 }
 
 TEST(StateFile, TaxPercentLoadsAsARateAndRecordsBackAsRead) {
@@ -290,7 +253,7 @@ TEST(StateFile, TaxPercentLoadsAsARateAndRecordsBackAsRead) {
         auto h = startWithFile(dir, crlf({row.line1, "0", "-1"}));
         EXPECT_EQ(h->s.TaxRate, row.taxRate);
         record(*h);
-        EXPECT_EQ(readBytes(dir.stateFile()), crlf({row.recorded, "0", "-1"}));
+        EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({row.recorded, "0", "-1"}));
     }
 }
 
@@ -308,7 +271,7 @@ TEST(StateFile, TaxRateInMemoryRecordsAsAPercent) {
         Harness h(dir.str());
         h.s.TaxRate = row.taxRate;
         record(h);
-        EXPECT_EQ(firstLine(readBytes(dir.stateFile())), row.line1);
+        EXPECT_EQ(firstLine(ReadBytes(dir.stateFile())), row.line1);
     }
 }
 
@@ -331,7 +294,7 @@ TEST(StateFile, EveryTwoDecimalPercentSurvivesLoadAndRecord) {
         std::string file = crlf({percent, "0", "-1"});
         auto first = startWithFile(dir, file);
         record(*first);
-        ASSERT_EQ(readBytes(dir.stateFile()), file) << percent;
+        ASSERT_EQ(ReadBytes(dir.stateFile()), file) << percent;
         auto second = startIn(dir.str());
         ASSERT_EQ(second->s.TaxRate, first->s.TaxRate) << percent;
         double rate = std::strtod(first->s.TaxRate.c_str(), nullptr);
@@ -472,7 +435,7 @@ TEST(StateFile, RecordStepsDownLikeEnterThenSaves) {
         EXPECT_EQ(h.s.TopLine, row.topLine);
         EXPECT_EQ(h.plat.drawn, row.drawn);
         EXPECT_EQ(h.errors(), 0);
-        EXPECT_EQ(readBytes(dir.stateFile()), eightLines);
+        EXPECT_EQ(ReadBytes(dir.stateFile()), eightLines);
     }
 }
 
@@ -537,13 +500,13 @@ TEST(StateFile, ClearEmptiesTheTapeUnlessThereIsNothingToClear) {
 
 TEST(StateFile, ClearLeavesTheFileSoTheRecordedTapeComesBack) {
     TempDir dir;
-    std::string original = readBytes(Fixtures + "/good/example.txt");
+    std::string original = ReadBytes(Fixtures + "/good/example.txt");
     auto h = startWithFile(dir, original);
     clear(*h);
     EXPECT_EQ(h->s.LastLine, -1);
     EXPECT_EQ(h->s.TaxRate, ".05");
     EXPECT_EQ(h->s.ConfirmMode, "1");
-    EXPECT_EQ(readBytes(dir.stateFile()), original);
+    EXPECT_EQ(ReadBytes(dir.stateFile()), original);
 
     auto restarted = startIn(dir.str());
     ExpectSoundStart(*restarted, "after clear");
@@ -692,7 +655,7 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
          [](const TempDir& d) {
              fs::remove(d.stateFile());
              fs::create_directory(d.stateFile());
-             writeBytes(d.stateFile() + "/keep.txt", "kept");
+             WriteBytes(d.stateFile() + "/keep.txt", "kept");
          },
          {"Pennyr20.txt"},
          false},
@@ -700,7 +663,7 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TempDir dir;
-        std::string original = readBytes(Fixtures + "/good/example.txt");
+        std::string original = ReadBytes(Fixtures + "/good/example.txt");
         auto h = startWithFile(dir, original);
         row.spoil(dir);
         {
@@ -720,9 +683,9 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
         }
         EXPECT_EQ(listing(dir.str()), row.left);
         if (row.oldFileKept) {
-            EXPECT_EQ(readBytes(dir.stateFile()), original);
+            EXPECT_EQ(ReadBytes(dir.stateFile()), original);
         } else {
-            EXPECT_EQ(readBytes(dir.stateFile() + "/keep.txt"), "kept");
+            EXPECT_EQ(ReadBytes(dir.stateFile() + "/keep.txt"), "kept");
         }
     }
 }
@@ -749,9 +712,9 @@ TEST(StateFile, WhereTheStateFileLives) {
         fs::create_directory(program);
         fs::create_directory(data);
         if (row.programFile)
-            writeBytes(program + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
+            WriteBytes(program + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
         if (row.dataFile)
-            writeBytes(data + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
+            WriteBytes(data + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
         auto canAccess = [&](const std::string& path, int mode) {
             if (path == program && mode == W_OK)
                 return row.writable;
@@ -777,20 +740,20 @@ TEST(StateFile, UnwritableProgramFolderKeepsTheTapeInTheDataFolder) {
     EXPECT_EQ(s.LastLine, -1);
     RecordTape(s);
     EXPECT_TRUE(plat.sounds.empty());
-    EXPECT_EQ(readBytes(data + "/Pennyr20.txt"), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(ReadBytes(data + "/Pennyr20.txt"), crlf({"5", "1", "-1"}));
     EXPECT_FALSE(fs::exists(program));
 }
 
 TEST(StateFile, ScriptDriverLoadsAndRecordsInItsFolder) {
     TempDir dir;
-    writeBytes(dir.stateFile(), readBytes(Fixtures + "/good/example.txt"));
-    writeBytes(dir.sub("events.txt"), "click BtnAc\nclick BtnRec\n");
+    WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
+    WriteBytes(dir.sub("events.txt"), "click BtnAc\nclick BtnRec\n");
     std::string command = std::string(PENNYROW_SCRIPT) + " --dir '" + dir.str() + "' < '" +
                           dir.sub("events.txt") + "' > '" + dir.sub("out.json") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::string out = readBytes(dir.sub("out.json"));
+    std::string out = ReadBytes(dir.sub("out.json"));
     EXPECT_NE(out.find("\"asked\":[\"Clear screen ?\"]"), std::string::npos) << out;
-    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
 }
 
 } // namespace
