@@ -6,11 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find app tape eval totals voice store tools tests -name '*.cpp' -o -name '*.h')
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find tape eval totals store commands dispatch app tools desktop tests -name '*.cpp' -o -name '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
   echo "Some files are not formatted; run: clang-format -i \$(git ls-files '*.cpp' '*.h')"
   exit 1
 fi
+
+scripts/check-layers
 
 export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build

@@ -23,11 +23,10 @@ struct Recipe {
 // A sawtooth holding only the harmonics below the band edge, so that the
 // low buzz carries no aliasing whistle.
 double bandLimitedSaw(double phase, double hertz, int rate) {
-    const int harmonics = std::max(1, int(0.45 * rate / hertz));
+    const int harmonics = std::max(1, static_cast<int>(0.45 * rate / hertz));
     double sum = 0;
-    for (int k = 1; k <= harmonics; ++k) {
+    for (int k = 1; k <= harmonics; ++k)
         sum += std::sin(k * phase) / k;
-    }
     return sum * (2 / std::numbers::pi);
 }
 
@@ -41,33 +40,31 @@ std::vector<double> errorBuzz(int rate) {
     const double attack = 0.004;
     const double release = 0.060;
 
-    const int frames = int(std::lround(seconds * rate));
-    std::vector<double> out(static_cast<size_t>(frames));
+    const int frames = static_cast<int>(std::lround(seconds * rate));
+    std::vector<double> out(static_cast<std::size_t>(frames));
     double low = 0;
     double high = 0;
     for (int i = 0; i < frames; ++i) {
-        const double t = double(i) / rate;
+        const double t = static_cast<double>(i) / rate;
         const double hertz = startHertz * std::pow(endHertz / startHertz, t / seconds);
         low += 2 * std::numbers::pi * hertz / rate;
         high += 2 * std::numbers::pi * hertz * semitone / rate;
         double gain = 1;
-        if (t < attack) {
+        if (t < attack)
             gain = t / attack;
-        } else if (t > seconds - release) {
+        else if (t > seconds - release)
             gain = std::max(0.0, (seconds - t) / release);
-        }
-        out[size_t(i)] = gain * (bandLimitedSaw(low, hertz, rate) +
-                                 bandLimitedSaw(high, hertz * semitone, rate));
+        out[static_cast<std::size_t>(i)] = gain * (bandLimitedSaw(low, hertz, rate) +
+                                                   bandLimitedSaw(high, hertz * semitone, rate));
     }
     const double peak = std::abs(*std::max_element(
         out.begin(), out.end(), [](double a, double b) { return std::abs(a) < std::abs(b); }));
-    for (double& x : out) {
+    for (double& x : out)
         x *= 0.8 / peak;
-    }
     return out;
 }
 
-const Recipe kRecipes[] = {
+const Recipe Recipes[] = {
     {"err.wav", 22050, errorBuzz},
 };
 
@@ -75,8 +72,9 @@ const Recipe kRecipes[] = {
 // again next time.
 bool writeWave(const std::filesystem::path& path, int rate, const std::vector<double>& wave) {
     std::vector<short> pcm(wave.size());
-    std::transform(wave.begin(), wave.end(), pcm.begin(),
-                   [](double x) { return short(std::lround(std::clamp(x, -1.0, 1.0) * 32767)); });
+    std::transform(wave.begin(), wave.end(), pcm.begin(), [](double x) {
+        return static_cast<short>(std::lround(std::clamp(x, -1.0, 1.0) * 32767));
+    });
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = 1;
@@ -86,8 +84,8 @@ bool writeWave(const std::filesystem::path& path, int rate, const std::vector<do
         std::fprintf(stderr, "%s: %s\n", path.c_str(), sf_strerror(nullptr));
         return false;
     }
-    const bool ok =
-        sf_write_short(file, pcm.data(), sf_count_t(pcm.size())) == sf_count_t(pcm.size());
+    const bool ok = sf_write_short(file, pcm.data(), static_cast<sf_count_t>(pcm.size())) ==
+                    static_cast<sf_count_t>(pcm.size());
     if (sf_close(file) != 0 || !ok) {
         std::fprintf(stderr, "%s: could not write the sound\n", path.c_str());
         std::filesystem::remove(path);
@@ -112,15 +110,14 @@ int main(int argc, char** argv) {
     }
     for (int i = 2; i < argc; ++i) {
         const std::string name = argv[i];
-        const auto recipe = std::find_if(std::begin(kRecipes), std::end(kRecipes),
+        const auto recipe = std::find_if(std::begin(Recipes), std::end(Recipes),
                                          [&](const Recipe& r) { return name == r.name; });
-        if (recipe == std::end(kRecipes)) {
+        if (recipe == std::end(Recipes)) {
             std::fprintf(stderr, "%s: no recipe for this sound\n", name.c_str());
             return 1;
         }
-        if (!writeWave(dir / name, recipe->rate, recipe->make(recipe->rate))) {
+        if (!writeWave(dir / name, recipe->rate, recipe->make(recipe->rate)))
             return 1;
-        }
     }
     return 0;
 }
