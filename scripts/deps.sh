@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-qpa-plugins
   libgtest-dev
   libsndfile1-dev libpulse-dev
+  pulseaudio pulseaudio-utils sox
   fonts-liberation2 fontconfig
 )
 
