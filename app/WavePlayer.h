@@ -1,7 +1,11 @@
-// Plays sound for the window: wave files through the desktop's sound server,
-// and the short tone that serves as the system beep. Both return when the
-// sound has ended; neither fails or reports anything when the file is
-// missing or no sound can be played.
+// Plays sound for the window through the desktop's sound server: wave files
+// queued back to back so that a readback runs without gaps, and the short
+// tone that serves as the system beep. One connection and one playback
+// stream serve every sound; they are opened on the first sound and kept.
+// Nothing here fails or reports anything: a missing file, a missing server
+// or a server that stops answering only means that no sound is heard, and
+// no call waits long for a server that does not answer.
+// All calls are made from one thread, the window's.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +13,17 @@
 #include <string>
 #include <vector>
 
+// Queues the file behind whatever is playing and returns once only a few
+// milliseconds of it remain to be heard, so that the next file follows
+// without a gap. Files are decoded once and kept.
 void PlayWaveFile(const std::string& path);
+// Returns once everything queued has been heard; at once when nothing is.
+void FinishSound();
+// The full-line alert, played to its end.
 void PlayBeepTone();
 
-// The steps behind the two calls, kept apart so that decoding and the tone
-// can be checked on a machine without a sound server.
+// The steps behind the calls, kept apart so that decoding and the tone can
+// be checked on a machine without a sound server.
 
 // A whole sound in memory: interleaved 16-bit samples at the file's own rate
 // and channel count.
@@ -23,7 +33,7 @@ struct SampledSound {
     std::vector<int16_t> samples;
 
     std::int64_t frames() const {
-        return channels > 0 ? std::int64_t(samples.size()) / channels : 0;
+        return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0;
     }
 };
 
@@ -32,6 +42,5 @@ struct SampledSound {
 std::optional<SampledSound> DecodeWaveFile(const std::string& path);
 // The full-line alert: a short high tone, nothing like the error buzz.
 SampledSound BeepTone();
-// Plays the sound to its end on the calling thread, or returns at once when
-// there is no sound server to play it on.
-void PlaySamples(const SampledSound& sound);
+// Queues the sound like PlayWaveFile does with a file's.
+void QueueSamples(const SampledSound& sound);

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-svg-dev
   libgtest-dev
   libsndfile1-dev libpulse-dev
+  pulseaudio pulseaudio-utils sox
   fonts-liberation2 fontconfig
   desktop-file-utils appstream strace dpkg-dev file
 )

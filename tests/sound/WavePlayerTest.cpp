@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kErrWav = std::string(PENNYROW_WAVE_DIR) + "/err.wav";
+const std::string ErrWav = std::string(PENNYROW_WAVE_DIR) + "/err.wav";
 
 fs::path scratch(const std::string& name) {
     const fs::path dir = fs::path(testing::TempDir()) / "pennyrow_sound";
@@ -27,10 +27,9 @@ fs::path scratch(const std::string& name) {
 // A ramp that differs from frame to frame and channel to channel, so that a
 // swapped channel or a dropped frame shows up in the samples read back.
 std::vector<short> ramp(int frames, int channels) {
-    std::vector<short> out(size_t(frames) * size_t(channels));
-    for (size_t i = 0; i < out.size(); ++i) {
-        out[i] = short((int(i) * 37) % 20000 - 10000);
-    }
+    std::vector<short> out(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<short>((static_cast<int>(i) * 37) % 20000 - 10000);
     return out;
 }
 
@@ -48,9 +47,8 @@ void writeSound(const fs::path& path, int format, int rate, int channels,
 
 int peak(const SampledSound& sound) {
     int top = 0;
-    for (int16_t x : sound.samples) {
-        top = std::max(top, std::abs(int(x)));
-    }
+    for (int16_t x : sound.samples)
+        top = std::max(top, std::abs(static_cast<int>(x)));
     return top;
 }
 
@@ -60,8 +58,8 @@ double shareAt(const SampledSound& sound, double hertz) {
     double re = 0, im = 0, energy = 0;
     for (size_t i = 0; i < sound.samples.size(); ++i) {
         const double x = sound.samples[i];
-        re += x * std::cos(w * double(i));
-        im -= x * std::sin(w * double(i));
+        re += x * std::cos(w * static_cast<double>(i));
+        im -= x * std::sin(w * static_cast<double>(i));
         energy += x * x;
     }
     const double n = double(sound.samples.size());
@@ -110,9 +108,8 @@ TEST(WaveDecode, FloatSamplesAreScaledAndClippedToSixteenBits) {
         {"full scale", 1.0f, 32767}, {"over the top", 1.5f, 32767}, {"far below", -2.0f, -32768},
     };
     std::vector<float> samples;
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         samples.push_back(c.sample);
-    }
     const fs::path path = scratch("float.wav");
     SF_INFO info{};
     info.samplerate = 44100;
@@ -126,9 +123,8 @@ TEST(WaveDecode, FloatSamplesAreScaledAndClippedToSixteenBits) {
     const auto sound = DecodeWaveFile(path);
     ASSERT_TRUE(sound);
     ASSERT_EQ(sound->samples.size(), std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i) {
+    for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(sound->samples[i], cases[i].expected) << cases[i].name;
-    }
 }
 
 TEST(WaveDecode, UnplayableFilesGiveNothingAndPlayQuietly) {
@@ -148,11 +144,10 @@ TEST(WaveDecode, UnplayableFilesGiveNothingAndPlayQuietly) {
     for (const auto& c : cases) {
         const fs::path path = scratch(std::string(c.name) + ".wav");
         fs::remove_all(path);
-        if (c.kind == File) {
+        if (c.kind == File)
             std::ofstream(path, std::ios::binary) << c.content;
-        } else if (c.kind == Directory) {
+        else if (c.kind == Directory)
             fs::create_directory(path);
-        }
         EXPECT_FALSE(DecodeWaveFile(path)) << c.name;
 
         testing::internal::CaptureStderr();
@@ -166,13 +161,13 @@ TEST(WaveDecode, UnplayableFilesGiveNothingAndPlayQuietly) {
 
 TEST(MadeWaves, ErrorSoundIsAShortLoudSixteenBitMonoWave) {
     SF_INFO info{};
-    SNDFILE* file = sf_open(kErrWav.c_str(), SFM_READ, &info);
-    ASSERT_NE(file, nullptr) << kErrWav;
+    SNDFILE* file = sf_open(ErrWav.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << ErrWav;
     sf_close(file);
     EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_EQ(info.channels, 1);
 
-    const auto err = DecodeWaveFile(kErrWav);
+    const auto err = DecodeWaveFile(ErrWav);
     ASSERT_TRUE(err);
     const double seconds = double(err->frames()) / err->rate;
     EXPECT_GE(seconds, 0.2);
@@ -193,7 +188,7 @@ TEST(BeepTone, IsAShortPureHighToneThatFadesInAndOut) {
 
 TEST(BeepTone, SoundsNothingLikeTheErrorSound) {
     const SampledSound beep = BeepTone();
-    const auto err = DecodeWaveFile(kErrWav);
+    const auto err = DecodeWaveFile(ErrWav);
     ASSERT_TRUE(err);
     const double beepSeconds = double(beep.frames()) / beep.rate;
     const double errSeconds = double(err->frames()) / err->rate;
@@ -207,12 +202,11 @@ TEST(BeepTone, SoundsNothingLikeTheErrorSound) {
         double low = 0, all = 0, run = 0;
         for (size_t i = 0; i < s.samples.size(); ++i) {
             run += s.samples[i];
-            if (i >= size_t(width)) {
-                run -= s.samples[i - size_t(width)];
-            }
+            if (i >= static_cast<size_t>(width))
+                run -= s.samples[i - static_cast<size_t>(width)];
             const double avg = run / width;
             low += avg * avg;
-            all += double(s.samples[i]) * s.samples[i];
+            all += static_cast<double>(s.samples[i]) * s.samples[i];
         }
         return low / all;
     };
@@ -225,16 +219,28 @@ TEST(WavePlayer, PlaysARealSoundToTheEndOrReturnsQuietlyWithoutAServer) {
         const char* name;
         void (*play)();
     } cases[] = {
-        {"err.wav", [] { PlayWaveFile(kErrWav); }},
+        {"err.wav",
+         [] {
+             PlayWaveFile(ErrWav);
+             FinishSound();
+         }},
         {"beep tone", [] { PlayBeepTone(); }},
         {"no samples",
          [] {
-             PlaySamples(SampledSound{44100, 1, {}});
+             QueueSamples(SampledSound{44100, 1, {}});
+             FinishSound();
          }},
         {"impossible rate",
          [] {
-             PlaySamples(SampledSound{0, 1, {1, 2, 3}});
+             QueueSamples(SampledSound{0, 1, {1, 2, 3}});
+             FinishSound();
          }},
+        {"more channels than a stream can carry",
+         [] {
+             QueueSamples(SampledSound{44100, 99, std::vector<int16_t>(99 * 10)});
+             FinishSound();
+         }},
+        {"nothing queued", [] { FinishSound(); }},
     };
     for (const auto& c : cases) {
         testing::internal::CaptureStderr();

@@ -1,0 +1,312 @@
+// The wave player against a real sound server, run by with-pulse.sh: a
+// private server with a null sink whose monitor is recorded and read back.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/WavePlayer.h"
+#include "tests/sound/PulseRecording.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string ErrWav = std::string(PENNYROW_WAVE_DIR) + "/err.wav";
+
+// Pitches a quarter apart, so that each file is told from its neighbours.
+const std::vector<double> Pitches = {600, 750, 940, 1170, 1460, 1830, 2290, 2860};
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The first loud sample at or after the time: for a test tone that starts
+// at full swing, itself near full swing unless the onset was lost.
+int firstLoudAfter(const std::vector<int16_t>& heard, double seconds) {
+    for (auto i = static_cast<size_t>(std::max(0.0, seconds) * RecordRate); i < heard.size(); ++i)
+        if (std::abs(heard[i]) > 1000)
+            return heard[i];
+    return 0;
+}
+
+// Lets the recorder take in the end of what was played.
+void settle() {
+    std::this_thread::sleep_for(200ms);
+}
+
+class LiveServer : public testing::Test {
+  protected:
+    void SetUp() override {
+        const auto found = PulseServer::fromEnvironment();
+        ASSERT_TRUE(found) << "run through with-pulse.sh";
+        server = *found;
+    }
+
+    std::string tone(const std::string& name, double hertz, double seconds, int rate = RecordRate,
+                     int channels = 1) {
+        const std::string path = server.dir + "/" + name + ".wav";
+        WriteTone(path, rate, channels, hertz, seconds);
+        return path;
+    }
+
+    PulseServer server;
+};
+
+TEST_F(LiveServer, FilesBackToBackAreHeardWholeInOrderWithoutGaps) {
+    // A readback's worth of short files of different lengths; a pitch comes
+    // back only after another, so that every file is its own stretch.
+    struct Part {
+        int pitch;
+        double seconds;
+    };
+    const std::vector<Part> parts = {
+        {0, 0.120}, {3, 0.045}, {6, 0.200}, {1, 0.030}, {7, 0.090}, {2, 0.060}, {5, 0.150},
+        {4, 0.035}, {0, 0.075}, {6, 0.110}, {3, 0.025}, {1, 0.180}, {7, 0.050}, {5, 0.065},
+    };
+    std::vector<std::string> files;
+    for (size_t i = 0; i < parts.size(); ++i)
+        files.push_back(
+            tone("part" + std::to_string(i), Pitches[parts[i].pitch], parts[i].seconds));
+    const double total = std::accumulate(parts.begin(), parts.end(), 0.0,
+                                         [](double sum, const Part& p) { return sum + p.seconds; });
+
+    MonitorRecording recording(server, "sequence");
+    ASSERT_TRUE(recording.recording());
+    for (const std::string& file : files)
+        PlayWaveFile(file);
+    FinishSound();
+    settle();
+    const std::vector<int16_t> heard = recording.stop();
+    ASSERT_FALSE(heard.empty());
+
+    const std::vector<HeardTone> tones = HeardTones(heard, Pitches);
+    ASSERT_EQ(tones.size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(tones[i].tone, parts[i].pitch) << "file " << i;
+        // A tone is measured between zero crossings, so up to a period
+        // short at either end; anything more is a lost onset or tail.
+        const double period = 1 / Pitches[parts[i].pitch];
+        EXPECT_NEAR(tones[i].stop - tones[i].start, parts[i].seconds - period, period + 0.001)
+            << "file " << i;
+    }
+    // From the first sample of the first file to the last of the last:
+    // nothing lost, and nearly nothing between the files.
+    const SoundSpan span = SpanOfSound(heard);
+    EXPECT_GE(span.length(), total - 0.0005);
+    EXPECT_GT(firstLoudAfter(heard, 0), 16000) << "the first file lost its onset";
+    EXPECT_LE(span.length(), total + 0.002 * static_cast<double>(parts.size()) + 0.030);
+}
+
+TEST_F(LiveServer, TwoErrorSoundsInARowAreBothHeardInFull) {
+    const auto err = DecodeWaveFile(ErrWav);
+    ASSERT_TRUE(err);
+    const double errSeconds = static_cast<double>(err->frames()) / err->rate;
+
+    MonitorRecording recording(server, "errors");
+    ASSERT_TRUE(recording.recording());
+    std::vector<double> took;
+    for (int i = 0; i < 2; ++i) {
+        const auto start = Clock::now();
+        PlayWaveFile(ErrWav);
+        FinishSound();
+        took.push_back(secondsSince(start));
+    }
+    // Nothing is queued now: a further finish has nothing to wait for.
+    const auto start = Clock::now();
+    FinishSound();
+    EXPECT_LT(secondsSince(start), 0.050);
+    settle();
+    const std::vector<int16_t> heard = recording.stop();
+    ASSERT_FALSE(heard.empty());
+
+    // Each play ends once its sound has been heard to the end.
+    for (double t : took)
+        EXPECT_GE(t, errSeconds - 0.010);
+    // The recording splits at its longest silence into two buzzes, each
+    // as long as the loud part of the file itself.
+    const double loudInFile = SpanOfSound(err->samples, err->rate).length();
+    const SoundSpan all = SpanOfSound(heard);
+    ASSERT_FALSE(all.silences.empty()) << "the two buzzes ran into one";
+    const auto gap =
+        *std::max_element(all.silences.begin(), all.silences.end(),
+                          [](const auto& x, const auto& y) { return x.length < y.length; });
+    EXPECT_NEAR(gap.start - all.start, loudInFile, 0.003);
+    EXPECT_NEAR(all.stop - (gap.start + gap.length), loudInFile, 0.003);
+}
+
+TEST_F(LiveServer, SoundsOfDifferentFormatsFollowEachOtherWhole) {
+    struct Part {
+        int pitch;
+        double seconds;
+        int rate;
+        int channels;
+    };
+    const std::vector<Part> parts = {
+        {0, 0.100, RecordRate, 1}, {3, 0.080, 48000, 2},      {6, 0.090, 22050, 1},
+        {1, 0.070, 22050, 1},      {7, 0.060, RecordRate, 2},
+    };
+    MonitorRecording recording(server, "formats");
+    ASSERT_TRUE(recording.recording());
+    for (size_t i = 0; i < parts.size(); ++i)
+        PlayWaveFile(tone("format" + std::to_string(i), Pitches[parts[i].pitch], parts[i].seconds,
+                          parts[i].rate, parts[i].channels));
+    // The beep is played whole, in its own format, after all of them.
+    PlayBeepTone();
+    settle();
+    const std::vector<int16_t> heard = recording.stop();
+    ASSERT_FALSE(heard.empty());
+
+    std::vector<double> pitches = Pitches;
+    pitches.push_back(1320);
+    const std::vector<HeardTone> tones = HeardTones(heard, pitches);
+    ASSERT_EQ(tones.size(), parts.size() + 1);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(tones[i].tone, parts[i].pitch) << "file " << i;
+        const double period = 1 / Pitches[parts[i].pitch];
+        // A resampled onset may smear over a few samples.
+        EXPECT_NEAR(tones[i].stop - tones[i].start, parts[i].seconds - period, period + 0.002)
+            << "file " << i;
+    }
+    // Each new stream starts from rest; those at the recording's own rate
+    // can be checked to the sample.
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].rate != RecordRate)
+            continue;
+        EXPECT_GT(firstLoudAfter(heard, i == 0 ? 0 : tones[i - 1].stop + 0.001), 16000)
+            << "file " << i << " lost its onset";
+    }
+    EXPECT_EQ(tones.back().tone, static_cast<int>(Pitches.size()));
+    // The beep fades in and out, so less of it counts as its pitch.
+    EXPECT_GT(tones.back().stop - tones.back().start, 0.060);
+}
+
+TEST_F(LiveServer, AFileIsReadOnceAndPlayedFromMemoryAfterwards) {
+    const std::string path = tone("once", Pitches[2], 0.150);
+    const std::string other = tone("between", Pitches[5], 0.050);
+    MonitorRecording recording(server, "once");
+    ASSERT_TRUE(recording.recording());
+    PlayWaveFile(path);
+    fs::remove(path);
+    PlayWaveFile(other);
+    PlayWaveFile(path);
+    FinishSound();
+    settle();
+    const std::vector<HeardTone> tones = HeardTones(recording.stop(), Pitches);
+    ASSERT_EQ(tones.size(), 3u);
+    EXPECT_EQ(tones[0].tone, 2);
+    EXPECT_EQ(tones[1].tone, 5);
+    EXPECT_EQ(tones[2].tone, 2);
+    EXPECT_NEAR(tones[2].stop - tones[2].start, 0.150, 0.003);
+}
+
+TEST_F(LiveServer, MissingFilesArePassedOverAtOnce) {
+    const std::string a = tone("before", Pitches[0], 0.060);
+    const std::string b = tone("after", Pitches[4], 0.060);
+    MonitorRecording recording(server, "missing");
+    ASSERT_TRUE(recording.recording());
+    PlayWaveFile(a);
+    const auto start = Clock::now();
+    PlayWaveFile(server.dir + "/no such file.wav");
+    PlayWaveFile(server.dir);
+    EXPECT_LT(secondsSince(start), 0.010);
+    PlayWaveFile(b);
+    FinishSound();
+    settle();
+    const std::vector<int16_t> heard = recording.stop();
+    EXPECT_GT(firstLoudAfter(heard, 0), 16000) << "the first file lost its onset";
+    const std::vector<HeardTone> tones = HeardTones(heard, Pitches);
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_EQ(tones[0].tone, 0);
+    EXPECT_EQ(tones[1].tone, 4);
+    // The missing files leave no hole between the two.
+    EXPECT_NEAR(tones[1].start - tones[0].stop, 0.0, 0.004);
+}
+
+// The server stops answering in the middle of the program's life.
+using FrozenServer = LiveServer;
+
+TEST_F(FrozenServer, HoldsUpOneCallAndThenNone) {
+    const double length = 0.200;
+    const std::string path = tone("frozen", Pitches[3], length);
+    PlayWaveFile(path);
+    FinishSound();
+
+    ASSERT_EQ(kill(server.pid, SIGSTOP), 0);
+    auto start = Clock::now();
+    PlayWaveFile(path);
+    FinishSound();
+    const double first = secondsSince(start);
+    EXPECT_LT(first, length + 1.5) << "the first call gives up on the server";
+
+    // Every later call, through two rounds of trying the server again,
+    // returns at once.
+    double slowest = 0;
+    start = Clock::now();
+    while (secondsSince(start) < 4.0) {
+        const auto call = Clock::now();
+        PlayWaveFile(path);
+        FinishSound();
+        PlayBeepTone();
+        slowest = std::max(slowest, secondsSince(call));
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LT(slowest, 0.100);
+    ASSERT_EQ(kill(server.pid, SIGCONT), 0);
+
+    // Once the server answers again, sound comes back by itself.
+    MonitorRecording recording(server, "thawed");
+    ASSERT_TRUE(recording.recording());
+    start = Clock::now();
+    while (secondsSince(start) < 4.0) {
+        PlayWaveFile(path);
+        FinishSound();
+        std::this_thread::sleep_for(100ms);
+    }
+    settle();
+    const std::vector<HeardTone> tones = HeardTones(recording.stop(), Pitches);
+    EXPECT_FALSE(tones.empty());
+    std::cout << "frozen server: first call " << first * 1000 << " ms, slowest later call "
+              << slowest * 1000 << " ms, plays heard after it woke: " << tones.size() << "\n";
+}
+
+// No server at all: PULSE_SERVER names a socket nobody listens on.
+TEST(NoServer, EveryCallReturnsAtOnce) {
+    const auto server = PulseServer::fromEnvironment();
+    ASSERT_TRUE(server) << "run through with-pulse.sh --no-server";
+    const std::string path = server->dir + "/quiet.wav";
+    WriteTone(path, RecordRate, 1, 440, 0.5);
+
+    testing::internal::CaptureStderr();
+    double slowest = 0;
+    int calls = 0;
+    const auto start = Clock::now();
+    // Long enough to try the server again more than once.
+    while (secondsSince(start) < 3.5) {
+        const auto call = Clock::now();
+        PlayWaveFile(path);
+        FinishSound();
+        PlayBeepTone();
+        slowest = std::max(slowest, secondsSince(call));
+        ++calls;
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_LT(slowest, 0.020);
+    // Calls that returned at once leave the loop nearly all of its time.
+    EXPECT_GT(calls, 1000);
+    std::cout << "no server: " << calls << " rounds, slowest " << slowest * 1000 << " ms\n";
+}
+
+} // namespace

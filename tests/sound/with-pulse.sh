@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Runs a sound test against a private sound server:
+#   with-pulse.sh [--no-server] PROGRAM [ARGS...]
+# The server lives in a fresh scratch folder with one null sink, "test",
+# whose monitor the test may record. With --no-server the program runs where
+# no server can be reached. Whatever was started here is stopped by its pid
+# at the end, pass or fail. Exits 77 (skipped) only when the server cannot
+# start.
+set -uo pipefail
+
+mode=server
+if [ "${1:-}" = --no-server ]; then
+  mode=none
+  shift
+fi
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/pennyrow-pulse.XXXXXX")
+daemon=""
+keeper=""
+
+stopPid() {
+  local pid=$1
+  kill -CONT "$pid" 2>/dev/null
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+}
+
+cleanup() {
+  if [ -f "$dir/recorders" ]; then
+    while read -r pid; do
+      [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && stopPid "$pid"
+    done <"$dir/recorders"
+  fi
+  [ -n "$keeper" ] && stopPid "$keeper"
+  [ -n "$daemon" ] && stopPid "$daemon"
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+# Nothing of the user's own sound setup may leak in.
+unset PENNYROW_PULSE_PID PULSE_SERVER PULSE_SINK PULSE_SOURCE PULSE_COOKIE PULSE_CLIENTCONFIG DISPLAY
+export XDG_RUNTIME_DIR=$dir/run HOME=$dir/home
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+export PENNYROW_PULSE_DIR=$dir
+
+if [ "$mode" = none ]; then
+  export PULSE_SERVER=unix:$dir/run/pulse/native
+  "$@"
+  exit $?
+fi
+
+if ! pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n \
+  --load="module-null-sink sink_name=test" --load=module-native-protocol-unix \
+  --log-target=file:"$dir/pulseaudio.log" 2>"$dir/pulseaudio.err"; then
+  echo "SKIPPED: pulseaudio could not start a private server:"
+  cat "$dir/pulseaudio.err" "$dir/pulseaudio.log" 2>/dev/null | tail -5
+  exit 77
+fi
+for _ in $(seq 50); do
+  [ -s "$XDG_RUNTIME_DIR/pulse/pid" ] && [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
+  sleep 0.1
+done
+daemon=$(cat "$XDG_RUNTIME_DIR/pulse/pid" 2>/dev/null)
+if [ -z "$daemon" ] || ! pactl info >/dev/null 2>&1; then
+  echo "SKIPPED: the private pulseaudio server did not answer"
+  tail -5 "$dir/pulseaudio.log" 2>/dev/null
+  exit 77
+fi
+export PENNYROW_PULSE_PID=$daemon
+
+# A low-latency stream keeps the null sink from running seconds ahead.
+pacat --playback --device=test --latency-msec=10 </dev/zero &
+keeper=$!
+sleep 2
+
+"$@"
