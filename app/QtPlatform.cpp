@@ -26,7 +26,9 @@ void QtPlatform::playWave(const std::string& path) {
     PlayWaveFile(path);
 }
 
-void QtPlatform::finishSound() {}
+void QtPlatform::finishSound() {
+    FinishSound();
+}
 
 void QtPlatform::systemBeep() {
     PlayBeepTone();
