@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/KeyTiming.h"
 #include "app/Window.h"
 
 namespace {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    StartKeyTiming(window);
     window.load();
     return app.exec();
 }
