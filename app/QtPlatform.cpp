@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 
-#include "app/WavePlayer.h"
+#include "app/SoundModule.h"
 #include "app/Window.h"
 
 QtPlatform::QtPlatform(Window& window, const QString& programDir)
@@ -23,11 +23,11 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    PlayWaveFile(path);
+    PlayWaveFileThroughModule(path);
 }
 
 void QtPlatform::systemBeep() {
-    PlayBeepTone();
+    PlayBeepToneThroughModule();
 }
 
 void QtPlatform::pumpEvents() {

@@ -1,0 +1,13 @@
+// The sound module itself: the wave player behind two C entry points.
+#include "app/SoundModule.h"
+
+#include "app/WavePlayer.h"
+
+extern "C" {
+__attribute__((visibility("default"))) void PennyrowPlayWaveFile(const char* path) {
+    PlayWaveFile(path);
+}
+__attribute__((visibility("default"))) void PennyrowPlayBeepTone() {
+    PlayBeepTone();
+}
+}
