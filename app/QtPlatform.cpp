@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "app/WavePlayer.h"
+#include "app/SoundModule.h"
 
 QtPlatform::QtPlatform(WindowParts& window, const QString& programDir)
     : window_(window), programDir_(QDir::cleanPath(programDir).toStdString()) {}
@@ -23,15 +23,15 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    PlayWaveFile(path);
+    PlayWaveFileThroughModule(path);
 }
 
 void QtPlatform::finishSound() {
-    FinishSound();
+    FinishSoundThroughModule();
 }
 
 void QtPlatform::systemBeep() {
-    PlayBeepTone();
+    PlayBeepToneThroughModule();
 }
 
 void QtPlatform::pumpEvents() {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,21 +17,19 @@ const QColor WindowBack(0xC0, 0xFF, 0xFF);
 const QColor PaleYellow(0xFF, 0xFF, 0xE0);
 
 // The layout is measured in the cells of Courier New; Liberation Mono has the
-// same advances, so it stands in where Courier New is not installed.
-QString firstInstalled(const QStringList& wanted) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : wanted) {
-        if (installed.contains(family, Qt::CaseInsensitive))
-            return family;
-    }
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-}
+// same advances, so it stands in where Courier New is not installed. The font
+// takes the first of these that is installed when it is first used; listing
+// every family on the system to choose one would cost the start-up dearly.
+const QStringList CellFamilies{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+const QStringList CourierFamilies{QStringLiteral("Courier"), QStringLiteral("Courier New"),
+                                  QStringLiteral("Liberation Mono")};
 
 // Full hinting rounds every advance to whole pixels (8 for the 13-pixel bold
 // face), which is what puts the guide lines on the cell boundaries of the
 // answers; unhinted advances drift by more than a pixel over nine cells.
-QFont pixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
+QFont pixelFont(const QStringList& families, int pixels, bool bold) {
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -195,7 +192,7 @@ Window::Window(const QString& programDir, const Operations& ops)
     pal.setColor(QPalette::Button, base);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(pixelFont(firstInstalled({"Courier New", "Liberation Mono"}), 16, false));
+    setFont(pixelFont(CellFamilies, 16, false));
 
     setGeometry(72, 91, 329, 273);
     setFixedSize(329, 273);
@@ -220,9 +217,8 @@ Window::~Window() {
 }
 
 void Window::buildLabels() {
-    const QString family = firstInstalled({"Courier New", "Liberation Mono"});
     const QColor base = palette().color(QPalette::Button);
-    const QFont answerFont = pixelFont(family, 13, true);
+    const QFont answerFont = pixelFont(CellFamilies, 13, true);
 
     auto make = [this](const char* name, int row, QRect rect, QColor back, Qt::Alignment align,
                        const QFont& font, Label which) {
@@ -254,17 +250,15 @@ void Window::buildLabels() {
                           answerFont, Label::AnsWin);
     }
     totalWin0_ = make("TotalWin0", -1, QRect(8, 120, 177, 17), WindowBack, Qt::AlignRight,
-                      pixelFont(family, 16, true), Label::TotalWin0);
+                      pixelFont(CellFamilies, 16, true), Label::TotalWin0);
     totalWin0_->setText(QString::fromStdString(CaptionTotal));
     totalWin_ = make("TotalWin", -1, QRect(184, 120, 137, 17), WindowBack, Qt::AlignRight,
                      answerFont, Label::TotalWin);
 }
 
 void Window::buildKeypad() {
-    const QString family = firstInstalled({"Courier New", "Liberation Mono"});
-    const QFont small = pixelFont(family, 12, false);
-    const QFont courier =
-        pixelFont(firstInstalled({"Courier", "Courier New", "Liberation Mono"}), 16, false);
+    const QFont small = pixelFont(CellFamilies, 12, false);
+    const QFont courier = pixelFont(CourierFamilies, 16, false);
 
     for (const KeySpec& key : Keypad) {
         auto* button = new QPushButton(QString::fromLatin1(key.caption), this);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/KeyTiming.h"
 #include "app/Window.h"
 
 namespace {
@@ -72,6 +73,7 @@ int runWindow(int argc, char** argv) {
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    StartKeyTiming(window);
     window.load();
     return app.exec();
 }

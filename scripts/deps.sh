@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pennyrow builds and runs with, only those that
 # are missing, so a second run is quick. Needs root (or sudo) when anything
-# is missing.
+# is missing. Extra package names given as arguments are installed the same
+# way (scripts/bench passes its own list).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   pulseaudio pulseaudio-utils sox
   fonts-liberation2 fontconfig
   desktop-file-utils appstream strace dpkg-dev file
+  "$@"
 )
 
 missing=()

@@ -54,7 +54,7 @@ for wave in "$build"/bin/Pnwave/*.wav; do
 done
 # Only the window program is installed: no driver, tests or build helpers.
 [ "$(ls "$prefix/bin")" = "pennyrow" ] || fail "bin/ holds more than pennyrow: $(ls "$prefix/bin" | xargs)"
-[ "$(ls "$lib" | xargs)" = "Pnwave pennyrow" ] || fail "lib/pennyrow/ holds $(ls "$lib" | xargs)"
+[ "$(ls "$lib" | xargs)" = "Pnwave pennyrow pennyrow-sound.so" ] || fail "lib/pennyrow/ holds $(ls "$lib" | xargs)"
 
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml

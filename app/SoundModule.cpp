@@ -1,0 +1,16 @@
+// The sound module itself: the wave player behind two C entry points.
+#include "app/SoundModule.h"
+
+#include "app/WavePlayer.h"
+
+extern "C" {
+__attribute__((visibility("default"))) void PennyrowPlayWaveFile(const char* path) {
+    PlayWaveFile(path);
+}
+__attribute__((visibility("default"))) void PennyrowFinishSound() {
+    FinishSound();
+}
+__attribute__((visibility("default"))) void PennyrowPlayBeepTone() {
+    PlayBeepTone();
+}
+}

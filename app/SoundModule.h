@@ -1,0 +1,19 @@
+// The window's sounds, played through the sound module beside the program
+// (pennyrow-sound.so, the wave player and the sound libraries under it). The
+// module is loaded at the first sound, so a start-up that plays nothing maps
+// none of the sound libraries. Without the module nothing is heard, as
+// without a sound server.
+#pragma once
+
+#include <string>
+
+void PlayWaveFileThroughModule(const std::string& path);
+void FinishSoundThroughModule();
+void PlayBeepToneThroughModule();
+
+// The module's entry points, looked up by these names.
+extern "C" {
+void PennyrowPlayWaveFile(const char* path);
+void PennyrowFinishSound();
+void PennyrowPlayBeepTone();
+}
