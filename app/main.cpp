@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/PrintTape.h"
 #include "app/Window.h"
 
 namespace {
@@ -14,6 +15,8 @@ bool isSet(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = PrintTapeCommand(argc, argv))
+        return *status;
     // Without a display Qt would abort with a long message; one line does.
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
         std::fputs("pennyrow: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "

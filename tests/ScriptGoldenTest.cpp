@@ -1,6 +1,8 @@
 // Golden sessions for the headless driver: each tests/scripts/NAME.in is a
 // user's session, NAME.out what the driver must print for it, and an
-// optional NAME.state the state file the calculator starts from.
+// optional NAME.state the state file the calculator starts from. The session
+// runs in a fresh folder, written {dir} in NAME.out, or in the folder that an
+// optional NAME.dir names (one nobody can write to, to see a Record fail).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -84,13 +86,18 @@ TEST(ScriptGolden, EverySessionPrintsItsExpectedOutput) {
         TempDir dir;
         if (fs::exists(base.string() + ".state"))
             fs::copy_file(base.string() + ".state", dir.path() / "Pennyr20.txt");
+        std::string runIn = dir.path().string();
+        if (fs::exists(base.string() + ".dir"))
+            runIn = lines(readFile(base.string() + ".dir")).at(0);
         std::string input = readFile(entry.path());
-        DriverRun run = runDriver("--dir '" + dir.path().string() + "'", input);
-        std::vector<std::string> got = lines(run.out),
-                                 want = lines(readFile(base.string() + ".out"));
-        for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+        DriverRun run = runDriver("--dir '" + runIn + "'", input);
+        std::string want = readFile(base.string() + ".out");
+        for (std::size_t at; (at = want.find("{dir}")) != std::string::npos;)
+            want.replace(at, 5, dir.path().string());
+        std::vector<std::string> got = lines(run.out), wantLines = lines(want);
+        for (std::size_t i = 0; i < std::max(got.size(), wantLines.size()); ++i) {
             ASSERT_EQ(i < got.size() ? got[i] : "(nothing)",
-                      i < want.size() ? want[i] : "(nothing)")
+                      i < wantLines.size() ? wantLines[i] : "(nothing)")
                 << "output line " << i + 1;
         }
         bool anyError = run.out.find("\"error\":") != std::string::npos;
