@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 #include "commands/Navigate.h"
@@ -41,31 +42,27 @@ std::string timeStamp(const std::tm& t) {
     return text;
 }
 
-// A file that was not read whole may hold more than the tape in memory, so
-// before the first Record replaces it, it moves aside under a name of its
-// own. False when it could not be moved: then it must not be replaced.
-bool keepUnreadFile(State& s) {
-    if (!s.fileNotReadWhole)
-        return true;
-    int error = 0;
-    auto kept = KeepAside(s.StatePath, timeStamp(s.platform->localTime()), &error);
-    if (!kept && error != ENOENT) {
-        ErrorBeep(s);
-        s.platform->notify("The tape could not be recorded: the file there could not be read "
-                           "whole and could not be kept aside (" +
-                           reason(error) + ")\n" + s.StatePath);
-        return false;
-    }
-    s.fileNotReadWhole = false;
-    if (kept)
-        s.platform->notify("The tape file could not be read whole; it was kept as " + *kept + ".");
-    return true;
-}
-
-// Record's save: the file is replaced only once what it held is safe.
+// Record's save. A file that was not read whole may hold more than the tape
+// in memory, so before the first Record replaces it, it moves aside under a
+// name of its own; one that cannot be moved is not replaced. The notice of
+// where it went comes once the tape is written.
 void recordFile(State& s) {
-    if (keepUnreadFile(s))
-        SaveState(s);
+    std::optional<std::string> kept;
+    if (s.fileNotReadWhole) {
+        int error = 0;
+        kept = KeepAside(s.StatePath, timeStamp(s.platform->localTime()), &error);
+        if (!kept && error != ENOENT) {
+            ErrorBeep(s);
+            s.platform->notify("The tape could not be recorded: the file there could not be "
+                               "read whole and could not be kept aside (" +
+                               reason(error) + ")\n" + s.StatePath);
+            return;
+        }
+        s.fileNotReadWhole = false;
+    }
+    SaveState(s);
+    if (kept)
+        s.platform->notify("The tape file could not be read whole; it was kept as\n" + *kept);
 }
 
 } // namespace

@@ -86,8 +86,20 @@ void record(Harness& h) {
 }
 
 std::string keptNotice(const std::string& keptPath) {
-    return "The tape file could not be read whole; it was kept as " + keptPath + ".";
+    return "The tape file could not be read whole; it was kept as\n" + keptPath;
 }
+
+ssize_t writeThenRunOutOfSpace(int fd, const void* data, std::size_t size) {
+    if (size > 4)
+        return ::write(fd, data, 4);
+    errno = ENOSPC;
+    return -1;
+}
+
+struct FailingWrites {
+    FailingWrites() { StoreWriteCall = writeThenRunOutOfSpace; }
+    ~FailingWrites() { StoreWriteCall = ::write; }
+};
 
 TEST(KeepAside, KeptNameSaysWhatAndWhen) {
     struct {
@@ -267,18 +279,6 @@ TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
     EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "0", "0", "7", "7", "7"}));
 }
 
-ssize_t writeThenRunOutOfSpace(int fd, const void* data, std::size_t size) {
-    if (size > 4)
-        return ::write(fd, data, 4);
-    errno = ENOSPC;
-    return -1;
-}
-
-struct FailingWrites {
-    FailingWrites() { StoreWriteCall = writeThenRunOutOfSpace; }
-    ~FailingWrites() { StoreWriteCall = ::write; }
-};
-
 class DataDirPlatform : public RecordingPlatform {
   public:
     DataDirPlatform(std::string dir, std::string data)
@@ -288,6 +288,37 @@ class DataDirPlatform : public RecordingPlatform {
   private:
     std::string data_;
 };
+
+// The file is kept before the save is tried, so a save that then fails
+// still leaves every byte of it under its new name, and both are told.
+TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
+    TempDir dir;
+    const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
+    writeBytes(dir.stateFile(), damaged);
+    auto h = startIn(dir.str());
+    {
+        FailingWrites failing;
+        record(*h);
+    }
+    EXPECT_EQ(h->plat.told,
+              (std::vector<std::string>{
+                  "The tape could not be recorded: No space left on device\n" + dir.stateFile(),
+                  keptNotice(dir.sub(KeptFile))}));
+    EXPECT_EQ(listing(dir.str()), std::set<std::string>{KeptFile});
+    EXPECT_EQ(readBytes(dir.sub(KeptFile)), damaged);
+}
+
+// A damaged file that went away since the start is nothing to keep.
+TEST(KeepAside, AFileGoneSinceTheStartIsNothingToKeep) {
+    TempDir dir;
+    writeBytes(dir.stateFile(), crlf({"5", "0", "0", "12*3", "thirty-six", "36"}));
+    auto h = startIn(dir.str());
+    fs::remove(dir.stateFile());
+    record(*h);
+    EXPECT_TRUE(h->plat.told.empty());
+    EXPECT_EQ(h->errors(), 0);
+    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "0", "-1"}));
+}
 
 // Every failed save says why, with the path it could not write, after the
 // error sound; the step down stands and the old file stays as it was.

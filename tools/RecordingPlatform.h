@@ -14,8 +14,6 @@
 
 class RecordingPlatform : public Platform {
   public:
-    static std::tm StoppedClock();
-
     explicit RecordingPlatform(std::string dir);
 
     void setLabel(Label label, int row, const std::string& text) override;
@@ -36,6 +34,8 @@ class RecordingPlatform : public Platform {
     void clearLog();
 
     static std::string labelName(Label label, int row);
+    // 2000-01-01 00:00:00, local time.
+    static std::tm StoppedClock();
 
     // Texts as last set, starting with those the window has at creation.
     std::array<std::string, 7> eqaWin, ansWin;
@@ -54,7 +54,7 @@ class RecordingPlatform : public Platform {
     std::optional<std::string> clipboard;
 
     // The clock stands still, so that whatever is named after the time comes
-    // out the same on every run: 2000-01-01 00:00:00.
+    // out the same on every run.
     std::tm clock = StoppedClock();
 
     // Answers for the question boxes, used in order; OK when none is left.
