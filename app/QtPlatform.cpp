@@ -6,9 +6,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
-#include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 
+#include "app/DesktopPaths.h"
 #include "app/SoundModule.h"
 
 QtPlatform::QtPlatform(WindowParts& window, const QString& programDir)
@@ -48,6 +49,15 @@ bool QtPlatform::askOkCancel(const std::string& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
+void QtPlatform::notify(const std::string& text) {
+    if (window_.closing())
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pennyrow"), QString::fromStdString(text),
+                    QMessageBox::Ok, window_.dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void QtPlatform::setClipboard(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
@@ -63,15 +73,16 @@ std::string QtPlatform::programDir() {
 }
 
 std::string QtPlatform::userDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/')
-        return std::string(xdg) + "/pennyrow";
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0')
-        return "";
-    return std::string(home) + "/.local/share/pennyrow";
+    return UserDataDirFromEnvironment();
 }
 
 bool QtPlatform::canAccess(const std::string& path, int mode) {
     return access(path.c_str(), mode) == 0;
+}
+
+std::tm QtPlatform::localTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
 }

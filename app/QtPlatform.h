@@ -1,5 +1,6 @@
 // The calculator's outside world on the desktop: label texts go to the
-// window's labels, sounds to the wave player, questions to message boxes.
+// window's labels, sounds to the wave player, questions and notices to
+// message boxes.
 #pragma once
 
 #include <QString>
@@ -33,11 +34,13 @@ class QtPlatform : public Platform {
     void systemBeep() override;
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
+    void notify(const std::string& text) override;
     void setClipboard(const std::string& text) override;
     void focusSink() override;
     std::string programDir() override;
     std::string userDataDir() override;
     bool canAccess(const std::string& path, int mode) override;
+    std::tm localTime() override;
 
   private:
     WindowParts& window_;

@@ -5,17 +5,20 @@
 #include <string_view>
 
 #include "app/KeyTiming.h"
+#include "app/PrintTape.h"
 #include "app/Window.h"
 
 namespace {
 
 constexpr const char* UsageText =
-    "Usage: pennyrow [--help | --version]\n"
+    "Usage: pennyrow [--help | --version | --print-tape [--csv]]\n"
     "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
     "the grand total. Without options it opens the calculator window.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
+    "  --print-tape [--csv]\n"
+    "             print the recorded tape (as CSV with --csv) and exit\n"
     "\n"
     "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (default\n"
     "~/.local/share/pennyrow/), or Pennyr20.txt beside the program for a portable copy.\n";
@@ -81,6 +84,8 @@ int runWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = PrintTapeCommand(argc, argv))
+        return *status;
     const Options options = parseOptions(argc, argv);
     switch (options.mode) {
     case Mode::Help:

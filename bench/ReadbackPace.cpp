@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class PlayingPlatform : public Platform {
     }
     void finishSound() override { FinishSound(); }
     bool canAccess(const std::string&, int) override { return false; }
+    void notify(const std::string&) override {}
+    std::tm localTime() override { return {}; }
     void systemBeep() override {}
     void pumpEvents() override {}
     bool askOkCancel(const std::string&) override { return false; }

@@ -1,6 +1,12 @@
 #include "commands/Record.h"
 
+#include <cerrno>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
 #include "commands/Navigate.h"
+#include "store/KeepAside.h"
 #include "store/StateFile.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
@@ -21,6 +27,42 @@ bool asksBeforeRecord(const State& s) {
 
 bool asksBeforeClear(const State& s) {
     return s.ConfirmMode != "0" && s.ConfirmMode != "2";
+}
+
+std::string reason(int error) {
+    return std::generic_category().message(error);
+}
+
+// 'YYYYMMDD-HHMMSS' of the local time, for the name a damaged file is kept
+// under.
+std::string timeStamp(const std::tm& t) {
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &t) == 0)
+        return "kept";
+    return text;
+}
+
+// Record's save. A file that was not read whole may hold more than the tape
+// in memory, so before the first Record replaces it, it moves aside under a
+// name of its own; one that cannot be moved is not replaced. The notice of
+// where it went comes once the tape is written.
+void recordFile(State& s) {
+    std::optional<std::string> kept;
+    if (s.fileNotReadWhole) {
+        int error = 0;
+        kept = KeepAside(s.StatePath, timeStamp(s.platform->localTime()), &error);
+        if (!kept && error != ENOENT) {
+            ErrorBeep(s);
+            s.platform->notify("The tape could not be recorded: the file there could not be "
+                               "read whole and could not be kept aside (" +
+                               reason(error) + ")\n" + s.StatePath);
+            return;
+        }
+        s.fileNotReadWhole = false;
+    }
+    SaveState(s);
+    if (kept)
+        s.platform->notify("The tape file could not be read whole; it was kept as\n" + *kept);
 }
 
 } // namespace
@@ -68,15 +110,18 @@ void SaveState(State& s) {
     file.total = s.GrandTotal;
     std::string dataDir = s.platform->userDataDir();
     bool inDataDir = !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
-    if (!WriteStateFile(s.StatePath, file, inDataDir))
+    int error = 0;
+    if (!WriteStateFile(s.StatePath, file, inDataDir, &error)) {
         ErrorBeep(s);
+        s.platform->notify("The tape could not be recorded: " + reason(error) + "\n" + s.StatePath);
+    }
 }
 
 void RecordTape(State& s) {
     if (asksBeforeRecord(s) && !s.platform->askOkCancel("Record screen ?"))
         return;
     if (OnNewLine(s) && EditEmpty(s)) {
-        SaveState(s);
+        recordFile(s);
         return;
     }
     if (s.CurLine == LastTapeLine) {
@@ -89,7 +134,7 @@ void RecordTape(State& s) {
 
     // The same step down as Enter takes after its commit.
     StepDown(s);
-    SaveState(s);
+    recordFile(s);
     ShowCurrentLine(s);
 }
 

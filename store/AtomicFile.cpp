@@ -18,6 +18,8 @@ bool writeAll(int fd, const std::string& content) {
         ssize_t n = StoreWriteCall(fd, p, left);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = EIO; // a write that takes nothing would never finish
         if (n <= 0)
             return false;
         p += n;
@@ -55,23 +57,34 @@ bool syncDirectory(const std::string& dir) {
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, const std::string& content) {
+bool ReplaceFile(const std::string& path, const std::string& content, int* error) {
+    auto fail = [error](int err) {
+        if (error != nullptr)
+            *error = err;
+        return false;
+    };
     std::string pattern = path + ".XXXXXX";
     std::vector<char> tempName(pattern.begin(), pattern.end());
     tempName.push_back('\0');
     mode_t mode = fileMode(path);
     int fd = mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return fail(errno);
     bool ok = writeAll(fd, content) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (ok)
-        ok = rename(tempName.data(), path.c_str()) == 0;
+    int err = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && rename(tempName.data(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
         unlink(tempName.data());
-        return false;
+        return fail(err);
     }
     // The new file is in place now; a directory that cannot be synced still
     // means the rename may not survive a crash, which the user should hear.
-    return syncDirectory(directoryOf(path));
+    return syncDirectory(directoryOf(path)) || fail(errno);
 }

@@ -213,17 +213,26 @@ std::string FormatStateFile(const StateFileContent& content) {
     return text;
 }
 
-bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder) {
-    std::error_code ec;
-    if (makeFolder)
+bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder,
+                    int* error) {
+    if (makeFolder) {
+        // The folder's own failure says more than the missing folder would.
+        std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return ReplaceFile(path, FormatStateFile(content));
+        if (ec) {
+            if (error != nullptr)
+                *error = ec.value();
+            return false;
+        }
+    }
+    return ReplaceFile(path, FormatStateFile(content), error);
 }
 
 StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,
                               const PathCheck& canAccess) {
     std::string besideProgram = programDir + "/" + std::string(StateFileName);
-    if (canAccess(programDir, W_OK) || userDataDir.empty())
+    bool portable = canAccess(besideProgram, F_OK) && canAccess(programDir, W_OK);
+    if (portable || userDataDir.empty())
         return {besideProgram, ""};
     StateLocation where{userDataDir + "/" + std::string(StateFileName), ""};
     if (!canAccess(where.statePath, F_OK) && canAccess(besideProgram, R_OK))

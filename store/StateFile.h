@@ -55,16 +55,20 @@ StateFileContent ReadStateFile(const std::string& path);
 std::string FormatStateFile(const StateFileContent& content);
 // Replaces the file at `path` with the content, keeping the old file whole
 // when that fails; `makeFolder` first creates the folder it goes in, as the
-// user's data folder may not exist yet. False on failure.
-bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder);
+// user's data folder may not exist yet. False on failure, with the errno of
+// the call that failed in `error` when given.
+bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder,
+                    int* error = nullptr);
 
 // Whether a path exists and allows a mode of access(2) (F_OK, R_OK, W_OK).
 using PathCheck = std::function<bool(const std::string& path, int mode)>;
 
-// Where the state file lives. Beside the program while its directory is
-// writable; otherwise in the user's data folder (when there is one), with the
-// file beside the program, if any, as the starting tape until the first
-// Record writes the user's own.
+// Where the state file lives. In the user's data folder, so that it outlives
+// the build tree or the installed copy it was recorded from; beside the
+// program only for a portable copy (a state file already there, in a
+// writable folder) or when there is no data folder. A file beside the program
+// that the data folder lacks is the starting tape until the first Record
+// writes the user's own.
 struct StateLocation {
     std::string statePath; // read at start and written by Record
     std::string seedPath;  // read at start instead of statePath, or ""

@@ -3,6 +3,7 @@
 // recorder.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 // The labels the view writes to. Rows 0..6 for EqaWin and AnsWin.
@@ -25,6 +26,9 @@ class Platform {
     virtual void pumpEvents() = 0;
     // A modal OK/Cancel question with OK the default; true for OK.
     virtual bool askOkCancel(const std::string& text) = 0;
+    // A modal notice with only an OK button, for what the user must know
+    // about the tape file: a Record that failed, a damaged file kept aside.
+    virtual void notify(const std::string& text) = 0;
     // Clears the clipboard and puts a text on it.
     virtual void setClipboard(const std::string& text) = 0;
     // Moves the keyboard focus to the focus sink after a button click.
@@ -36,4 +40,7 @@ class Platform {
     virtual std::string userDataDir() = 0;
     // Whether `path` exists and allows `mode` (R_OK, W_OK, F_OK, as access()).
     virtual bool canAccess(const std::string& path, int mode) = 0;
+    // The local wall-clock time, for names the user reads: the name a
+    // damaged tape file is kept under.
+    virtual std::tm localTime() = 0;
 };

@@ -1,7 +1,9 @@
 // Golden sessions for the headless driver: each tests/scripts/NAME.in is a
 // user's session, NAME.out what the driver must print for it, an optional
 // NAME.state the state file the calculator starts from, and an optional
-// NAME.saved the state file it must leave.
+// NAME.saved the state file it must leave. The session runs in a fresh
+// folder, written {dir} in NAME.out, or in the folder that an optional
+// NAME.dir names (one nobody can write to, to see a Record fail).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,8 +72,14 @@ TEST_P(ScriptGolden, PrintsItsExpectedOutput) {
     TempDir dir;
     if (fs::exists(with(".state")))
         fs::copy_file(with(".state"), dir.stateFile());
-    DriverRun run = runDriver("--dir '" + dir.str() + "'", ReadBytes(with(".in")));
-    std::vector<std::string> got = lines(run.out), want = lines(ReadBytes(with(".out")));
+    std::string runIn = dir.str();
+    if (fs::exists(with(".dir")))
+        runIn = lines(ReadBytes(with(".dir"))).at(0);
+    DriverRun run = runDriver("--dir '" + runIn + "'", ReadBytes(with(".in")));
+    std::string expected = ReadBytes(with(".out"));
+    for (std::size_t at; (at = expected.find("{dir}")) != std::string::npos;)
+        expected.replace(at, 5, dir.str());
+    std::vector<std::string> got = lines(run.out), want = lines(expected);
     for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i)
         EXPECT_EQ(i < got.size() ? got[i] : "(nothing)", i < want.size() ? want[i] : "(nothing)")
             << "output line " << i + 1;

@@ -690,20 +690,31 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
     }
 }
 
+// The tape lives in the user's data folder, for a build tree as for an
+// installed copy; a portable copy (its own file beside it, in a folder it
+// may write) keeps its file, and a file beside the program starts a data
+// folder that has none yet.
 TEST(StateFile, WhereTheStateFileLives) {
     struct {
         const char* name;
         bool writable;
         bool hasDataDir;
         bool dataFile, programFile;
+        bool programFileReadable;
         const char* statePath; // "program" or "data"
         bool seeded;
     } rows[] = {
-        {"writable program folder", true, true, true, true, "program", false},
-        {"no data folder to go to", false, false, false, true, "program", false},
-        {"own file in the data folder", false, true, true, true, "data", false},
-        {"first start seeds from the program folder", false, true, false, true, "data", true},
-        {"nothing anywhere", false, true, false, false, "data", false},
+        {"portable copy", true, true, true, true, true, "program", false},
+        {"portable copy on its first start", true, true, false, true, true, "program", false},
+        {"build tree", true, true, true, false, true, "data", false},
+        {"build tree on the first start", true, true, false, false, true, "data", false},
+        {"no data folder to go to", false, false, false, true, true, "program", false},
+        {"no data folder and no file", true, false, false, false, true, "program", false},
+        {"installed copy with the user's own file", false, true, true, true, true, "data", false},
+        {"first start seeds from the program folder", false, true, false, true, true, "data", true},
+        {"a file beside the program that cannot be read seeds nothing", false, true, false, true,
+         false, "data", false},
+        {"nothing anywhere", false, true, false, false, true, "data", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -718,6 +729,8 @@ TEST(StateFile, WhereTheStateFileLives) {
         auto canAccess = [&](const std::string& path, int mode) {
             if (path == program && mode == W_OK)
                 return row.writable;
+            if (path == program + "/Pennyr20.txt" && mode == R_OK && !row.programFileReadable)
+                return false;
             return access(path.c_str(), mode) == 0;
         };
         StateLocation where = LocateStateFile(program, row.hasDataDir ? data : "", canAccess);

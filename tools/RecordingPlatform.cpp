@@ -7,6 +7,13 @@
 RecordingPlatform::RecordingPlatform(std::string dir)
     : totalWin0(CaptionTotal), dir_(std::move(dir)) {}
 
+std::tm RecordingPlatform::StoppedClock() {
+    std::tm t{};
+    t.tm_year = 100;
+    t.tm_mday = 1;
+    return t;
+}
+
 std::string RecordingPlatform::labelName(Label label, int row) {
     switch (label) {
     case Label::EqaWin:
@@ -75,6 +82,7 @@ void RecordingPlatform::clearLog() {
     sounds.clear();
     beeps = 0;
     asked.clear();
+    told.clear();
     clipboardSet.reset();
     drawn.clear();
     pumps = 0;

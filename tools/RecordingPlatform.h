@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -21,16 +22,20 @@ class RecordingPlatform : public Platform {
     void systemBeep() override { ++beeps; }
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
+    void notify(const std::string& text) override { told.push_back(text); }
     void setClipboard(const std::string& text) override;
     void focusSink() override {}
     std::string programDir() override { return dir_; }
     std::string userDataDir() override { return ""; }
     bool canAccess(const std::string& path, int mode) override;
+    std::tm localTime() override { return clock; }
 
     // Forgets what the last line did; label texts and the clipboard stay.
     void clearLog();
 
     static std::string labelName(Label label, int row);
+    // 2000-01-01 00:00:00, local time.
+    static std::tm StoppedClock();
 
     // Texts as last set, starting with those the window has at creation.
     std::array<std::string, 7> eqaWin, ansWin;
@@ -40,12 +45,17 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> sounds;
     int beeps = 0;
     std::vector<std::string> asked;
+    std::vector<std::string> told;
     std::optional<std::string> clipboardSet;
     std::vector<std::string> drawn;
     int pumps = 0;
 
     // The clipboard's text, or nothing before the first copy.
     std::optional<std::string> clipboard;
+
+    // The clock stands still, so that whatever is named after the time comes
+    // out the same on every run.
+    std::tm clock = StoppedClock();
 
     // Answers for the question boxes, used in order; OK when none is left.
     std::deque<bool> answers;

@@ -272,7 +272,7 @@ class Driver {
     std::string effects() const {
         const RecordingPlatform& p = platform_;
         return "\"sounds\":" + jsonList(p.sounds) + ",\"beeps\":" + std::to_string(p.beeps) +
-               ",\"asked\":" + jsonList(p.asked) +
+               ",\"asked\":" + jsonList(p.asked) + ",\"told\":" + jsonList(p.told) +
                ",\"clipboard\":" + jsonOptional(p.clipboardSet) +
                ",\"drawn\":" + jsonList(p.drawn) + ",\"pumps\":" + std::to_string(p.pumps);
     }

@@ -3,6 +3,9 @@
 // of the platform. What the calls then do is the core tests' business.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -72,6 +75,9 @@ class WindowTest : public QObject {
 
   private:
     std::unique_ptr<QTemporaryDir> dir_;
+    // The user's data folder for the whole run, so that no test reads or
+    // records the tape of whoever runs them.
+    QTemporaryDir dataHome_;
     QStringList calls_;
     std::unique_ptr<Window> window_;
 
@@ -80,6 +86,7 @@ class WindowTest : public QObject {
     QScrollBar* sink() const { return window_->findChild<QScrollBar*>("VScroll"); }
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -114,6 +121,8 @@ class WindowTest : public QObject {
     void clipboardCopy();
     void askOkCancel_data();
     void askOkCancel();
+    void notifyShowsAnOkBox_data();
+    void notifyShowsAnOkBox();
     void userDataDir_data();
     void userDataDir();
     void programDirIsTheGivenOne();
@@ -122,7 +131,14 @@ class WindowTest : public QObject {
     void closeDuringReadbackWaitsForIt();
     void typingThroughTheDesktopShowsTheEditLine();
     void noDisplayIsOneLineAndStatusOne();
+    void printTapeNeedsNoDisplay_data();
+    void printTapeNeedsNoDisplay();
 };
+
+void WindowTest::initTestCase() {
+    QVERIFY(dataHome_.isValid());
+    qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
+}
 
 void WindowTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
@@ -683,6 +699,50 @@ void WindowTest::askOkCancel() {
     QVERIFY(calls_.isEmpty());
 }
 
+void WindowTest::notifyShowsAnOkBox_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Esc") << "escape";
+    QTest::newRow("closing the box") << "close";
+}
+
+void WindowTest::notifyShowsAnOkBox() {
+    QFETCH(QString, action);
+    const QString text = "The tape could not be recorded: Permission denied\n/srv/<x>/Pennyr20.txt";
+    QString title, shown;
+    QList<QAbstractButton*> buttons;
+    bool modal = false, answered = false;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        answerer.stop();
+        title = box->windowTitle();
+        shown = box->text();
+        buttons = box->buttons();
+        modal = box->isModal();
+        answered = true;
+        if (action == "ok")
+            box->button(QMessageBox::Ok)->click();
+        else if (action == "enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (action == "escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    answerer.start(10);
+    window_->platform().notify(text.toStdString());
+    QVERIFY(answered);
+    QCOMPARE(title, QString("Pennyrow"));
+    QCOMPARE(shown, text); // plain text: the path's angle brackets stay
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(modal);
+    QVERIFY(calls_.isEmpty());
+}
+
 void WindowTest::userDataDir_data() {
     QTest::addColumn<bool>("xdgSet");
     QTest::addColumn<QString>("xdg");
@@ -795,6 +855,47 @@ void WindowTest::noDisplayIsOneLineAndStatusOne() {
     QCOMPARE(err.count('\n'), 1);
     QVERIFY(err.endsWith('\n') && err.size() > 10);
     QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
+void WindowTest::printTapeNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("text") << QStringList{"--print-tape"}
+                          << QByteArray("  1 12*3                            36\n"
+                                        "    Total                           36\n");
+    QTest::newRow("csv") << QStringList{"--csv", "--print-tape"}
+                         << QByteArray("line,expression,amount\r\n1,12*3,36\r\ntotal,,36\r\n");
+}
+
+// The program prints the tape in its user's data folder and ends without a
+// window, so it runs where there is no display at all.
+void WindowTest::printTapeNeedsNoDisplay() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    const QString beside = QFileInfo(PENNYROW_BIN).absolutePath() + "/Pennyr20.txt";
+    if (QFileInfo::exists(beside))
+        QSKIP("a portable tape stands beside the program in the build tree");
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QVERIFY(QDir().mkpath(data.path() + "/pennyrow"));
+    QFile file(data.path() + "/pennyrow/Pennyr20.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("5\r\n0\r\n0\r\n12*3\r\n36\r\n36\r\n");
+    file.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_DATA_HOME", data.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(PENNYROW_BIN, args);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), out);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,0 +1,22 @@
+#include "app/DesktopPaths.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+std::string OwnProgramDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return "";
+    return exe.parent_path().string();
+}
+
+std::string UserDataDirFromEnvironment() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/')
+        return std::string(xdg) + "/pennyrow";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0')
+        return "";
+    return std::string(home) + "/.local/share/pennyrow";
+}

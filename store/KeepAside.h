@@ -1,0 +1,18 @@
+// Keeping a state file that was not read whole: before Record replaces it,
+// the file moves aside under a name of its own, so nothing in it is lost.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The name the file at `path` is kept under: 'Pennyr20.damaged-STAMP.txt'
+// beside it, or with '-2', '-3' ... before the '.txt' for the `attempt`-th
+// try (1 for the plain name).
+std::string KeptName(const std::string& path, const std::string& stamp, int attempt);
+
+// Renames the file at `path` (whatever it is: a file, a folder, a link) to
+// the first KeptName that is not taken, never replacing anything. Returns the
+// new path; nothing, with the errno of the failing call in `error` when
+// given, when the file could not be moved (ENOENT when there is none).
+std::optional<std::string> KeepAside(const std::string& path, const std::string& stamp,
+                                     int* error = nullptr);

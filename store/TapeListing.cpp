@@ -1,0 +1,62 @@
+#include "store/TapeListing.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t NumberWidth = 3;
+constexpr std::size_t ExprWidth = 21;
+// One more than the longest amount a commit can give ('-999999999999.99'),
+// so that it never touches a full expression.
+constexpr std::size_t AmountWidth = 17;
+
+void appendRow(std::string& out, const std::string& number, const std::string& expr,
+               const std::string& amount) {
+    std::string row(NumberWidth - std::min(NumberWidth, number.size()), ' ');
+    row += number + " " + expr;
+    row.append(ExprWidth - std::min(ExprWidth, expr.size() + 1), ' ');
+    // An amount from a hand-edited file may be wider still; it keeps one space.
+    row.append(amount.size() < AmountWidth ? AmountWidth - amount.size() : 1, ' ');
+    row += amount;
+    row.erase(row.find_last_not_of(' ') + 1);
+    out += row + "\n";
+}
+
+std::string csvField(const std::string& text) {
+    bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
+                 (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quote)
+        return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The total as the window shows it after a load: none for an empty tape.
+Amount shownTotal(const StateFileContent& content) {
+    return content.lines.empty() ? 0 : content.total;
+}
+
+} // namespace
+
+std::string TapeListingText(const StateFileContent& content) {
+    std::string out;
+    for (std::size_t i = 0; i < content.lines.size(); ++i)
+        appendRow(out, std::to_string(i + 1), content.lines[i].expr,
+                  FormatAmount(content.lines[i].value));
+    appendRow(out, "", "Total", content.lines.empty() ? "" : FormatAmount(shownTotal(content)));
+    return out;
+}
+
+std::string TapeListingCsv(const StateFileContent& content) {
+    std::string out = "line,expression,amount\r\n";
+    for (std::size_t i = 0; i < content.lines.size(); ++i)
+        out += std::to_string(i + 1) + "," + csvField(content.lines[i].expr) + "," +
+               AmountText(content.lines[i].value) + "\r\n";
+    out += "total,," + AmountText(shownTotal(content)) + "\r\n";
+    return out;
+}

@@ -1,0 +1,21 @@
+// The recorded tape as text for a report or a spreadsheet, without a window.
+#pragma once
+
+#include <string>
+
+#include "store/StateFile.h"
+
+// The tape as the window shows it, one line a tape line, each ended by LF:
+// the line number from 1 right-aligned in 3 columns, the expression column
+// 21 wide (a space, then the expression, as in the window's row), the amount
+// in the window's form right-aligned in 17 columns; then a line with "Total"
+// in the expression column and the total in the amount column (blank for an
+// empty tape, as in the window). Trailing spaces are dropped.
+std::string TapeListingText(const StateFileContent& content);
+
+// The tape as CSV, lines ended by CR LF: the header "line,expression,amount",
+// a row per tape line (number from 1, expression, amount in plain decimal),
+// then "total,,AMOUNT" (0 for an empty tape). An expression is quoted, with
+// its double quotes doubled, only when it holds a comma, a double quote, a
+// line break or a space at either end.
+std::string TapeListingCsv(const StateFileContent& content);

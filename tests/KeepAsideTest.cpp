@@ -1,0 +1,385 @@
+// Nothing lost from a damaged state file, and a Record that fails says so:
+// the file kept aside before the first Record replaces it, the notices the
+// user is shown, and the tape and the files left behind.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+#include "store/AtomicFile.h"
+#include "store/KeepAside.h"
+#include "tests/Harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Fixtures = PENNYROW_TEST_DATA;
+// The name the recording platform's stopped clock gives the first kept file.
+const std::string KeptFile = "Pennyr20.damaged-20000101-000000.txt";
+
+class TempDir {
+  public:
+    TempDir() {
+        static int counter = 0;
+        do {
+            path_ = fs::temp_directory_path() /
+                    ("pennyrow-kept-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        } while (!fs::create_directory(path_));
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string str() const { return path_.string(); }
+    std::string sub(const std::string& name) const { return (path_ / name).string(); }
+    std::string stateFile() const { return sub("Pennyr20.txt"); }
+
+  private:
+    fs::path path_;
+};
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string crlf(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::set<std::string> listing(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::unique_ptr<Harness> startIn(const std::string& dir) {
+    auto h = std::make_unique<Harness>(dir);
+    OnLoad(h->s);
+    h->clearLog();
+    return h;
+}
+
+void record(Harness& h) {
+    OnClick(h.s, Button::BtnRec);
+}
+
+std::string keptNotice(const std::string& keptPath) {
+    return "The tape file could not be read whole; it was kept as\n" + keptPath;
+}
+
+ssize_t writeThenRunOutOfSpace(int fd, const void* data, std::size_t size) {
+    if (size > 4)
+        return ::write(fd, data, 4);
+    errno = ENOSPC;
+    return -1;
+}
+
+struct FailingWrites {
+    FailingWrites() { StoreWriteCall = writeThenRunOutOfSpace; }
+    ~FailingWrites() { StoreWriteCall = ::write; }
+};
+
+TEST(KeepAside, KeptNameSaysWhatAndWhen) {
+    struct {
+        const char* path;
+        int attempt;
+        const char* kept;
+    } rows[] = {
+        {"/home/u/.local/share/pennyrow/Pennyr20.txt", 1,
+         "/home/u/.local/share/pennyrow/Pennyr20.damaged-20240521-093005.txt"},
+        {"/d/Pennyr20.txt", 2, "/d/Pennyr20.damaged-20240521-093005-2.txt"},
+        {"/d/Pennyr20.txt", 13, "/d/Pennyr20.damaged-20240521-093005-13.txt"},
+        {"/a.folder/Pennyr20", 1, "/a.folder/Pennyr20.damaged-20240521-093005"},
+        {"Pennyr20.txt", 1, "Pennyr20.damaged-20240521-093005.txt"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(KeptName(row.path, "20240521-093005", row.attempt), row.kept)
+            << row.path << " " << row.attempt;
+}
+
+// Whatever kept the file from being read whole, the first Record moves it
+// aside with every byte it held, says where once, and writes the tape; the
+// next Record replaces the new file and keeps nothing more.
+TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
+    struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        int linesLoaded;
+    } rows[] = {
+        {"an accented letter in line 0",
+         [](const std::string& p) {
+             writeBytes(p, crlf({"5", "0", "1", "caf\xC3\xA9", "36", "10.5", "10.5", "46.5"}));
+         },
+         0},
+        {"a field that does not read further on",
+         [](const std::string& p) {
+             writeBytes(p, crlf({"5", "0", "1", "12*3", "36", "10.5", "ten", "46.5"}));
+         },
+         1},
+        {"a cut-off line",
+         [](const std::string& p) {
+             fs::copy_file(Fixtures + "/broken/truncated-mid-value.txt", p);
+         },
+         2},
+        {"bytes that are not text",
+         [](const std::string& p) { fs::copy_file(Fixtures + "/broken/expression-binary.txt", p); },
+         1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        row.make(dir.stateFile());
+        std::string original = readBytes(dir.stateFile());
+        auto h = startIn(dir.str());
+        ASSERT_TRUE(h->s.fileNotReadWhole);
+        EXPECT_EQ(h->s.LastLine, row.linesLoaded - 1);
+        EXPECT_TRUE(h->plat.told.empty()) << "the start says nothing";
+
+        h->s.ConfirmMode = "0";
+        h->moveTo(h->s.LastLine + 1, 0);
+        h->setEdit("7");
+        record(*h);
+        EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
+        EXPECT_EQ(h->errors(), 0);
+        EXPECT_EQ(listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
+        EXPECT_EQ(readBytes(dir.sub(KeptFile)), original);
+        std::string recorded = readBytes(dir.stateFile());
+        EXPECT_NE(recorded.find("7\r\n7\r\n"), std::string::npos) << recorded;
+
+        h->clearLog();
+        h->setEdit("8");
+        record(*h);
+        EXPECT_TRUE(h->plat.told.empty());
+        EXPECT_EQ(listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
+        EXPECT_EQ(readBytes(dir.sub(KeptFile)), original);
+        EXPECT_NE(readBytes(dir.stateFile()).find("8\r\n8\r\n"), std::string::npos);
+    }
+}
+
+// A folder in the state file's place could not be read at all; it moves
+// aside whole, with what it holds, and the tape is written in its place.
+TEST(KeepAside, SomethingThatIsNoFileIsKeptToo) {
+    TempDir dir;
+    fs::create_directory(dir.stateFile());
+    writeBytes(dir.stateFile() + "/notes.txt", "mine");
+    auto h = startIn(dir.str());
+    ASSERT_TRUE(h->s.fileNotReadWhole);
+    record(*h);
+    EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
+    EXPECT_EQ(readBytes(dir.sub(KeptFile) + "/notes.txt"), "mine");
+    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+}
+
+TEST(KeepAside, AnEarlierKeptFileIsNeverOverwritten) {
+    TempDir dir;
+    const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
+    writeBytes(dir.stateFile(), damaged);
+    writeBytes(dir.sub(KeptFile), "earlier");
+    writeBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt"), "earlier still");
+    auto h = startIn(dir.str());
+    record(*h);
+    const std::string third = "Pennyr20.damaged-20000101-000000-3.txt";
+    EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(third))});
+    EXPECT_EQ(readBytes(dir.sub(KeptFile)), "earlier");
+    EXPECT_EQ(readBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt")), "earlier still");
+    EXPECT_EQ(readBytes(dir.sub(third)), damaged);
+}
+
+TEST(KeepAside, AFileReadWholeIsReplacedAsBefore) {
+    TempDir dir;
+    writeBytes(dir.stateFile(), readBytes(Fixtures + "/good/example.txt"));
+    auto h = startIn(dir.str());
+    EXPECT_FALSE(h->s.fileNotReadWhole);
+    h->moveTo(3, 0);
+    h->setEdit("4");
+    record(*h);
+    EXPECT_TRUE(h->plat.told.empty());
+    EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+    EXPECT_EQ(readBytes(dir.stateFile()),
+              crlf({"5", "1", "3", "12*3", "36", "0", "0", "10.5", "10.5", "4", "4", "50.5"}));
+}
+
+// Only a Record that writes keeps the file: one that is refused or
+// cancelled leaves it where it is, to be kept by the Record that writes.
+TEST(KeepAside, ARecordThatWritesNothingKeepsNothing) {
+    TempDir dir;
+    const std::string damaged = crlf({"5", "2", "0", "12*3", "thirty-six", "36"});
+    writeBytes(dir.stateFile(), damaged);
+    auto h = startIn(dir.str());
+
+    h->plat.answers = {false};
+    record(*h); // cancelled
+    h->setEdit("5+");
+    h->plat.answers = {true};
+    record(*h); // refused by the commit
+    EXPECT_EQ(h->errors(), 1);
+    EXPECT_TRUE(h->plat.told.empty());
+    EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+    EXPECT_EQ(readBytes(dir.stateFile()), damaged);
+
+    h->clearLog();
+    h->setEdit("5");
+    h->plat.answers = {true};
+    record(*h);
+    EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
+    EXPECT_EQ(readBytes(dir.sub(KeptFile)), damaged);
+}
+
+// When the damaged file cannot be moved aside it is not replaced either: the
+// error sounds, a notice says why, the line stored and the step down stand,
+// and the next Record tries again.
+TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
+    TempDir dir;
+    const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
+    writeBytes(dir.stateFile(), damaged);
+    for (int attempt = 1; attempt <= 100; ++attempt)
+        writeBytes(KeptName(dir.stateFile(), "20000101-000000", attempt), "taken");
+    auto h = startIn(dir.str());
+    h->setEdit("7");
+    record(*h);
+    EXPECT_EQ(h->errors(), 1);
+    EXPECT_EQ(h->plat.told, std::vector<std::string>{
+                                "The tape could not be recorded: the file there could not be "
+                                "read whole and could not be kept aside (File exists)\n" +
+                                dir.stateFile()});
+    EXPECT_EQ(readBytes(dir.stateFile()), damaged);
+    EXPECT_EQ(h->s.LastLine, 0);
+    EXPECT_EQ(h->s.CurLine, 1);
+    EXPECT_EQ(h->s.TapeExpr[0], "7");
+    EXPECT_TRUE(h->s.fileNotReadWhole);
+
+    fs::remove(dir.sub(KeptFile));
+    h->clearLog();
+    record(*h);
+    EXPECT_EQ(h->errors(), 0);
+    EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
+    EXPECT_EQ(readBytes(dir.sub(KeptFile)), damaged);
+    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "0", "0", "7", "7", "7"}));
+}
+
+class DataDirPlatform : public RecordingPlatform {
+  public:
+    DataDirPlatform(std::string dir, std::string data)
+        : RecordingPlatform(std::move(dir)), data_(std::move(data)) {}
+    std::string userDataDir() override { return data_; }
+
+  private:
+    std::string data_;
+};
+
+// The file is kept before the save is tried, so a save that then fails
+// still leaves every byte of it under its new name, and both are told.
+TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
+    TempDir dir;
+    const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
+    writeBytes(dir.stateFile(), damaged);
+    auto h = startIn(dir.str());
+    {
+        FailingWrites failing;
+        record(*h);
+    }
+    EXPECT_EQ(h->plat.told,
+              (std::vector<std::string>{
+                  "The tape could not be recorded: No space left on device\n" + dir.stateFile(),
+                  keptNotice(dir.sub(KeptFile))}));
+    EXPECT_EQ(listing(dir.str()), std::set<std::string>{KeptFile});
+    EXPECT_EQ(readBytes(dir.sub(KeptFile)), damaged);
+}
+
+// A damaged file that went away since the start is nothing to keep.
+TEST(KeepAside, AFileGoneSinceTheStartIsNothingToKeep) {
+    TempDir dir;
+    writeBytes(dir.stateFile(), crlf({"5", "0", "0", "12*3", "thirty-six", "36"}));
+    auto h = startIn(dir.str());
+    fs::remove(dir.stateFile());
+    record(*h);
+    EXPECT_TRUE(h->plat.told.empty());
+    EXPECT_EQ(h->errors(), 0);
+    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "0", "-1"}));
+}
+
+// Every failed save says why, with the path it could not write, after the
+// error sound; the step down stands and the old file stays as it was.
+TEST(KeepAside, AFailedRecordSaysWhy) {
+    struct {
+        const char* name;
+        std::function<void(const TempDir&)> spoil;
+        const char* reason;
+    } rows[] = {
+        {"the disk is full", [](const TempDir&) {}, "No space left on device"},
+        {"the folder is gone", [](const TempDir& d) { fs::remove_all(d.str()); },
+         "No such file or directory"},
+        {"a folder took the file's place",
+         [](const TempDir& d) {
+             fs::remove(d.stateFile());
+             fs::create_directory(d.stateFile());
+             writeBytes(d.stateFile() + "/x", "x");
+         },
+         "Is a directory"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::string original = readBytes(Fixtures + "/good/example.txt");
+        writeBytes(dir.stateFile(), original);
+        auto h = startIn(dir.str());
+        row.spoil(dir);
+        {
+            std::unique_ptr<FailingWrites> failing;
+            if (std::string(row.reason) == "No space left on device")
+                failing = std::make_unique<FailingWrites>();
+            record(*h);
+        }
+        EXPECT_EQ(h->plat.sounds, std::vector<std::string>{"err.wav"});
+        EXPECT_EQ(h->plat.told,
+                  std::vector<std::string>{"The tape could not be recorded: " +
+                                           std::string(row.reason) + "\n" + dir.stateFile()});
+        EXPECT_EQ(h->s.CurLine, 1);
+        if (fs::is_regular_file(dir.stateFile())) {
+            EXPECT_EQ(readBytes(dir.stateFile()), original);
+            EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+        }
+    }
+}
+
+// The data folder is made on the first Record; when it cannot be, the
+// notice gives that reason rather than the missing folder's.
+TEST(KeepAside, ADataFolderThatCannotBeMadeSaysWhy) {
+    TempDir dir;
+    writeBytes(dir.sub("share"), "a file where the folder should go");
+    std::string data = dir.sub("share/pennyrow");
+    DataDirPlatform plat(dir.sub("program"), data);
+    State s(plat);
+    OnLoad(s);
+    ASSERT_EQ(s.StatePath, data + "/Pennyr20.txt");
+    plat.clearLog();
+    OnClick(s, Button::BtnRec);
+    EXPECT_EQ(plat.sounds, std::vector<std::string>{"err.wav"});
+    EXPECT_EQ(plat.told,
+              std::vector<std::string>{"The tape could not be recorded: Not a directory\n" + data +
+                                       "/Pennyr20.txt"});
+}
+
+} // namespace
