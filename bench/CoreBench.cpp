@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/Dispatch.h"
+#include "dispatch/Dispatch.h"
 #include "tools/RecordingPlatform.h"
 
 namespace {

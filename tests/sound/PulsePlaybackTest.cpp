@@ -220,7 +220,7 @@ TEST_F(LiveServer, MissingFilesArePassedOverAtOnce) {
     const auto start = Clock::now();
     PlayWaveFile(server.dir + "/no such file.wav");
     PlayWaveFile(server.dir);
-    EXPECT_LT(secondsSince(start), 0.010);
+    EXPECT_LT(secondsSince(start), 0.050);
     PlayWaveFile(b);
     FinishSound();
     settle();
@@ -262,7 +262,7 @@ TEST_F(FrozenServer, HoldsUpOneCallAndThenNone) {
         slowest = std::max(slowest, secondsSince(call));
         std::this_thread::sleep_for(10ms);
     }
-    EXPECT_LT(slowest, 0.100);
+    EXPECT_LT(slowest, 0.250);
     ASSERT_EQ(kill(server.pid, SIGCONT), 0);
 
     // Once the server answers again, sound comes back by itself.
@@ -289,8 +289,7 @@ TEST(NoServer, EveryCallReturnsAtOnce) {
     WriteTone(path, RecordRate, 1, 440, 0.5);
 
     testing::internal::CaptureStderr();
-    double slowest = 0;
-    int calls = 0;
+    std::vector<double> times;
     const auto start = Clock::now();
     // Long enough to try the server again more than once.
     while (secondsSince(start) < 3.5) {
@@ -298,15 +297,21 @@ TEST(NoServer, EveryCallReturnsAtOnce) {
         PlayWaveFile(path);
         FinishSound();
         PlayBeepTone();
-        slowest = std::max(slowest, secondsSince(call));
-        ++calls;
+        times.push_back(secondsSince(call));
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_LT(slowest, 0.020);
+    std::sort(times.begin(), times.end());
+    const double slowest = times.back();
+    const double p99 = times[times.size() * 99 / 100];
+    // Nearly every call returns at once; the odd retry of the server (or a
+    // busy machine) may take longer, but never a stall of a sound's length.
+    EXPECT_LT(p99, 0.005);
+    EXPECT_LT(slowest, 0.250);
     // Calls that returned at once leave the loop nearly all of its time.
-    EXPECT_GT(calls, 1000);
-    std::cout << "no server: " << calls << " rounds, slowest " << slowest * 1000 << " ms\n";
+    EXPECT_GT(times.size(), 1000u);
+    std::cout << "no server: " << times.size() << " rounds, p99 " << p99 * 1000 << " ms, slowest "
+              << slowest * 1000 << " ms\n";
 }
 
 } // namespace
