@@ -39,6 +39,13 @@ class Window : public QWidget {
     QScrollBar* focusSinkBar() const { return vScroll_; }
     // Set from the moment the user closes the window.
     bool closing() const { return closing_; }
+    // What the focus sink reads to assistive technology: what the last
+    // input changed, ending with the current line; the caret stands where
+    // the edit line's cursor does.
+    const QString& spokenLine() const { return spokenLine_; }
+    int spokenCaret() const { return spokenCaret_; }
+    // The error sound has just been played: the input was refused.
+    void noteRefusal() { ++refusals_; }
 
   signals:
     // The window is closed and no operation is running any more: time to quit.
@@ -52,7 +59,12 @@ class Window : public QWidget {
     void buildLabels();
     void buildKeypad();
     void keyPressed(int key, const QString& text);
-    template <class Call> void dispatch(Call&& call);
+    template <class Call> void dispatch(Call&& call, bool announce = true);
+    // Brings the words that assistive technology reads up to date with the
+    // state record; a non-empty announcement becomes the focus sink's text
+    // and is sent as a change, so that a screen reader says it.
+    void updateAccessibleTexts(const std::string& announcement);
+    void sendTextChange(const QString& old, const QString& now);
 
     QtPlatform platform_;
     State state_;
@@ -65,5 +77,8 @@ class Window : public QWidget {
     QScrollBar* vScroll_ = nullptr;
 
     int depth_ = 0; // dispatcher calls running, nested through the event pump
+    int refusals_ = 0;
+    QString spokenLine_;
+    int spokenCaret_ = 0;
     bool closing_ = false;
 };

@@ -1,0 +1,23 @@
+// How the window appears to assistive technology: every key by what it
+// does, the tape rows and the total as words, the focus sink as the current
+// line, and the guide lines and the duplicate labels left out of the tree.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a key does and how it is reached from the keyboard, by its control
+// name ("BtnAc", "BtnNum55"); empty for an unknown name.
+struct KeyWords {
+    QString name;
+    QString description;
+};
+KeyWords KeyWordsFor(const QString& controlName, bool subMode);
+
+// Widgets marked so stay on screen but out of the accessibility tree.
+void HideFromAssistiveTechnology(QWidget* widget);
+bool IsHiddenFromAssistiveTechnology(const QWidget* widget);
+
+// Installs the interfaces for the window and its focus sink, once per program.
+void InstallAccessibleFactory();

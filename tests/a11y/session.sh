@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs a command inside the desktop's accessibility stack as a screen reader
+# user has it: a private session bus, the AT-SPI bus and its registry, an X
+# server on a free display, and the bus saying a screen reader is on (as
+# Orca says when it starts), so that Qt's bridge comes up by itself.
+# Every service is stopped by its pid when the command ends, pass or fail.
+# Usage: session.sh COMMAND [ARGS...]
+set -euo pipefail
+
+if [ -z "${PENNYROW_A11Y_INSIDE:-}" ]; then
+  for tool in dbus-run-session Xvfb dbus-send; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed (scripts/deps.sh installs it)"
+      exit 77
+    fi
+  done
+  export PENNYROW_A11Y_INSIDE=1
+  exec dbus-run-session -- "$0" "$@"
+fi
+
+launcher=/usr/libexec/at-spi-bus-launcher
+registry=/usr/libexec/at-spi2-registryd
+if [ ! -x "$launcher" ] || [ ! -x "$registry" ]; then
+  echo "SKIP: at-spi2-core is not installed"
+  exit 77
+fi
+
+pids=()
+work=$(mktemp -d)
+stop() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop EXIT
+
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1; then
+    break
+  fi
+  sleep 0.1
+done
+if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null 2>&1; then
+  echo "SKIP: the AT-SPI bus did not start"
+  cat "$work/launcher.log"
+  exit 77
+fi
+"$registry" >"$work/registry.log" 2>&1 &
+pids+=($!)
+
+# A free display: the first without a lock file.
+display=90
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+  display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+if [ ! -e "/tmp/.X11-unix/X$display" ]; then
+  echo "SKIP: Xvfb did not start"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+  variant:boolean:true >/dev/null
+
+# The program keeps its tape beside itself or in the user's data folder:
+# both are fresh here, so it starts with an empty tape.
+mkdir -p "$work/home" "$work/data" "$work/run"
+chmod 700 "$work/run"
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_DATA_HOME="$work/data" \
+  XDG_RUNTIME_DIR="$work/run" PENNYROW_A11Y_WORK="$work"
+status=0
+"$@" || status=$?
+exit "$status"
