@@ -10,6 +10,10 @@ packages=(
   libgtest-dev
   libsndfile1-dev libpulse-dev
   fonts-liberation2 fontconfig
+  # The accessibility tests: an X server, the AT-SPI bus, pyatspi, and
+  # xdotool to give the window the keyboard and type into it.
+  xvfb libxcb-cursor0 dbus dbus-bin at-spi2-core
+  python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 xdotool
 )
 
 missing=()
