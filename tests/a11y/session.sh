@@ -39,40 +39,57 @@ stop() {
 }
 trap stop EXIT
 
+# Asking the bus itself whether the name is taken starts nothing, where a
+# call to org.a11y.Bus would have D-Bus start a launcher of its own.
+bus_is_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
+}
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do
-  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1; then
-    break
-  fi
+for _ in $(seq 100); do
+  bus_is_up && break
   sleep 0.1
 done
-if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null 2>&1; then
+if ! bus_is_up; then
   echo "SKIP: the AT-SPI bus did not start"
   cat "$work/launcher.log"
   exit 77
 fi
 "$registry" >"$work/registry.log" 2>&1 &
 pids+=($!)
-
-# A free display: the first without a lock file.
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-  display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
+# Clients register with the registry on the AT-SPI bus: wait until it is there.
+a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress | tr -d '[:space:]')
+registry_is_up() {
+  dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null |
+    grep -q "boolean true"
+}
+for _ in $(seq 100); do
+  registry_is_up && break
   sleep 0.1
 done
-if [ ! -e "/tmp/.X11-unix/X$display" ]; then
+if ! registry_is_up; then
+  echo "SKIP: the AT-SPI registry did not start"
+  cat "$work/registry.log"
+  exit 77
+fi
+
+# Xvfb picks a free display itself and says which, so that tests running
+# side by side never share one.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
   echo "SKIP: Xvfb did not start"
   cat "$work/xvfb.log"
   exit 77
 fi
+display=$(tr -d '[:space:]' <"$work/display")
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
