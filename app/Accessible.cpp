@@ -4,8 +4,6 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "app/Window.h"
-
 namespace {
 
 const char* const HiddenProperty = "pennyrowHiddenFromAt";
@@ -110,8 +108,8 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
     int cursorPosition() const override {
-        const Window* w = owner();
-        return w != nullptr ? w->spokenCaret() : 0;
+        const SpokenLineSource* source = owner();
+        return source != nullptr ? source->spokenCaret() : 0;
     }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
@@ -161,15 +159,18 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
     }
 
   private:
-    const Window* owner() const { return qobject_cast<const Window*>(widget()->window()); }
+    const SpokenLineSource* owner() const {
+        return dynamic_cast<const SpokenLineSource*>(widget()->window());
+    }
     QString spoken() const {
-        const Window* w = owner();
-        return w != nullptr ? w->spokenLine() : QString();
+        const SpokenLineSource* source = owner();
+        return source != nullptr ? source->spokenLine() : QString();
     }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("Window") && qobject_cast<Window*>(object) != nullptr)
+    if (className == QLatin1String("Window") && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow())
         return new WindowAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("QScrollBar") &&
         object->objectName() == QLatin1String("VScroll"))

@@ -15,6 +15,17 @@ struct KeyWords {
 };
 KeyWords KeyWordsFor(const QString& controlName, bool subMode);
 
+// What the window's focus sink reads to assistive technology; the window
+// provides it.
+class SpokenLineSource {
+  public:
+    virtual ~SpokenLineSource() = default;
+    // What the last input changed, ending with the current line.
+    virtual QString spokenLine() const = 0;
+    // Where the edit line's cursor stands in that text.
+    virtual int spokenCaret() const = 0;
+};
+
 // Widgets marked so stay on screen but out of the accessibility tree.
 void HideFromAssistiveTechnology(QWidget* widget);
 bool IsHiddenFromAssistiveTechnology(const QWidget* widget);

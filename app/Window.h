@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/Accessible.h"
 #include "app/Dispatch.h"
 #include "app/QtPlatform.h"
 
@@ -18,7 +19,7 @@ class QScrollBar;
 // The 32 x 32 window icon: a white plus on a green band.
 QImage WindowIconImage();
 
-class Window : public QWidget {
+class Window : public QWidget, public SpokenLineSource {
     Q_OBJECT
 
   public:
@@ -42,8 +43,8 @@ class Window : public QWidget {
     // What the focus sink reads to assistive technology: what the last
     // input changed, ending with the current line; the caret stands where
     // the edit line's cursor does.
-    const QString& spokenLine() const { return spokenLine_; }
-    int spokenCaret() const { return spokenCaret_; }
+    QString spokenLine() const override { return spokenLine_; }
+    int spokenCaret() const override { return spokenCaret_; }
     // The error sound has just been played: the input was refused.
     void noteRefusal() { ++refusals_; }
 
