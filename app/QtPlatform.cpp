@@ -24,6 +24,9 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
+    // The error sound means a refusal, which is also said in words.
+    if (path.ends_with("/err.wav"))
+        window_.noteRefusal();
     PlayWaveFileThroughModule(path);
 }
 

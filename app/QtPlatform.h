@@ -22,6 +22,8 @@ class WindowParts {
     virtual bool closing() const = 0;
     // The parent of the question boxes.
     virtual QWidget* dialogParent() = 0;
+    // The error sound has just been played: the input was refused.
+    virtual void noteRefusal() = 0;
 };
 
 class QtPlatform : public Platform {

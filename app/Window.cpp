@@ -1,5 +1,6 @@
 #include "app/Window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <functional>
+
+#include "app/Accessible.h"
+#include "app/Readings.h"
 
 namespace {
 
@@ -180,6 +184,7 @@ Window::Window(const QString& programDir, const Operations& ops)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       platform_(*this, programDir), state_(platform_), ops_(ops) {
+    InstallAccessibleFactory();
     setObjectName(QStringLiteral("Pennyrow"));
     setWindowTitle(QStringLiteral("Pennyrow"));
     setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
@@ -199,8 +204,9 @@ Window::Window(const QString& programDir, const Operations& ops)
 
     buildLabels();
     buildKeypad();
-    new GuideLine(this, "Line1", 247);
-    new GuideLine(this, "Line2", 271);
+    // The guide lines only mark digit groups for the eye.
+    HideFromAssistiveTechnology(new GuideLine(this, "Line1", 247));
+    HideFromAssistiveTechnology(new GuideLine(this, "Line2", 271));
 
     // The scroll bar only holds the focus, so that no key ever has it; all of
     // it but one column lies outside the window.
@@ -208,6 +214,10 @@ Window::Window(const QString& programDir, const Operations& ops)
     vScroll_->setObjectName(QStringLiteral("VScroll"));
     vScroll_->setGeometry(328, 264, 8, 18);
     vScroll_->setFocus();
+    vScroll_->setAccessibleName(QStringLiteral("Current line"));
+    vScroll_->setAccessibleDescription(
+        QStringLiteral("Type an expression; Enter stores it and adds it to the total"));
+    updateAccessibleTexts(CurrentLineReading(state_));
 
     qApp->installEventFilter(this);
 }
@@ -248,10 +258,14 @@ void Window::buildLabels() {
                           answerFont, Label::EqaWin);
         ansWin_[r] = make("AnsWin", r, QRect(184, 8 + 16 * r, 137, 17), back, Qt::AlignRight,
                           answerFont, Label::AnsWin);
+        // The expression label reads the whole row, amount included.
+        HideFromAssistiveTechnology(ansWin_[r]);
     }
     totalWin0_ = make("TotalWin0", -1, QRect(8, 120, 177, 17), WindowBack, Qt::AlignRight,
                       pixelFont(CellFamilies, 16, true), Label::TotalWin0);
     totalWin0_->setText(QString::fromStdString(CaptionTotal));
+    // The total field says which total it shows.
+    HideFromAssistiveTechnology(totalWin0_);
     totalWin_ = make("TotalWin", -1, QRect(184, 120, 137, 17), WindowBack, Qt::AlignRight,
                      answerFont, Label::TotalWin);
 }
@@ -266,6 +280,9 @@ void Window::buildKeypad() {
         button->setGeometry(key.rect);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
+        const KeyWords words = KeyWordsFor(button->objectName(), false);
+        button->setAccessibleName(words.name);
+        button->setAccessibleDescription(words.description);
         if (key.font == KeyFont::Small)
             button->setFont(small);
         else if (key.font == KeyFont::Courier)
@@ -296,18 +313,76 @@ QWidget* Window::focusSinkWidget() const {
     return vScroll_;
 }
 
+// What the tape was before it loaded is nothing to announce: the focus just
+// reads the current line.
 void Window::load() {
-    dispatch([this] { OnLoad(state_, ops_); });
+    dispatch([this] { OnLoad(state_, ops_); }, false);
+    updateAccessibleTexts(CurrentLineReading(state_));
 }
 
-template <class Call> void Window::dispatch(Call&& call) {
+template <class Call> void Window::dispatch(Call&& call, bool announce) {
     if (closing_)
         return;
+    const Readings before = TakeReadings(state_);
+    const int refusals = refusals_;
     ++depth_;
     call();
     --depth_;
+    if (!closing_ && announce)
+        updateAccessibleTexts(Announcement(before, state_, refusals_ != refusals));
     if (depth_ == 0 && closing_)
         emit finished();
+}
+
+namespace {
+
+// Names are set only when they change, so that no change event goes out for
+// a control that still reads the same.
+void setName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+} // namespace
+
+// Backspace and Delete take characters out of the edit line, and the text
+// loses just those: a screen reader then says what went, as in any text
+// field. Every other change replaces the whole text, which it reads anew.
+void Window::sendTextChange(const QString& old, const QString& now) {
+    qsizetype head = 0;
+    while (head < now.size() && head < old.size() && old[head] == now[head])
+        ++head;
+    const qsizetype removed = old.size() - now.size();
+    if (removed > 0 && QStringView(old).mid(head + removed) == QStringView(now).mid(head)) {
+        QAccessibleTextRemoveEvent event(vScroll_, static_cast<int>(head), old.mid(head, removed));
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    QAccessibleTextUpdateEvent event(vScroll_, 0, old, now);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Window::updateAccessibleTexts(const std::string& announcement) {
+    for (int r = 0; r < ViewRows; ++r)
+        setName(eqaWin_[r], QString::fromStdString(RowReading(state_, r)));
+    setName(totalWin_, QString::fromStdString(TotalReading(state_)));
+    if (auto* speak = findChild<QPushButton*>(QStringLiteral("BtnCk"))) {
+        const KeyWords words = KeyWordsFor(speak->objectName(), state_.SubMode != 0);
+        setName(speak, words.name);
+        if (speak->accessibleDescription() != words.description)
+            speak->setAccessibleDescription(words.description);
+    }
+    if (announcement.empty())
+        return;
+    const QString old = spokenLine_;
+    spokenLine_ = QString::fromStdString(announcement);
+    const std::string line = CurrentLineReading(state_);
+    spokenCaret_ = static_cast<int>(announcement.size() - line.size()) + CurrentLineCaret(state_);
+    if (!QAccessible::isActive())
+        return;
+    sendTextChange(old, spokenLine_);
+    QAccessibleTextCursorEvent caret(vScroll_, spokenCaret_);
+    QAccessible::updateAccessibility(&caret);
 }
 
 // Every key meant for this window comes here before any control sees it, and

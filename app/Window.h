@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/Accessible.h"
 #include "app/QtPlatform.h"
 #include "dispatch/Dispatch.h"
 
@@ -18,7 +19,7 @@ class QScrollBar;
 // The 32 x 32 window icon: a white plus on a green band.
 QImage WindowIconImage();
 
-class Window : public QWidget, public WindowParts {
+class Window : public QWidget, public WindowParts, public SpokenLineSource {
     Q_OBJECT
 
   public:
@@ -39,6 +40,12 @@ class Window : public QWidget, public WindowParts {
     bool closing() const override { return closing_; }
     QWidget* dialogParent() override { return this; }
     QScrollBar* focusSinkBar() const { return vScroll_; }
+    // What the focus sink reads to assistive technology: what the last
+    // input changed, ending with the current line; the caret stands where
+    // the edit line's cursor does.
+    QString spokenLine() const override { return spokenLine_; }
+    int spokenCaret() const override { return spokenCaret_; }
+    void noteRefusal() override { ++refusals_; }
 
   signals:
     // The window is closed and no operation is running any more: time to quit.
@@ -52,7 +59,12 @@ class Window : public QWidget, public WindowParts {
     void buildLabels();
     void buildKeypad();
     void keyPressed(int key, const QString& text);
-    template <class Call> void dispatch(Call&& call);
+    template <class Call> void dispatch(Call&& call, bool announce = true);
+    // Brings the words that assistive technology reads up to date with the
+    // state record; a non-empty announcement becomes the focus sink's text
+    // and is sent as a change, so that a screen reader says it.
+    void updateAccessibleTexts(const std::string& announcement);
+    void sendTextChange(const QString& old, const QString& now);
 
     QtPlatform platform_;
     State state_;
@@ -65,5 +77,8 @@ class Window : public QWidget, public WindowParts {
     QScrollBar* vScroll_ = nullptr;
 
     int depth_ = 0; // dispatcher calls running, nested through the event pump
+    int refusals_ = 0;
+    QString spokenLine_;
+    int spokenCaret_ = 0;
     bool closing_ = false;
 };

@@ -13,6 +13,10 @@ packages=(
   pulseaudio pulseaudio-utils sox
   fonts-liberation2 fontconfig
   desktop-file-utils appstream strace dpkg-dev file
+  # The accessibility tests: an X server, the AT-SPI bus, pyatspi, and
+  # xdotool to give the window the keyboard and type into it.
+  xvfb libxcb-cursor0 dbus dbus-bin at-spi2-core
+  python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 xdotool
   "$@"
 )
 

@@ -1,0 +1,217 @@
+#include "app/Accessible.h"
+
+#include <QAccessibleWidget>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace {
+
+const char* const HiddenProperty = "pennyrowHiddenFromAt";
+
+struct KeyEntry {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+
+const KeyEntry Keys[] = {
+    {"BtnAc", "Clear tape",
+     "Clears the tape; in subtotal mode leaves it; during reading stops it. Key: Escape"},
+    {"BtnRec", "Record tape", "Saves the tape. Key: R"},
+    {"BtnTax", "Tax", "Adds the tax on the total as a new line. Key: X or Z"},
+    {"BtnIns", "Insert line", "Inserts a character space, or opens a blank line. Key: Insert"},
+    {"BtnDel", "Delete", "Deletes the character at the cursor, or an emptied line. Key: Delete"},
+    {"BtnLeft", "Cursor left", "Moves the cursor one character left. Key: Left arrow"},
+    {"BtnRight", "Cursor right", "Moves the cursor one character right. Key: Right arrow"},
+    {"BtnUp", "Line up", "Stores the line and moves up one line. Key: Up arrow"},
+    {"BtnDown", "Line down", "Stores the line and moves down one line. Key: Down arrow or Enter"},
+    {"BtnHome", "Home or end",
+     "Goes to the first line, or from the first line to the end of the tape. Keys: Home, End"},
+    {"BtnNum46", "Point", "Types a decimal point. Key: period or comma"},
+    {"BtnOp43", "Plus", "Types plus. Key: +"},
+    {"BtnOp45", "Minus", "Types minus. Key: -"},
+    {"BtnOp42", "Times", "Types times. Key: *"},
+    {"BtnOp47", "Divided by", "Types divided by. Key: /"},
+};
+
+// The window lists its children without the ones marked hidden, and is a
+// window (a frame) rather than a plain pane.
+class WindowAccessible : public QAccessibleWidget {
+  public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> list = shown();
+        if (index < 0 || index >= list.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(list[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr)
+            return -1;
+        return static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QWidget* w : shown()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            if (iface != nullptr && iface->rect().contains(x, y))
+                return iface;
+        }
+        return nullptr;
+    }
+
+  private:
+    QList<QWidget*> shown() const {
+        QList<QWidget*> list;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w != nullptr && !w->isWindow() && !IsHiddenFromAssistiveTechnology(w))
+                list << w;
+        }
+        return list;
+    }
+};
+
+// The scroll bar that holds the focus presents itself as the current line:
+// a one-line text, read-only to assistive technology, whose text is what the
+// last input changed and ends with the current line, with the caret where
+// the edit line's cursor stands.
+class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit FocusSinkAccessible(QWidget* bar)
+        : QAccessibleWidget(bar, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Value)
+            return spoken();
+        return QAccessibleWidget::text(which);
+    }
+    QAccessible::State state() const override {
+        // It takes the focus from code only, yet it is where keys go.
+        QAccessible::State st = QAccessibleWidget::state();
+        st.focusable = true;
+        st.editable = true;
+        return st;
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override {
+        const SpokenLineSource* source = owner();
+        return source != nullptr ? source->spokenCaret() : 0;
+    }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = spoken();
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = static_cast<int>(all.size());
+        startOffset = qBound(0, startOffset, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    // The text is one line: a screen reader asking for the line at the caret
+    // gets all of it, and there is none before or after.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary && type != QAccessible::ParagraphBoundary &&
+            type != QAccessible::NoBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        const QString all = spoken();
+        *startOffset = 0;
+        *endOffset = static_cast<int>(all.size());
+        return all;
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        if (type != QAccessible::LineBoundary && type != QAccessible::ParagraphBoundary &&
+            type != QAccessible::NoBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        *startOffset = *endOffset = 0;
+        return QString();
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        if (type != QAccessible::LineBoundary && type != QAccessible::ParagraphBoundary &&
+            type != QAccessible::NoBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        *startOffset = *endOffset = static_cast<int>(spoken().size());
+        return QString();
+    }
+    int characterCount() const override { return static_cast<int>(spoken().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    // One plain run over the whole text.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+  private:
+    const SpokenLineSource* owner() const {
+        return dynamic_cast<const SpokenLineSource*>(widget()->window());
+    }
+    QString spoken() const {
+        const SpokenLineSource* source = owner();
+        return source != nullptr ? source->spokenLine() : QString();
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("Window") && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow())
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("QScrollBar") &&
+        object->objectName() == QLatin1String("VScroll"))
+        return new FocusSinkAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+KeyWords KeyWordsFor(const QString& controlName, bool subMode) {
+    if (controlName == QLatin1String("BtnCk")) {
+        if (subMode)
+            return {QStringLiteral("Speak subtotal"),
+                    QStringLiteral("Reads the subtotal range aloud. Key: S")};
+        return {QStringLiteral("Speak tape"),
+                QStringLiteral("Reads the tape aloud from the current line. Key: S")};
+    }
+    if (controlName.startsWith(QLatin1String("BtnNum")) &&
+        controlName != QLatin1String("BtnNum46")) {
+        const QString digit = QString(QChar(controlName.mid(6).toInt()));
+        return {digit, QStringLiteral("Types %1. Key: %1").arg(digit)};
+    }
+    for (const KeyEntry& key : Keys) {
+        if (controlName == QLatin1String(key.control))
+            return {QString::fromUtf8(key.name), QString::fromUtf8(key.description)};
+    }
+    return {};
+}
+
+void HideFromAssistiveTechnology(QWidget* widget) {
+    widget->setProperty(HiddenProperty, true);
+}
+
+bool IsHiddenFromAssistiveTechnology(const QWidget* widget) {
+    return widget->property(HiddenProperty).toBool();
+}
+
+void InstallAccessibleFactory() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}

@@ -1,0 +1,183 @@
+"""Walks the running window through AT-SPI as a screen reader does: the
+keys by what they do, the focus reading the current line, and the change
+events a listener hears when a line is typed and stored.
+
+Usage: check.py PENNYROW_BINARY (inside session.sh)."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+BUTTONS = {
+    "Clear tape", "Record tape", "Speak tape", "Tax", "Insert line", "Delete",
+    "Cursor left", "Cursor right", "Line up", "Line down", "Home or end", "Point",
+    "Plus", "Minus", "Times", "Divided by",
+} | {str(d) for d in range(10)}
+
+failures = []
+passes = []
+events = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    (passes if ok else failures).append(what)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(condition, seconds=10.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        pump(0.05)
+        try:
+            if condition():
+                return True
+        except Exception:  # the tree may be changing under us
+            pass
+    return False
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "pennyrow":
+            return app
+    return None
+
+
+def text_of(obj):
+    return obj.queryText().getText(0, -1)
+
+
+def focused(frame):
+    for child in frame:
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            return child
+    return None
+
+
+def child_named(frame, name):
+    return next((c for c in frame if c.name == name), None)
+
+
+KEYSYMS = {"+": "plus", "\r": "Return", "*": "asterisk"}
+
+
+# Keys go in through the X server's test extension, as from a keyboard.
+def type_keys(keys):
+    for c in keys:
+        subprocess.run(["xdotool", "key", KEYSYMS.get(c, c)], check=True, timeout=10)
+        pump(0.1)
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.name, event.any_data))
+    except Exception:
+        pass
+
+
+def main():
+    binary = sys.argv[1]
+    work = os.environ["PENNYROW_A11Y_WORK"]
+    program_dir = os.path.join(work, "prog")
+    os.makedirs(program_dir)
+    shutil.copy(binary, program_dir)
+    waves = os.path.join(os.path.dirname(binary), "Pnwave")
+    if os.path.isdir(waves):
+        shutil.copytree(waves, os.path.join(program_dir, "Pnwave"))
+    window = subprocess.Popen([os.path.join(program_dir, "pennyrow")])
+    try:
+        run(window)
+    finally:
+        window.terminate()
+        try:
+            window.wait(10)
+        except subprocess.TimeoutExpired:
+            window.kill()
+            window.wait()
+    print("%d passed, %d failed" % (len(passes), len(failures)))
+    return 1 if failures else 0
+
+
+def run(window):
+    check(wait_for(lambda: find_app() is not None and find_app().childCount > 0),
+          "the window appears on the accessibility bus")
+    app = find_app()
+    if app is None:
+        return
+    frame = app[0]
+    check(frame.getRole() == pyatspi.ROLE_FRAME and frame.name == "Pennyrow",
+          "the window is the frame 'Pennyrow' (%s %r)" % (frame.getRoleName(), frame.name))
+
+    children = list(frame)
+    buttons = {c.name for c in children if c.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    check(buttons == BUTTONS, "every key is named by what it does (%s)" % sorted(buttons ^ BUTTONS))
+    captions_only = {"Clr", "Rec", "Sd", "Lt", "Rt", "Dn", "Ins", "Del", "End"} & buttons
+    check(not captions_only, "no key is named by its caption alone")
+    unnamed = [c.getRoleName() for c in children if not c.name]
+    check(not unnamed, "nothing in the window is unnamed (%s)" % unnamed)
+    check(not [c for c in children if c.getRole() == pyatspi.ROLE_FILLER],
+          "the guide lines are not in the tree")
+    labels = [c.name for c in children if c.getRole() == pyatspi.ROLE_LABEL]
+    check(labels == ["Line 1: empty"] + ["Empty row"] * 6 + ["Total"],
+          "seven rows and the total field read as words (%s)" % labels)
+
+    # The desktop gives the window the keyboard, as a click on it would.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pennyrow$",
+                    "windowfocus", "--sync"], check=False, timeout=20,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    check(wait_for(lambda: focused(frame) is not None), "an object in the window has the focus")
+    focus = focused(frame)
+    if focus is None:
+        return
+    check(focus.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and
+          focus.name == "Current line",
+          "the focus is the current line (%s %r)" % (focus.getRoleName(), focus.name))
+    check(text_of(focus) == "Line 1: empty", "the focus reads %r" % text_of(focus))
+
+    pyatspi.Registry.registerEventListener(on_event, "object:text-changed",
+                                           "object:property-change:accessible-name")
+    pump(0.5)
+    type_keys("12+3")
+    check(wait_for(lambda: text_of(focus) == "Line 1: 12+3"),
+          "after typing, the focus reads %r" % text_of(focus))
+    events.clear()
+    type_keys("\r")
+    heard = "Line 1: 12+3, 15. Total 15. Line 2: empty"
+    check(wait_for(lambda: text_of(focus) == heard),
+          "after Enter, the focus reads %r" % text_of(focus))
+    check(wait_for(lambda: ("object:text-changed:insert", "Current line", heard) in events),
+          "a listener hears the line and the total inserted (%s)" % events[:4])
+    check(wait_for(lambda: any(t == "object:property-change:accessible-name" and
+                               n == "Total 15" for t, n, _ in events)),
+          "a listener hears the total field change its name")
+    check(child_named(frame, "Line 1: 12+3, 15") is not None, "the stored row reads as one text")
+
+    events.clear()
+    type_keys("1+\r")
+    check(wait_for(lambda: text_of(focus) == "Not accepted. Line 2: 1+"),
+          "a refusal is said in words (%r)" % text_of(focus))
+    check(wait_for(lambda: any(t == "object:text-changed:insert" and "Not accepted" in str(d)
+                               for t, _, d in events)),
+          "a listener hears the refusal")
+    check(window.poll() is None, "the window is still running")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
