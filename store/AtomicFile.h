@@ -8,8 +8,10 @@
 #include <sys/types.h>
 
 // Writes `content` to a new file in the directory of `path`, syncs it and
-// renames it over `path`. On failure the temporary file is removed, the old
-// file is left exactly as it was, and the result is false.
+// renames it over `path`. When `path` is a symbolic link, the file it leads
+// to is the one replaced, in its own directory, and the link stays. On
+// failure the temporary file is removed, the old file is left exactly as it
+// was, and the result is false.
 bool ReplaceFile(const std::string& path, const std::string& content);
 
 // The call that writes the content, in the shape of write(2). Tests swap it
