@@ -68,11 +68,16 @@ std::optional<std::string> textField(const FileLine& line) {
     return text;
 }
 
-std::optional<Amount> numberField(const FileLine& line) {
+std::optional<Amount> numberField(const FileLine& line, Amount limit = MaxFileAmount) {
     if (line.overlong)
         return std::nullopt;
-    return ParseAmount(line.text);
+    return ParseAmount(line.text, limit);
 }
+
+// As far as the lines of a full tape can sum, so that a total worked out
+// from the lines of a damaged file is one that Record can write and the next
+// start read back.
+constexpr Amount MaxFileTotal = TapeSize * MaxFileAmount;
 
 // Whatever follows the fields is harmless only when it is empty lines.
 bool onlyEmptyLinesLeft(LineReader& file) {
@@ -175,7 +180,7 @@ StateFileContent ParseStateFile(std::string_view bytes) {
     if (static_cast<Amount>(content.lines.size()) != announced + 1)
         return content;
     auto totalLine = file.next();
-    auto total = totalLine ? numberField(*totalLine) : std::nullopt;
+    auto total = totalLine ? numberField(*totalLine, MaxFileTotal) : std::nullopt;
     if (!total)
         return content;
     content.total = *total;

@@ -953,6 +953,21 @@ TEST(StateFile, EmptiedTapeShowsTheTotalItReloadsWith) {
     EXPECT_EQ(again->plat.totalWin, "");
 }
 
+// A damaged file's total is worked out from its lines, which may sum beyond
+// what one line may hold; Record writes that total, and it must read back.
+TEST(StateFile, TotalWorkedOutFromTheLinesReadsBack) {
+    TempDir dir;
+    auto h = startWithFile(dir, crlf({"5", "0", "2", "1", "9000000000000", "2", "9000000000000"}));
+    ASSERT_EQ(h->s.LastLine, 1);
+    EXPECT_TRUE(h->s.fileNotReadWhole);
+    record(*h);
+    EXPECT_EQ(h->errors(), 0);
+    auto again = startIn(dir.str());
+    EXPECT_EQ(again->s.LastLine, 1);
+    EXPECT_EQ(again->s.GrandTotal, Amount{18'000'000'000'000} * AmountScale);
+    EXPECT_FALSE(again->s.fileNotReadWhole);
+}
+
 TEST(StateFile, ScriptDriverLoadsAndRecordsInItsFolder) {
     TempDir dir;
     writeBytes(dir.stateFile(), readBytes(Fixtures + "/good/example.txt"));

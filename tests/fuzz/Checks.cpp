@@ -44,8 +44,7 @@ std::string rowLabels(const State& s, const RecordingPlatform& p, int r) {
         ans = i > s.LastLine ? BlankAnswer : FormatAmount(s.TapeValue[i]);
     } else if (i > s.LastLine) {
         eqa = "";
-        // A row not drawn since the window was made still has no text.
-        ans = p.ansWin[r].empty() ? "" : BlankAnswer;
+        ans = BlankAnswer;
     } else {
         eqa = " " + s.TapeExpr[i];
         ans = FormatAmount(s.TapeValue[i]);
@@ -53,12 +52,16 @@ std::string rowLabels(const State& s, const RecordingPlatform& p, int r) {
         if (s.SubMode == FlagSet && (i < lo || i > hi))
             ans = BlankAnswer; // outside the subtotal range
     }
+    // An answer cell not drawn since the window was made still has its empty
+    // text, which shows as blank as BlankAnswer does.
+    if (ans == BlankAnswer && p.ansWin[r].empty())
+        ans = "";
+    if (p.eqaWin[r] == eqa && p.ansWin[r] == ans)
+        return "";
     std::string where = "row " + std::to_string(r) + " (line " + std::to_string(i) + ")";
     if (p.eqaWin[r] != eqa)
         return where + " shows " + inQuotes(p.eqaWin[r]) + " for " + inQuotes(eqa);
-    if (p.ansWin[r] != ans)
-        return where + " answer shows " + inQuotes(p.ansWin[r]) + " for " + inQuotes(ans);
-    return "";
+    return where + " answer shows " + inQuotes(p.ansWin[r]) + " for " + inQuotes(ans);
 }
 
 std::string totalLabels(const State& s, const RecordingPlatform& p) {
@@ -105,7 +108,6 @@ std::string BrokenInvariant(const State& s, const RecordingPlatform& p) {
         return "EditText " + inQuotes(s.EditText) + " is not its cells";
     if (s.CurLen == 0 && s.EditText != "" && s.EditText != "0")
         return "EditText " + inQuotes(s.EditText) + " on an empty edit line";
-    Amount sum = 0;
     for (int i = 0; i <= s.LastLine; ++i) {
         const std::string& e = s.TapeExpr[i];
         std::string line = "line " + std::to_string(i);
@@ -115,7 +117,6 @@ std::string BrokenInvariant(const State& s, const RecordingPlatform& p) {
             return line + " is blank with value " + AmountText(s.TapeValue[i]);
         if (s.TapeValue[i] > MaxFileAmount || s.TapeValue[i] < -MaxFileAmount)
             return line + " has value " + AmountText(s.TapeValue[i]);
-        sum += s.TapeValue[i];
     }
     if (s.LastLine < 0 && s.GrandTotal != 0)
         return "empty tape with total " + AmountText(s.GrandTotal);

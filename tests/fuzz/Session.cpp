@@ -153,18 +153,28 @@ class Session {
         return {true, st.st_ino};
     }
 
-    std::string check(const std::string& what) {
+    // Where the session stood, for the message of a broken check.
+    std::string where(const std::string& input) const {
+        const State& s = h_->s;
+        return input + " (line " + std::to_string(s.CurLine) + " of " +
+               std::to_string(s.LastLine + 1) + ", top " + std::to_string(s.TopLine) +
+               (s.SubMode == FlagSet ? ", subtotal from " + std::to_string(s.SubStart)
+                                     : std::string()) +
+               ")";
+    }
+
+    std::string check(const std::string& input) {
         const State& s = h_->s;
         std::string broken = pumpBroken_.empty() ? BrokenInvariant(s, h_->plat) : pumpBroken_;
         pumpBroken_.clear();
         if (!broken.empty())
-            return "after " + what + ": " + broken;
+            return "after " + where(input) + ": " + broken;
         // The difference a file's own total brings in stays until the tape
         // is emptied, by Clear or by removing its last line.
         if (s.LastLine < 0)
             offset_ = 0;
         else if (s.GrandTotal - sumOfLines() != offset_)
-            return "after " + what + ": total " + AmountText(s.GrandTotal) +
+            return "after " + where(input) + ": total " + AmountText(s.GrandTotal) +
                    " drifted from its lines";
         auto id = fileIdentity();
         if (id != fileId_) {
@@ -173,7 +183,7 @@ class Session {
             OnLoad(reloaded.s);
             std::string diff = TapeDifference(s, reloaded.s);
             if (!diff.empty())
-                return "after " + what + ", the recorded file: " + diff;
+                return "after " + where(input) + ", the recorded file: " + diff;
         }
         return "";
     }
