@@ -192,4 +192,11 @@ void RemoveLine(State& s) {
     }
     --s.LastLine;
     RedrawTape(s);
+    // An empty tape has nothing to total and is saved without a total, so a
+    // total read from a file that differed from its lines ends here, and the
+    // field goes blank as after Clear: what shows is what a Record reloads.
+    if (s.LastLine < 0) {
+        s.GrandTotal = 0;
+        SetLabel(s, Label::TotalWin, 0, BlankAnswer);
+    }
 }

@@ -28,12 +28,14 @@ bool writeAll(int fd, const std::string& content) {
     return true;
 }
 
-// The replaced file keeps the permissions of the one it replaces; a first
-// file gets the usual ones under the umask (mkstemp alone would give 0600).
+// The replaced file keeps the permissions of the one it replaces, but always
+// lets its owner read and write it: a tape its owner cannot read would load as
+// an empty one at the next start. A first file gets the usual permissions
+// under the umask (mkstemp alone would give 0600).
 mode_t fileMode(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
+        return (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -44,6 +46,30 @@ std::string directoryOf(const std::string& path) {
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A state file linked in from elsewhere (a synced folder) is replaced where
+// the link leads, so the link stays and the real file gets the tape; a link
+// whose target is missing is written through to that target. Anything that
+// is not a tape file at the end of the links (a folder, a device, a loop) is
+// not written through: the path itself is replaced, as for a plain file.
+std::string replacedPath(const std::string& path) {
+    constexpr int MaxLinks = 40; // as the system allows in one lookup
+    std::string at = path;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        struct stat st {};
+        if (lstat(at.c_str(), &st) != 0)
+            return errno == ENOENT && hop > 0 ? at : path;
+        if (!S_ISLNK(st.st_mode))
+            return S_ISREG(st.st_mode) ? at : path;
+        std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n = readlink(at.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+            return path;
+        std::string next(target.data(), static_cast<std::size_t>(n));
+        at = next.front() == '/' ? next : directoryOf(at) + "/" + next;
+    }
+    return path;
 }
 
 bool syncDirectory(const std::string& dir) {
@@ -57,12 +83,13 @@ bool syncDirectory(const std::string& dir) {
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, const std::string& content, int* error) {
+bool ReplaceFile(const std::string& linkedPath, const std::string& content, int* error) {
     auto fail = [error](int err) {
         if (error != nullptr)
             *error = err;
         return false;
     };
+    std::string path = replacedPath(linkedPath);
     std::string pattern = path + ".XXXXXX";
     std::vector<char> tempName(pattern.begin(), pattern.end());
     tempName.push_back('\0');

@@ -8,9 +8,11 @@
 #include <sys/types.h>
 
 // Writes `content` to a new file in the directory of `path`, syncs it and
-// renames it over `path`. On failure the temporary file is removed, the old
-// file is left exactly as it was, the result is false, and `error` (when
-// given) gets the errno of the call that failed.
+// renames it over `path`. When `path` is a symbolic link, the file it leads
+// to is the one replaced, in its own directory, and the link stays. On
+// failure the temporary file is removed, the old file is left exactly as it
+// was, the result is false, and `error` (when given) gets the errno of the
+// call that failed.
 bool ReplaceFile(const std::string& path, const std::string& content, int* error = nullptr);
 
 // The call that writes the content, in the shape of write(2). Tests swap it

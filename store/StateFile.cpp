@@ -10,6 +10,8 @@
 #include "store/AtomicFile.h"
 #include "tape/Tape.h"
 
+ReadCall StoreReadCall = ::read;
+
 namespace {
 
 // No field of a state file comes near this; a longer line is malformed
@@ -52,23 +54,30 @@ class LineReader {
 };
 
 // A text field without its leading spaces; printable ASCII only, since the
-// edit line and the labels hold nothing else.
+// edit line and the labels hold nothing else. A field of spaces alone is kept
+// as it stands: a line of spaces is a tape entry worth 0, and stripping it to
+// nothing would make it read as a fault that drops every line after it.
 std::optional<std::string> textField(const FileLine& line) {
     if (line.overlong)
         return std::nullopt;
     std::size_t start = line.text.find_first_not_of(' ');
-    std::string text = start == std::string::npos ? "" : line.text.substr(start);
+    std::string text = start == std::string::npos ? line.text : line.text.substr(start);
     for (char c : text)
         if (c < 0x20 || c > 0x7E)
             return std::nullopt;
     return text;
 }
 
-std::optional<Amount> numberField(const FileLine& line) {
+std::optional<Amount> numberField(const FileLine& line, Amount limit = MaxFileAmount) {
     if (line.overlong)
         return std::nullopt;
-    return ParseAmount(line.text);
+    return ParseAmount(line.text, limit);
 }
+
+// As far as the lines of a full tape can sum, so that a total worked out
+// from the lines of a damaged file is one that Record can write and the next
+// start read back.
+constexpr Amount MaxFileTotal = TapeSize * MaxFileAmount;
 
 // Whatever follows the fields is harmless only when it is empty lines.
 bool onlyEmptyLinesLeft(LineReader& file) {
@@ -95,7 +104,7 @@ std::string readFile(const std::string& path, FileStatus& status) {
     status = FileStatus::Whole;
     char buf[8192];
     for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
+        ssize_t n = StoreReadCall(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -171,7 +180,7 @@ StateFileContent ParseStateFile(std::string_view bytes) {
     if (static_cast<Amount>(content.lines.size()) != announced + 1)
         return content;
     auto totalLine = file.next();
-    auto total = totalLine ? numberField(*totalLine) : std::nullopt;
+    auto total = totalLine ? numberField(*totalLine, MaxFileTotal) : std::nullopt;
     if (!total)
         return content;
     content.total = *total;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 #include "store/TaxRate.h"
@@ -50,6 +51,11 @@ StateFileContent ParseStateFile(std::string_view bytes);
 // it cannot be read. Only a regular file is read, without blocking, and at
 // most MaxStateFileBytes of it.
 StateFileContent ReadStateFile(const std::string& path);
+
+// The call that reads the state file, in the shape of read(2). Tests swap it
+// to make a read fail partway through; everything else keeps ::read.
+using ReadCall = ssize_t (*)(int fd, void* data, std::size_t size);
+extern ReadCall StoreReadCall;
 
 // The file's text, each line ended by CR LF; no total line for an empty tape.
 std::string FormatStateFile(const StateFileContent& content);

@@ -25,4 +25,5 @@ class TempDir {
 
 // The file's bytes, or "" when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
+// Writes the file whole, making the folders it goes in.
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

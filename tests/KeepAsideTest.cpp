@@ -14,6 +14,7 @@
 
 #include "store/AtomicFile.h"
 #include "store/KeepAside.h"
+#include "tests/Files.h"
 #include "tests/Harness.h"
 
 namespace fs = std::filesystem;
@@ -24,38 +25,7 @@ const std::string Fixtures = PENNYROW_TEST_DATA;
 // The name the recording platform's stopped clock gives the first kept file.
 const std::string KeptFile = "Pennyr20.damaged-20000101-000000.txt";
 
-class TempDir {
-  public:
-    TempDir() {
-        static int counter = 0;
-        do {
-            path_ = fs::temp_directory_path() /
-                    ("pennyrow-kept-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        } while (!fs::create_directory(path_));
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string str() const { return path_.string(); }
-    std::string sub(const std::string& name) const { return (path_ / name).string(); }
-    std::string stateFile() const { return sub("Pennyr20.txt"); }
-
-  private:
-    fs::path path_;
-};
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
+void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
@@ -130,12 +100,12 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
     } rows[] = {
         {"an accented letter in line 0",
          [](const std::string& p) {
-             writeBytes(p, crlf({"5", "0", "1", "caf\xC3\xA9", "36", "10.5", "10.5", "46.5"}));
+             WriteBytes(p, crlf({"5", "0", "1", "caf\xC3\xA9", "36", "10.5", "10.5", "46.5"}));
          },
          0},
         {"a field that does not read further on",
          [](const std::string& p) {
-             writeBytes(p, crlf({"5", "0", "1", "12*3", "36", "10.5", "ten", "46.5"}));
+             WriteBytes(p, crlf({"5", "0", "1", "12*3", "36", "10.5", "ten", "46.5"}));
          },
          1},
         {"a cut-off line",
@@ -151,7 +121,7 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         SCOPED_TRACE(row.name);
         TempDir dir;
         row.make(dir.stateFile());
-        std::string original = readBytes(dir.stateFile());
+        std::string original = ReadBytes(dir.stateFile());
         auto h = startIn(dir.str());
         ASSERT_TRUE(h->s.fileNotReadWhole);
         EXPECT_EQ(h->s.LastLine, row.linesLoaded - 1);
@@ -164,8 +134,8 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
         EXPECT_EQ(h->errors(), 0);
         EXPECT_EQ(listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
-        EXPECT_EQ(readBytes(dir.sub(KeptFile)), original);
-        std::string recorded = readBytes(dir.stateFile());
+        EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), original);
+        std::string recorded = ReadBytes(dir.stateFile());
         EXPECT_NE(recorded.find("7\r\n7\r\n"), std::string::npos) << recorded;
 
         h->clearLog();
@@ -173,8 +143,8 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         record(*h);
         EXPECT_TRUE(h->plat.told.empty());
         EXPECT_EQ(listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
-        EXPECT_EQ(readBytes(dir.sub(KeptFile)), original);
-        EXPECT_NE(readBytes(dir.stateFile()).find("8\r\n8\r\n"), std::string::npos);
+        EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), original);
+        EXPECT_NE(ReadBytes(dir.stateFile()).find("8\r\n8\r\n"), std::string::npos);
     }
 }
 
@@ -183,33 +153,33 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
 TEST(KeepAside, SomethingThatIsNoFileIsKeptToo) {
     TempDir dir;
     fs::create_directory(dir.stateFile());
-    writeBytes(dir.stateFile() + "/notes.txt", "mine");
+    WriteBytes(dir.stateFile() + "/notes.txt", "mine");
     auto h = startIn(dir.str());
     ASSERT_TRUE(h->s.fileNotReadWhole);
     record(*h);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
-    EXPECT_EQ(readBytes(dir.sub(KeptFile) + "/notes.txt"), "mine");
-    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(ReadBytes(dir.sub(KeptFile) + "/notes.txt"), "mine");
+    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
 }
 
 TEST(KeepAside, AnEarlierKeptFileIsNeverOverwritten) {
     TempDir dir;
     const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
-    writeBytes(dir.stateFile(), damaged);
-    writeBytes(dir.sub(KeptFile), "earlier");
-    writeBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt"), "earlier still");
+    WriteBytes(dir.stateFile(), damaged);
+    WriteBytes(dir.sub(KeptFile), "earlier");
+    WriteBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt"), "earlier still");
     auto h = startIn(dir.str());
     record(*h);
     const std::string third = "Pennyr20.damaged-20000101-000000-3.txt";
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(third))});
-    EXPECT_EQ(readBytes(dir.sub(KeptFile)), "earlier");
-    EXPECT_EQ(readBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt")), "earlier still");
-    EXPECT_EQ(readBytes(dir.sub(third)), damaged);
+    EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), "earlier");
+    EXPECT_EQ(ReadBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt")), "earlier still");
+    EXPECT_EQ(ReadBytes(dir.sub(third)), damaged);
 }
 
 TEST(KeepAside, AFileReadWholeIsReplacedAsBefore) {
     TempDir dir;
-    writeBytes(dir.stateFile(), readBytes(Fixtures + "/good/example.txt"));
+    WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
     auto h = startIn(dir.str());
     EXPECT_FALSE(h->s.fileNotReadWhole);
     h->moveTo(3, 0);
@@ -217,7 +187,7 @@ TEST(KeepAside, AFileReadWholeIsReplacedAsBefore) {
     record(*h);
     EXPECT_TRUE(h->plat.told.empty());
     EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
-    EXPECT_EQ(readBytes(dir.stateFile()),
+    EXPECT_EQ(ReadBytes(dir.stateFile()),
               crlf({"5", "1", "3", "12*3", "36", "0", "0", "10.5", "10.5", "4", "4", "50.5"}));
 }
 
@@ -226,7 +196,7 @@ TEST(KeepAside, AFileReadWholeIsReplacedAsBefore) {
 TEST(KeepAside, ARecordThatWritesNothingKeepsNothing) {
     TempDir dir;
     const std::string damaged = crlf({"5", "2", "0", "12*3", "thirty-six", "36"});
-    writeBytes(dir.stateFile(), damaged);
+    WriteBytes(dir.stateFile(), damaged);
     auto h = startIn(dir.str());
 
     h->plat.answers = {false};
@@ -237,14 +207,14 @@ TEST(KeepAside, ARecordThatWritesNothingKeepsNothing) {
     EXPECT_EQ(h->errors(), 1);
     EXPECT_TRUE(h->plat.told.empty());
     EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
-    EXPECT_EQ(readBytes(dir.stateFile()), damaged);
+    EXPECT_EQ(ReadBytes(dir.stateFile()), damaged);
 
     h->clearLog();
     h->setEdit("5");
     h->plat.answers = {true};
     record(*h);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
-    EXPECT_EQ(readBytes(dir.sub(KeptFile)), damaged);
+    EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), damaged);
 }
 
 // When the damaged file cannot be moved aside it is not replaced either: the
@@ -253,9 +223,9 @@ TEST(KeepAside, ARecordThatWritesNothingKeepsNothing) {
 TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
     TempDir dir;
     const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
-    writeBytes(dir.stateFile(), damaged);
+    WriteBytes(dir.stateFile(), damaged);
     for (int attempt = 1; attempt <= 100; ++attempt)
-        writeBytes(KeptName(dir.stateFile(), "20000101-000000", attempt), "taken");
+        WriteBytes(KeptName(dir.stateFile(), "20000101-000000", attempt), "taken");
     auto h = startIn(dir.str());
     h->setEdit("7");
     record(*h);
@@ -264,7 +234,7 @@ TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
                                 "The tape could not be recorded: the file there could not be "
                                 "read whole and could not be kept aside (File exists)\n" +
                                 dir.stateFile()});
-    EXPECT_EQ(readBytes(dir.stateFile()), damaged);
+    EXPECT_EQ(ReadBytes(dir.stateFile()), damaged);
     EXPECT_EQ(h->s.LastLine, 0);
     EXPECT_EQ(h->s.CurLine, 1);
     EXPECT_EQ(h->s.TapeExpr[0], "7");
@@ -275,8 +245,8 @@ TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
     record(*h);
     EXPECT_EQ(h->errors(), 0);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
-    EXPECT_EQ(readBytes(dir.sub(KeptFile)), damaged);
-    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "0", "0", "7", "7", "7"}));
+    EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), damaged);
+    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "0", "0", "7", "7", "7"}));
 }
 
 class DataDirPlatform : public RecordingPlatform {
@@ -294,7 +264,7 @@ class DataDirPlatform : public RecordingPlatform {
 TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
     TempDir dir;
     const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
-    writeBytes(dir.stateFile(), damaged);
+    WriteBytes(dir.stateFile(), damaged);
     auto h = startIn(dir.str());
     {
         FailingWrites failing;
@@ -305,19 +275,19 @@ TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
                   "The tape could not be recorded: No space left on device\n" + dir.stateFile(),
                   keptNotice(dir.sub(KeptFile))}));
     EXPECT_EQ(listing(dir.str()), std::set<std::string>{KeptFile});
-    EXPECT_EQ(readBytes(dir.sub(KeptFile)), damaged);
+    EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), damaged);
 }
 
 // A damaged file that went away since the start is nothing to keep.
 TEST(KeepAside, AFileGoneSinceTheStartIsNothingToKeep) {
     TempDir dir;
-    writeBytes(dir.stateFile(), crlf({"5", "0", "0", "12*3", "thirty-six", "36"}));
+    WriteBytes(dir.stateFile(), crlf({"5", "0", "0", "12*3", "thirty-six", "36"}));
     auto h = startIn(dir.str());
     fs::remove(dir.stateFile());
     record(*h);
     EXPECT_TRUE(h->plat.told.empty());
     EXPECT_EQ(h->errors(), 0);
-    EXPECT_EQ(readBytes(dir.stateFile()), crlf({"5", "0", "-1"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "0", "-1"}));
 }
 
 // Every failed save says why, with the path it could not write, after the
@@ -335,15 +305,15 @@ TEST(KeepAside, AFailedRecordSaysWhy) {
          [](const TempDir& d) {
              fs::remove(d.stateFile());
              fs::create_directory(d.stateFile());
-             writeBytes(d.stateFile() + "/x", "x");
+             WriteBytes(d.stateFile() + "/x", "x");
          },
          "Is a directory"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TempDir dir;
-        const std::string original = readBytes(Fixtures + "/good/example.txt");
-        writeBytes(dir.stateFile(), original);
+        const std::string original = ReadBytes(Fixtures + "/good/example.txt");
+        WriteBytes(dir.stateFile(), original);
         auto h = startIn(dir.str());
         row.spoil(dir);
         {
@@ -358,7 +328,7 @@ TEST(KeepAside, AFailedRecordSaysWhy) {
                                            std::string(row.reason) + "\n" + dir.stateFile()});
         EXPECT_EQ(h->s.CurLine, 1);
         if (fs::is_regular_file(dir.stateFile())) {
-            EXPECT_EQ(readBytes(dir.stateFile()), original);
+            EXPECT_EQ(ReadBytes(dir.stateFile()), original);
             EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
         }
     }
@@ -368,7 +338,7 @@ TEST(KeepAside, AFailedRecordSaysWhy) {
 // notice gives that reason rather than the missing folder's.
 TEST(KeepAside, ADataFolderThatCannotBeMadeSaysWhy) {
     TempDir dir;
-    writeBytes(dir.sub("share"), "a file where the folder should go");
+    WriteBytes(dir.sub("share"), "a file where the folder should go");
     std::string data = dir.sub("share/pennyrow");
     DataDirPlatform plat(dir.sub("program"), data);
     State s(plat);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "commands/Record.h"
@@ -92,7 +94,9 @@ void ExpectSoundStart(Harness& h, const std::string& name) {
         EXPECT_GE(expr.size(), 1u) << "line " << i;
         EXPECT_LE(expr.size(), 20u) << "line " << i;
         EXPECT_TRUE(printable(expr)) << "line " << i;
-        EXPECT_TRUE(expr.empty() || expr.front() != ' ') << "line " << i;
+        // Leading spaces are not read back, except from a line of spaces alone.
+        bool spacesOnly = expr.find_first_not_of(' ') == std::string::npos;
+        EXPECT_TRUE(spacesOnly || expr.front() != ' ') << "line " << i;
         if (expr == "0") {
             EXPECT_EQ(s.TapeValue[i], 0) << "line " << i;
         }
@@ -191,10 +195,9 @@ TEST(StateFile, GoodFilesReadBackByteForByte) {
         int lastLine;
         const char* total;
     } rows[] = {
-        {"example.txt", 2, "46.50"},
-        {"four-decimals.txt", 3, "-15.59"},
-        {"total-differs.txt", 1, "999   "},
-        {"empty-mode.txt", 0, "3   "},
+        {"example.txt", 2, "46.50"},        {"four-decimals.txt", 3, "-15.59"},
+        {"total-differs.txt", 1, "999   "}, {"empty-mode.txt", 0, "3   "},
+        {"spaces-line.txt", 2, "7   "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
@@ -755,6 +758,207 @@ TEST(StateFile, UnwritableProgramFolderKeepsTheTapeInTheDataFolder) {
     EXPECT_TRUE(plat.sounds.empty());
     EXPECT_EQ(ReadBytes(data + "/Pennyr20.txt"), crlf({"5", "1", "-1"}));
     EXPECT_FALSE(fs::exists(program));
+}
+
+// A line of spaces is an entry worth 0; reading it back as nothing used to
+// drop it and every line after it, and the next Record made that permanent.
+TEST(StateFile, LineOfSpacesKeepsTheLinesAfterIt) {
+    TempDir dir;
+    auto h = startIn(dir.str());
+    h->type("3\r  \r4\r");
+    ASSERT_EQ(h->s.LastLine, 2);
+    record(*h);
+    EXPECT_EQ(ReadBytes(dir.stateFile()),
+              crlf({"5", "1", "2", "3", "3", "  ", "0", "4", "4", "7"}));
+
+    auto again = startIn(dir.str());
+    ExpectSoundStart(*again, "reloaded");
+    ASSERT_EQ(again->s.LastLine, 2);
+    EXPECT_EQ(again->s.TapeExpr[1], "  ");
+    EXPECT_EQ(again->s.TapeExpr[2], "4");
+    EXPECT_EQ(again->plat.totalWin, "7   ");
+    EXPECT_FALSE(again->s.fileNotReadWhole);
+}
+
+// The disk fails partway through the file: the lines read before the fault
+// are kept, as for a file cut off there, and the load knows it was not whole.
+ssize_t readThenFailWithEio(int fd, void* data, std::size_t size) {
+    static int calls = 0;
+    if (++calls % 2 == 1)
+        return ::read(fd, data, std::min<std::size_t>(size, 20));
+    errno = EIO;
+    return -1;
+}
+
+TEST(StateFile, ReadErrorKeepsTheLinesBeforeIt) {
+    TempDir dir;
+    WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
+    StoreReadCall = readThenFailWithEio;
+    auto h = startIn(dir.str());
+    StoreReadCall = ::read;
+    // The first 20 bytes end inside line 6, so only line 0 came in whole.
+    ExpectSoundStart(*h, "read error");
+    EXPECT_EQ(h->s.LastLine, 0);
+    EXPECT_EQ(h->s.TapeExpr[0], "12*3");
+    EXPECT_EQ(h->plat.totalWin, "36   ");
+    EXPECT_TRUE(h->s.fileNotReadWhole);
+}
+
+TEST(StateFile, RecordedFileAlwaysLetsItsOwnerReadAndWriteIt) {
+    struct {
+        const char* name;
+        int oldMode; // -1 for no file before
+        mode_t umask;
+        int newMode;
+    } rows[] = {
+        {"no permissions at all", 0000, 022, 0600},   {"read-only for all", 0444, 022, 0644},
+        {"owner write only", 0200, 022, 0600},        {"group and others only", 0066, 022, 0666},
+        {"usual permissions kept", 0640, 077, 0640},  {"first file, usual umask", -1, 022, 0644},
+        {"first file, private umask", -1, 077, 0600},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        if (row.oldMode >= 0) {
+            WriteBytes(dir.stateFile(), crlf({"5", "0", "-1"}));
+            ASSERT_EQ(chmod(dir.stateFile().c_str(), static_cast<mode_t>(row.oldMode)), 0);
+        }
+        Harness h(dir.str());
+        mode_t previous = umask(row.umask);
+        record(h);
+        umask(previous);
+        EXPECT_EQ(h.errors(), 0);
+        struct stat st {};
+        ASSERT_EQ(stat(dir.stateFile().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(row.newMode));
+    }
+}
+
+TEST(StateFile, FileTheOwnerCannotReadIsKnownNotReadWhole) {
+    TempDir dir;
+    WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
+    ASSERT_EQ(chmod(dir.stateFile().c_str(), 0), 0);
+    auto loadsAsUnread = [&dir] {
+        auto h = startIn(dir.str());
+        return h->s.LastLine == -1 && h->s.fileNotReadWhole;
+    };
+    if (geteuid() != 0) {
+        EXPECT_TRUE(loadsAsUnread());
+        return;
+    }
+    // The superuser reads a file whatever its permissions, so the load is
+    // tried as an ordinary user would start it.
+    ASSERT_EQ(chmod(dir.str().c_str(), 0755), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        _exit(loadsAsUnread() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A tape kept in a synced folder and linked in: Record replaces the file the
+// link leads to, in that file's folder, and the link stays a link.
+TEST(StateFile, RecordWritesThroughALinkedStateFile) {
+    struct {
+        const char* name;
+        std::function<std::string(const TempDir&)> link; // makes the link, returns the target
+    } rows[] = {
+        {"relative link",
+         [](const TempDir& d) {
+             WriteBytes(d.sub("sync/tape.txt"), crlf({"5", "1", "-1"}));
+             fs::create_symlink("../sync/tape.txt", d.sub("program/Pennyr20.txt"));
+             return d.sub("sync/tape.txt");
+         }},
+        {"absolute link through a second link",
+         [](const TempDir& d) {
+             WriteBytes(d.sub("sync/tape.txt"), crlf({"5", "1", "-1"}));
+             fs::create_symlink(d.sub("sync/tape.txt"), d.sub("sync/current"));
+             fs::create_symlink(d.sub("sync/current"), d.sub("program/Pennyr20.txt"));
+             return d.sub("sync/tape.txt");
+         }},
+        {"dangling link",
+         [](const TempDir& d) {
+             fs::create_symlink("../sync/new.txt", d.sub("program/Pennyr20.txt"));
+             return d.sub("sync/new.txt");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        fs::create_directory(dir.sub("program"));
+        fs::create_directory(dir.sub("sync"));
+        std::string target = row.link(dir);
+        auto before = listing(dir.sub("sync"));
+        before.insert(fs::path(target).filename().string());
+        auto h = startIn(dir.sub("program"));
+        h->type("12*3");
+        record(*h);
+        EXPECT_EQ(h->errors(), 0);
+        EXPECT_TRUE(fs::is_symlink(dir.sub("program/Pennyr20.txt")));
+        EXPECT_EQ(ReadBytes(target), crlf({"5", "1", "0", "12*3", "36", "36"}));
+        EXPECT_EQ(listing(dir.sub("program")), std::set<std::string>{"Pennyr20.txt"});
+        EXPECT_EQ(listing(dir.sub("sync")), before);
+    }
+}
+
+// A link that leads to no tape file (a device, a folder) is not written
+// through: the link itself is replaced, and what it led to is left alone.
+TEST(StateFile, RecordReplacesALinkToWhatIsNoTapeFile) {
+    for (const char* target : {"/dev/null", "folder"}) {
+        SCOPED_TRACE(target);
+        TempDir dir;
+        fs::create_directory(dir.sub("folder"));
+        fs::create_symlink(target, dir.stateFile());
+        auto h = startIn(dir.str());
+        record(*h);
+        EXPECT_EQ(h->errors(), 0);
+        EXPECT_FALSE(fs::is_symlink(dir.stateFile()));
+        EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+        EXPECT_TRUE(fs::is_directory(dir.sub("folder")));
+    }
+}
+
+// A file's own total may differ from its lines; once the last line is
+// removed the tape is empty, and an empty tape is saved without a total, so
+// it shows the blank total it reloads with.
+TEST(StateFile, EmptiedTapeShowsTheTotalItReloadsWith) {
+    TempDir dir;
+    auto h = startWithFile(dir, crlf({"5", "0", "1", "3", "3", "4", "4", "999"}));
+    ASSERT_EQ(h->plat.totalWin, "999   ");
+    for (int line = 0; line < 2; ++line) {
+        h->setEdit("");
+        OnKeyDown(h->s, Vk::Delete);
+    }
+    ASSERT_EQ(h->s.LastLine, -1);
+    EXPECT_EQ(h->s.GrandTotal, 0);
+    EXPECT_EQ(h->plat.totalWin, BlankAnswer);
+    record(*h);
+    auto again = startIn(dir.str());
+    EXPECT_EQ(again->s.LastLine, -1);
+    EXPECT_EQ(again->s.GrandTotal, 0);
+    EXPECT_EQ(again->plat.totalWin, "");
+}
+
+// A damaged file's total is worked out from its lines, which may sum beyond
+// what one line may hold; Record writes that total, and it must read back.
+TEST(StateFile, TotalWorkedOutFromTheLinesReadsBack) {
+    TempDir dir;
+    auto h = startWithFile(dir, crlf({"5", "0", "2", "1", "9000000000000", "2", "9000000000000"}));
+    ASSERT_EQ(h->s.LastLine, 1);
+    EXPECT_TRUE(h->s.fileNotReadWhole);
+    record(*h);
+    EXPECT_EQ(h->errors(), 0);
+    auto again = startIn(dir.str());
+    EXPECT_EQ(again->s.LastLine, 1);
+    EXPECT_EQ(again->s.GrandTotal, Amount{18'000'000'000'000} * AmountScale);
+    EXPECT_FALSE(again->s.fileNotReadWhole);
 }
 
 TEST(StateFile, ScriptDriverLoadsAndRecordsInItsFolder) {

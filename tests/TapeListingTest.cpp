@@ -9,6 +9,7 @@
 
 #include "app/PrintTape.h"
 #include "store/TapeListing.h"
+#include "tests/Files.h"
 #include "tests/Harness.h"
 
 namespace fs = std::filesystem;
@@ -95,32 +96,6 @@ TEST(TapeListing, CsvQuotesOnlyWhereNeeded) {
         EXPECT_EQ(TapeListingCsv(row.content), row.csv) << row.name;
 }
 
-class TempDir {
-  public:
-    TempDir() {
-        static int counter = 0;
-        do {
-            path_ = fs::temp_directory_path() / ("pennyrow-print-" + std::to_string(getpid()) +
-                                                 "-" + std::to_string(++counter));
-        } while (!fs::create_directory(path_));
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string sub(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 const std::string OneLine = "5\r\n0\r\n0\r\n12*3\r\n36\r\n36\r\n";
 const std::string OtherLine = "5\r\n0\r\n0\r\n7\r\n7\r\n7\r\n";
 
@@ -158,11 +133,11 @@ TEST(PrintTape, PrintsTheFileTheWindowWouldLoad) {
                                       : OneLine + "7\r\n"; // more than the file announced
         };
         if (row.programFile)
-            writeBytes(program + "/Pennyr20.txt", bytes(row.programFile));
+            WriteBytes(program + "/Pennyr20.txt", bytes(row.programFile));
         if (row.dataFile && std::string(row.dataFile) == "dir")
             fs::create_directories(data + "/Pennyr20.txt");
         else if (row.dataFile)
-            writeBytes(data + "/Pennyr20.txt", bytes(row.dataFile));
+            WriteBytes(data + "/Pennyr20.txt", bytes(row.dataFile));
         auto canAccess = [&](const std::string& path, int mode) {
             if (path == program && mode == W_OK)
                 return row.programWritable;
@@ -181,7 +156,7 @@ TEST(PrintTape, PrintsTheFileTheWindowWouldLoad) {
 
 TEST(PrintTape, CsvOfTheSameFile) {
     TempDir dir;
-    writeBytes(dir.sub("data/Pennyr20.txt"), OneLine);
+    WriteBytes(dir.sub("data/Pennyr20.txt"), OneLine);
     std::ostringstream out, err;
     auto canAccess = [](const std::string& path, int mode) {
         return access(path.c_str(), mode) == 0;
