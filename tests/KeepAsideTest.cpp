@@ -16,6 +16,7 @@
 #include "store/KeepAside.h"
 #include "tests/Files.h"
 #include "tests/Harness.h"
+#include "tests/StateFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -25,51 +26,9 @@ const std::string Fixtures = PENNYROW_TEST_DATA;
 // The name the recording platform's stopped clock gives the first kept file.
 const std::string KeptFile = "Pennyr20.damaged-20000101-000000.txt";
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string crlf(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-std::set<std::string> listing(const std::string& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-std::unique_ptr<Harness> startIn(const std::string& dir) {
-    auto h = std::make_unique<Harness>(dir);
-    OnLoad(h->s);
-    h->clearLog();
-    return h;
-}
-
-void record(Harness& h) {
-    OnClick(h.s, Button::BtnRec);
-}
-
 std::string keptNotice(const std::string& keptPath) {
     return "The tape file could not be read whole; it was kept as\n" + keptPath;
 }
-
-ssize_t writeThenRunOutOfSpace(int fd, const void* data, std::size_t size) {
-    if (size > 4)
-        return ::write(fd, data, 4);
-    errno = ENOSPC;
-    return -1;
-}
-
-struct FailingWrites {
-    FailingWrites() { StoreWriteCall = writeThenRunOutOfSpace; }
-    ~FailingWrites() { StoreWriteCall = ::write; }
-};
 
 TEST(KeepAside, KeptNameSaysWhatAndWhen) {
     struct {
@@ -100,12 +59,12 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
     } rows[] = {
         {"an accented letter in line 0",
          [](const std::string& p) {
-             WriteBytes(p, crlf({"5", "0", "1", "caf\xC3\xA9", "36", "10.5", "10.5", "46.5"}));
+             WriteBytes(p, Crlf({"5", "0", "1", "caf\xC3\xA9", "36", "10.5", "10.5", "46.5"}));
          },
          0},
         {"a field that does not read further on",
          [](const std::string& p) {
-             WriteBytes(p, crlf({"5", "0", "1", "12*3", "36", "10.5", "ten", "46.5"}));
+             WriteBytes(p, Crlf({"5", "0", "1", "12*3", "36", "10.5", "ten", "46.5"}));
          },
          1},
         {"a cut-off line",
@@ -122,7 +81,7 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         TempDir dir;
         row.make(dir.stateFile());
         std::string original = ReadBytes(dir.stateFile());
-        auto h = startIn(dir.str());
+        auto h = StartIn(dir.str());
         ASSERT_TRUE(h->s.fileNotReadWhole);
         EXPECT_EQ(h->s.LastLine, row.linesLoaded - 1);
         EXPECT_TRUE(h->plat.told.empty()) << "the start says nothing";
@@ -130,19 +89,19 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         h->s.ConfirmMode = "0";
         h->moveTo(h->s.LastLine + 1, 0);
         h->setEdit("7");
-        record(*h);
+        PressRecord(*h);
         EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
         EXPECT_EQ(h->errors(), 0);
-        EXPECT_EQ(listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
+        EXPECT_EQ(Listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
         EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), original);
         std::string recorded = ReadBytes(dir.stateFile());
         EXPECT_NE(recorded.find("7\r\n7\r\n"), std::string::npos) << recorded;
 
         h->clearLog();
         h->setEdit("8");
-        record(*h);
+        PressRecord(*h);
         EXPECT_TRUE(h->plat.told.empty());
-        EXPECT_EQ(listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
+        EXPECT_EQ(Listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
         EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), original);
         EXPECT_NE(ReadBytes(dir.stateFile()).find("8\r\n8\r\n"), std::string::npos);
     }
@@ -154,22 +113,22 @@ TEST(KeepAside, SomethingThatIsNoFileIsKeptToo) {
     TempDir dir;
     fs::create_directory(dir.stateFile());
     WriteBytes(dir.stateFile() + "/notes.txt", "mine");
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     ASSERT_TRUE(h->s.fileNotReadWhole);
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
     EXPECT_EQ(ReadBytes(dir.sub(KeptFile) + "/notes.txt"), "mine");
-    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "1", "-1"}));
 }
 
 TEST(KeepAside, AnEarlierKeptFileIsNeverOverwritten) {
     TempDir dir;
-    const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
+    const std::string damaged = Crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
     WriteBytes(dir.stateFile(), damaged);
     WriteBytes(dir.sub(KeptFile), "earlier");
     WriteBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt"), "earlier still");
-    auto h = startIn(dir.str());
-    record(*h);
+    auto h = StartIn(dir.str());
+    PressRecord(*h);
     const std::string third = "Pennyr20.damaged-20000101-000000-3.txt";
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(third))});
     EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), "earlier");
@@ -180,39 +139,39 @@ TEST(KeepAside, AnEarlierKeptFileIsNeverOverwritten) {
 TEST(KeepAside, AFileReadWholeIsReplacedAsBefore) {
     TempDir dir;
     WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     EXPECT_FALSE(h->s.fileNotReadWhole);
     h->moveTo(3, 0);
     h->setEdit("4");
-    record(*h);
+    PressRecord(*h);
     EXPECT_TRUE(h->plat.told.empty());
-    EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+    EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
     EXPECT_EQ(ReadBytes(dir.stateFile()),
-              crlf({"5", "1", "3", "12*3", "36", "0", "0", "10.5", "10.5", "4", "4", "50.5"}));
+              Crlf({"5", "1", "3", "12*3", "36", "0", "0", "10.5", "10.5", "4", "4", "50.5"}));
 }
 
 // Only a Record that writes keeps the file: one that is refused or
 // cancelled leaves it where it is, to be kept by the Record that writes.
 TEST(KeepAside, ARecordThatWritesNothingKeepsNothing) {
     TempDir dir;
-    const std::string damaged = crlf({"5", "2", "0", "12*3", "thirty-six", "36"});
+    const std::string damaged = Crlf({"5", "2", "0", "12*3", "thirty-six", "36"});
     WriteBytes(dir.stateFile(), damaged);
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
 
     h->plat.answers = {false};
-    record(*h); // cancelled
+    PressRecord(*h); // cancelled
     h->setEdit("5+");
     h->plat.answers = {true};
-    record(*h); // refused by the commit
+    PressRecord(*h); // refused by the commit
     EXPECT_EQ(h->errors(), 1);
     EXPECT_TRUE(h->plat.told.empty());
-    EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+    EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
     EXPECT_EQ(ReadBytes(dir.stateFile()), damaged);
 
     h->clearLog();
     h->setEdit("5");
     h->plat.answers = {true};
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
     EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), damaged);
 }
@@ -222,13 +181,13 @@ TEST(KeepAside, ARecordThatWritesNothingKeepsNothing) {
 // and the next Record tries again.
 TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
     TempDir dir;
-    const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
+    const std::string damaged = Crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
     WriteBytes(dir.stateFile(), damaged);
     for (int attempt = 1; attempt <= 100; ++attempt)
         WriteBytes(KeptName(dir.stateFile(), "20000101-000000", attempt), "taken");
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     h->setEdit("7");
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(h->errors(), 1);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{
                                 "The tape could not be recorded: the file there could not be "
@@ -242,52 +201,42 @@ TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
 
     fs::remove(dir.sub(KeptFile));
     h->clearLog();
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(h->errors(), 0);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
     EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), damaged);
-    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "0", "0", "7", "7", "7"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "0", "0", "7", "7", "7"}));
 }
-
-class DataDirPlatform : public RecordingPlatform {
-  public:
-    DataDirPlatform(std::string dir, std::string data)
-        : RecordingPlatform(std::move(dir)), data_(std::move(data)) {}
-    std::string userDataDir() override { return data_; }
-
-  private:
-    std::string data_;
-};
 
 // The file is kept before the save is tried, so a save that then fails
 // still leaves every byte of it under its new name, and both are told.
 TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
     TempDir dir;
-    const std::string damaged = crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
+    const std::string damaged = Crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
     WriteBytes(dir.stateFile(), damaged);
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     {
         FailingWrites failing;
-        record(*h);
+        PressRecord(*h);
     }
     EXPECT_EQ(h->plat.told,
               (std::vector<std::string>{
                   "The tape could not be recorded: No space left on device\n" + dir.stateFile(),
                   keptNotice(dir.sub(KeptFile))}));
-    EXPECT_EQ(listing(dir.str()), std::set<std::string>{KeptFile});
+    EXPECT_EQ(Listing(dir.str()), std::set<std::string>{KeptFile});
     EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), damaged);
 }
 
 // A damaged file that went away since the start is nothing to keep.
 TEST(KeepAside, AFileGoneSinceTheStartIsNothingToKeep) {
     TempDir dir;
-    WriteBytes(dir.stateFile(), crlf({"5", "0", "0", "12*3", "thirty-six", "36"}));
-    auto h = startIn(dir.str());
+    WriteBytes(dir.stateFile(), Crlf({"5", "0", "0", "12*3", "thirty-six", "36"}));
+    auto h = StartIn(dir.str());
     fs::remove(dir.stateFile());
-    record(*h);
+    PressRecord(*h);
     EXPECT_TRUE(h->plat.told.empty());
     EXPECT_EQ(h->errors(), 0);
-    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "0", "-1"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "0", "-1"}));
 }
 
 // Every failed save says why, with the path it could not write, after the
@@ -314,13 +263,13 @@ TEST(KeepAside, AFailedRecordSaysWhy) {
         TempDir dir;
         const std::string original = ReadBytes(Fixtures + "/good/example.txt");
         WriteBytes(dir.stateFile(), original);
-        auto h = startIn(dir.str());
+        auto h = StartIn(dir.str());
         row.spoil(dir);
         {
             std::unique_ptr<FailingWrites> failing;
             if (std::string(row.reason) == "No space left on device")
                 failing = std::make_unique<FailingWrites>();
-            record(*h);
+            PressRecord(*h);
         }
         EXPECT_EQ(h->plat.sounds, std::vector<std::string>{"err.wav"});
         EXPECT_EQ(h->plat.told,
@@ -329,7 +278,7 @@ TEST(KeepAside, AFailedRecordSaysWhy) {
         EXPECT_EQ(h->s.CurLine, 1);
         if (fs::is_regular_file(dir.stateFile())) {
             EXPECT_EQ(ReadBytes(dir.stateFile()), original);
-            EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+            EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "store/TaxRate.h"
 #include "tests/Files.h"
 #include "tests/Harness.h"
+#include "tests/StateFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -27,43 +28,13 @@ namespace {
 
 const std::string Fixtures = PENNYROW_TEST_DATA;
 
-// The lines of a state file as Record writes them, each ended by CR LF.
-std::string crlf(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 std::string firstLine(const std::string& bytes) {
     return bytes.substr(0, bytes.find("\r\n"));
 }
 
-std::set<std::string> listing(const std::string& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-// A calculator started in `dir`, through the window's Load.
-std::unique_ptr<Harness> startIn(const std::string& dir) {
-    auto h = std::make_unique<Harness>(dir);
-    OnLoad(h->s);
-    return h;
-}
-
 std::unique_ptr<Harness> startWithFile(const TempDir& dir, const std::string& bytes) {
     WriteBytes(dir.stateFile(), bytes);
-    return startIn(dir.str());
-}
-
-void record(Harness& h) {
-    OnClick(h.s, Button::BtnRec);
-}
-
-void clear(Harness& h) {
-    OnClick(h.s, Button::BtnAc);
+    return StartIn(dir.str());
 }
 
 bool printable(const std::string& text) {
@@ -130,47 +101,23 @@ void ExpectSoundStart(Harness& h, const std::string& name) {
     EXPECT_EQ(s.StatePath, h.plat.programDir() + "/Pennyr20.txt");
 }
 
-// Makes every write of the state file stop short with a full disk, after
-// most of the content went out.
-ssize_t writeThenRunOutOfSpace(int fd, const void* data, std::size_t size) {
-    if (size > 4)
-        return ::write(fd, data, 4);
-    errno = ENOSPC;
-    return -1;
-}
-
-struct FailingWrites {
-    FailingWrites() { StoreWriteCall = writeThenRunOutOfSpace; }
-    ~FailingWrites() { StoreWriteCall = ::write; }
-};
-
-class DataDirPlatform : public RecordingPlatform {
-  public:
-    DataDirPlatform(std::string dir, std::string data)
-        : RecordingPlatform(std::move(dir)), data_(std::move(data)) {}
-    std::string userDataDir() override { return data_; }
-
-  private:
-    std::string data_;
-};
-
 TEST(StateFile, StartWithoutAFileAndRecordTheEmptyTape) {
     TempDir dir;
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     ExpectSoundStart(*h, "no file");
     EXPECT_EQ(h->s.TaxRate, ".05");
     EXPECT_EQ(h->s.ConfirmMode, "1");
     EXPECT_EQ(h->plat.totalWin, "");
 
     h->clearLog();
-    record(*h);
+    PressRecord(*h);
     EXPECT_TRUE(h->plat.asked.empty());
     EXPECT_TRUE(h->plat.drawn.empty());
     EXPECT_EQ(h->errors(), 0);
-    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
-    EXPECT_EQ(listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+    EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "1", "-1"}));
+    EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
 
-    auto again = startIn(dir.str());
+    auto again = StartIn(dir.str());
     ExpectSoundStart(*again, "recorded empty tape");
     EXPECT_EQ(again->s.LastLine, -1);
     EXPECT_EQ(again->plat.totalWin, "");
@@ -178,15 +125,15 @@ TEST(StateFile, StartWithoutAFileAndRecordTheEmptyTape) {
 
 TEST(StateFile, RecordOfATypedLineStoresItAndWritesSixLines) {
     TempDir dir;
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     h->setEdit("12*3");
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(h->errors(), 0);
     EXPECT_EQ(h->s.LastLine, 0);
     EXPECT_EQ(h->s.CurLine, 1);
     EXPECT_EQ(h->plat.eqaWin[0], " 12*3");
     EXPECT_EQ(h->plat.eqaWin[1], " ==");
-    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "0", "12*3", "36", "36"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "1", "0", "12*3", "36", "36"}));
 }
 
 TEST(StateFile, GoodFilesReadBackByteForByte) {
@@ -213,7 +160,7 @@ TEST(StateFile, GoodFilesReadBackByteForByte) {
         // Record on the unchanged line 0 stores nothing new, so the file
         // written must be the file read.
         h->plat.answers = {true};
-        record(*h);
+        PressRecord(*h);
         EXPECT_EQ(h->errors(), 0);
         EXPECT_EQ(h->s.CurLine, 1);
         EXPECT_EQ(ReadBytes(dir.stateFile()), original);
@@ -221,17 +168,17 @@ TEST(StateFile, GoodFilesReadBackByteForByte) {
 }
 
 TEST(StateFile, FullTapeLoadsAndReadsBack) {
-    std::string file = crlf({"5", "0", "99"});
+    std::string file = Crlf({"5", "0", "99"});
     for (int i = 0; i < 100; ++i)
-        file += crlf({std::to_string(i + 1) + "*1", std::to_string(i + 1)});
-    file += crlf({"5050"});
+        file += Crlf({std::to_string(i + 1) + "*1", std::to_string(i + 1)});
+    file += Crlf({"5050"});
     TempDir dir;
     auto h = startWithFile(dir, file);
     ExpectSoundStart(*h, "full tape");
     EXPECT_EQ(h->s.LastLine, 99);
     EXPECT_EQ(h->s.TapeExpr[99], "100*1");
     EXPECT_EQ(h->plat.totalWin, "5050   ");
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(ReadBytes(dir.stateFile()), file);
 }
 
@@ -253,10 +200,10 @@ TEST(StateFile, TaxPercentLoadsAsARateAndRecordsBackAsRead) {
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string("line 1 '") + row.line1 + "'");
         TempDir dir;
-        auto h = startWithFile(dir, crlf({row.line1, "0", "-1"}));
+        auto h = startWithFile(dir, Crlf({row.line1, "0", "-1"}));
         EXPECT_EQ(h->s.TaxRate, row.taxRate);
-        record(*h);
-        EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({row.recorded, "0", "-1"}));
+        PressRecord(*h);
+        EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({row.recorded, "0", "-1"}));
     }
 }
 
@@ -273,7 +220,7 @@ TEST(StateFile, TaxRateInMemoryRecordsAsAPercent) {
         TempDir dir;
         Harness h(dir.str());
         h.s.TaxRate = row.taxRate;
-        record(h);
+        PressRecord(h);
         EXPECT_EQ(firstLine(ReadBytes(dir.stateFile())), row.line1);
     }
 }
@@ -294,11 +241,11 @@ TEST(StateFile, EveryTwoDecimalPercentSurvivesLoadAndRecord) {
                 cents.pop_back();
             percent += "." + cents;
         }
-        std::string file = crlf({percent, "0", "-1"});
+        std::string file = Crlf({percent, "0", "-1"});
         auto first = startWithFile(dir, file);
-        record(*first);
+        PressRecord(*first);
         ASSERT_EQ(ReadBytes(dir.stateFile()), file) << percent;
-        auto second = startIn(dir.str());
+        auto second = StartIn(dir.str());
         ASSERT_EQ(second->s.TaxRate, first->s.TaxRate) << percent;
         double rate = std::strtod(first->s.TaxRate.c_str(), nullptr);
         ASSERT_NEAR(rate, k / 10000.0, 1e-6 * k / 10000.0)
@@ -328,9 +275,9 @@ TEST(StateFile, ConfirmModeDecidesWhichCommandAsks) {
                 h.plat.answers = {ok};
                 bool asks = recordCommand ? row.asksRecord : row.asksClear;
                 if (recordCommand)
-                    record(h);
+                    PressRecord(h);
                 else
-                    clear(h);
+                    PressClear(h);
                 std::vector<std::string> asked;
                 if (asks)
                     asked.push_back(recordCommand ? "Record screen ?" : "Clear screen ?");
@@ -368,7 +315,7 @@ TEST(StateFile, RecordOnLine99SoundsTheErrorAndWritesNothing) {
         h.moveTo(99, 93);
         if (row.typed)
             h.setEdit(row.typed);
-        record(h);
+        PressRecord(h);
         EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Record screen ?"});
         EXPECT_EQ(h.errors(), 1);
         EXPECT_FALSE(fs::exists(dir.stateFile()));
@@ -384,7 +331,7 @@ TEST(StateFile, RecordOfARefusedLineSoundsTheErrorAndWritesNothing) {
     h.setTape({{"5", "5"}});
     h.moveTo(1, 0);
     h.setEdit("5+");
-    record(h);
+    PressRecord(h);
     EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Record screen ?"});
     EXPECT_EQ(h.errors(), 1);
     EXPECT_FALSE(fs::exists(dir.stateFile()));
@@ -416,10 +363,10 @@ TEST(StateFile, RecordStepsDownLikeEnterThenSaves) {
           "AnsWin(6)"}},
         {"empty new line", 8, 2, 8, 2, {}},
     };
-    std::string eightLines = crlf({"5", "0", "7"});
+    std::string eightLines = Crlf({"5", "0", "7"});
     for (int i = 1; i <= 8; ++i)
-        eightLines += crlf({std::to_string(i), std::to_string(i)});
-    eightLines += crlf({"36"});
+        eightLines += Crlf({std::to_string(i), std::to_string(i)});
+    eightLines += Crlf({"36"});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         TempDir dir;
@@ -433,7 +380,7 @@ TEST(StateFile, RecordStepsDownLikeEnterThenSaves) {
                    {"7", "7"},
                    {"8", "8"}});
         h.moveTo(row.line, row.top);
-        record(h);
+        PressRecord(h);
         EXPECT_EQ(h.s.CurLine, row.curLine);
         EXPECT_EQ(h.s.TopLine, row.topLine);
         EXPECT_EQ(h.plat.drawn, row.drawn);
@@ -469,7 +416,7 @@ TEST(StateFile, ClearEmptiesTheTapeUnlessThereIsNothingToClear) {
         h.moveTo(row.line, row.top);
         h.setEdit(row.typed);
         h.s.CurPos = static_cast<std::int16_t>(row.typedPos);
-        clear(h);
+        PressClear(h);
         if (!row.clears) {
             EXPECT_TRUE(h.plat.asked.empty());
             EXPECT_TRUE(h.plat.drawn.empty());
@@ -505,23 +452,23 @@ TEST(StateFile, ClearLeavesTheFileSoTheRecordedTapeComesBack) {
     TempDir dir;
     std::string original = ReadBytes(Fixtures + "/good/example.txt");
     auto h = startWithFile(dir, original);
-    clear(*h);
+    PressClear(*h);
     EXPECT_EQ(h->s.LastLine, -1);
     EXPECT_EQ(h->s.TaxRate, ".05");
     EXPECT_EQ(h->s.ConfirmMode, "1");
     EXPECT_EQ(ReadBytes(dir.stateFile()), original);
 
-    auto restarted = startIn(dir.str());
+    auto restarted = StartIn(dir.str());
     ExpectSoundStart(*restarted, "after clear");
     EXPECT_EQ(restarted->s.LastLine, 2);
     EXPECT_EQ(restarted->plat.totalWin, "46.50");
 }
 
 TEST(StateFile, LongTapeStartsAtLineZeroWithTheFilesOwnTotal) {
-    std::string file = crlf({"5", "0", "19"});
+    std::string file = Crlf({"5", "0", "19"});
     for (int i = 0; i < 20; ++i)
-        file += crlf({std::to_string(i + 1), std::to_string(i + 1)});
-    file += crlf({"1000.5"}); // the lines add up to 210
+        file += Crlf({std::to_string(i + 1), std::to_string(i + 1)});
+    file += Crlf({"1000.5"}); // the lines add up to 210
     TempDir dir;
     auto h = startWithFile(dir, file);
     ExpectSoundStart(*h, "twenty lines");
@@ -600,7 +547,7 @@ TEST(StateFile, BrokenFilesStartASoundTape) {
             fs::copy_file(path, dir.stateFile());
             covered.insert(row.file);
         }
-        auto h = startIn(dir.str());
+        auto h = StartIn(dir.str());
         ExpectSoundStart(*h, name);
         EXPECT_EQ(h->s.LastLine, row.lastLine) << name;
         EXPECT_EQ(h->plat.totalWin, row.total) << name;
@@ -635,7 +582,7 @@ TEST(StateFile, WhatIsNoFileStartsAnEmptyTape) {
         SCOPED_TRACE(row.name);
         TempDir dir;
         row.make(dir.stateFile());
-        auto h = startIn(dir.str());
+        auto h = StartIn(dir.str());
         ExpectSoundStart(*h, row.name);
         EXPECT_EQ(h->s.LastLine, -1);
         EXPECT_TRUE(h->s.fileNotReadWhole);
@@ -674,7 +621,7 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
             if (row.oldFileKept)
                 failing = std::make_unique<FailingWrites>();
             h->clearLog();
-            record(*h);
+            PressRecord(*h);
         }
         EXPECT_EQ(h->errors(), 1);
         EXPECT_EQ(h->s.CurLine, 1); // the step down stands
@@ -684,7 +631,7 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
             EXPECT_FALSE(fs::exists(dir.str()));
             continue;
         }
-        EXPECT_EQ(listing(dir.str()), row.left);
+        EXPECT_EQ(Listing(dir.str()), row.left);
         if (row.oldFileKept) {
             EXPECT_EQ(ReadBytes(dir.stateFile()), original);
         } else {
@@ -726,9 +673,9 @@ TEST(StateFile, WhereTheStateFileLives) {
         fs::create_directory(program);
         fs::create_directory(data);
         if (row.programFile)
-            WriteBytes(program + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
+            WriteBytes(program + "/Pennyr20.txt", Crlf({"5", "0", "-1"}));
         if (row.dataFile)
-            WriteBytes(data + "/Pennyr20.txt", crlf({"5", "0", "-1"}));
+            WriteBytes(data + "/Pennyr20.txt", Crlf({"5", "0", "-1"}));
         auto canAccess = [&](const std::string& path, int mode) {
             if (path == program && mode == W_OK)
                 return row.writable;
@@ -756,7 +703,7 @@ TEST(StateFile, UnwritableProgramFolderKeepsTheTapeInTheDataFolder) {
     EXPECT_EQ(s.LastLine, -1);
     RecordTape(s);
     EXPECT_TRUE(plat.sounds.empty());
-    EXPECT_EQ(ReadBytes(data + "/Pennyr20.txt"), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(ReadBytes(data + "/Pennyr20.txt"), Crlf({"5", "1", "-1"}));
     EXPECT_FALSE(fs::exists(program));
 }
 
@@ -764,14 +711,14 @@ TEST(StateFile, UnwritableProgramFolderKeepsTheTapeInTheDataFolder) {
 // drop it and every line after it, and the next Record made that permanent.
 TEST(StateFile, LineOfSpacesKeepsTheLinesAfterIt) {
     TempDir dir;
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     h->type("3\r  \r4\r");
     ASSERT_EQ(h->s.LastLine, 2);
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(ReadBytes(dir.stateFile()),
-              crlf({"5", "1", "2", "3", "3", "  ", "0", "4", "4", "7"}));
+              Crlf({"5", "1", "2", "3", "3", "  ", "0", "4", "4", "7"}));
 
-    auto again = startIn(dir.str());
+    auto again = StartIn(dir.str());
     ExpectSoundStart(*again, "reloaded");
     ASSERT_EQ(again->s.LastLine, 2);
     EXPECT_EQ(again->s.TapeExpr[1], "  ");
@@ -794,7 +741,7 @@ TEST(StateFile, ReadErrorKeepsTheLinesBeforeIt) {
     TempDir dir;
     WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
     StoreReadCall = readThenFailWithEio;
-    auto h = startIn(dir.str());
+    auto h = StartIn(dir.str());
     StoreReadCall = ::read;
     // The first 20 bytes end inside line 6, so only line 0 came in whole.
     ExpectSoundStart(*h, "read error");
@@ -820,12 +767,12 @@ TEST(StateFile, RecordedFileAlwaysLetsItsOwnerReadAndWriteIt) {
         SCOPED_TRACE(row.name);
         TempDir dir;
         if (row.oldMode >= 0) {
-            WriteBytes(dir.stateFile(), crlf({"5", "0", "-1"}));
+            WriteBytes(dir.stateFile(), Crlf({"5", "0", "-1"}));
             ASSERT_EQ(chmod(dir.stateFile().c_str(), static_cast<mode_t>(row.oldMode)), 0);
         }
         Harness h(dir.str());
         mode_t previous = umask(row.umask);
-        record(h);
+        PressRecord(h);
         umask(previous);
         EXPECT_EQ(h.errors(), 0);
         struct stat st {};
@@ -839,7 +786,7 @@ TEST(StateFile, FileTheOwnerCannotReadIsKnownNotReadWhole) {
     WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
     ASSERT_EQ(chmod(dir.stateFile().c_str(), 0), 0);
     auto loadsAsUnread = [&dir] {
-        auto h = startIn(dir.str());
+        auto h = StartIn(dir.str());
         return h->s.LastLine == -1 && h->s.fileNotReadWhole;
     };
     if (geteuid() != 0) {
@@ -871,13 +818,13 @@ TEST(StateFile, RecordWritesThroughALinkedStateFile) {
     } rows[] = {
         {"relative link",
          [](const TempDir& d) {
-             WriteBytes(d.sub("sync/tape.txt"), crlf({"5", "1", "-1"}));
+             WriteBytes(d.sub("sync/tape.txt"), Crlf({"5", "1", "-1"}));
              fs::create_symlink("../sync/tape.txt", d.sub("program/Pennyr20.txt"));
              return d.sub("sync/tape.txt");
          }},
         {"absolute link through a second link",
          [](const TempDir& d) {
-             WriteBytes(d.sub("sync/tape.txt"), crlf({"5", "1", "-1"}));
+             WriteBytes(d.sub("sync/tape.txt"), Crlf({"5", "1", "-1"}));
              fs::create_symlink(d.sub("sync/tape.txt"), d.sub("sync/current"));
              fs::create_symlink(d.sub("sync/current"), d.sub("program/Pennyr20.txt"));
              return d.sub("sync/tape.txt");
@@ -894,16 +841,16 @@ TEST(StateFile, RecordWritesThroughALinkedStateFile) {
         fs::create_directory(dir.sub("program"));
         fs::create_directory(dir.sub("sync"));
         std::string target = row.link(dir);
-        auto before = listing(dir.sub("sync"));
+        auto before = Listing(dir.sub("sync"));
         before.insert(fs::path(target).filename().string());
-        auto h = startIn(dir.sub("program"));
+        auto h = StartIn(dir.sub("program"));
         h->type("12*3");
-        record(*h);
+        PressRecord(*h);
         EXPECT_EQ(h->errors(), 0);
         EXPECT_TRUE(fs::is_symlink(dir.sub("program/Pennyr20.txt")));
-        EXPECT_EQ(ReadBytes(target), crlf({"5", "1", "0", "12*3", "36", "36"}));
-        EXPECT_EQ(listing(dir.sub("program")), std::set<std::string>{"Pennyr20.txt"});
-        EXPECT_EQ(listing(dir.sub("sync")), before);
+        EXPECT_EQ(ReadBytes(target), Crlf({"5", "1", "0", "12*3", "36", "36"}));
+        EXPECT_EQ(Listing(dir.sub("program")), std::set<std::string>{"Pennyr20.txt"});
+        EXPECT_EQ(Listing(dir.sub("sync")), before);
     }
 }
 
@@ -915,11 +862,11 @@ TEST(StateFile, RecordReplacesALinkToWhatIsNoTapeFile) {
         TempDir dir;
         fs::create_directory(dir.sub("folder"));
         fs::create_symlink(target, dir.stateFile());
-        auto h = startIn(dir.str());
-        record(*h);
+        auto h = StartIn(dir.str());
+        PressRecord(*h);
         EXPECT_EQ(h->errors(), 0);
         EXPECT_FALSE(fs::is_symlink(dir.stateFile()));
-        EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+        EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "1", "-1"}));
         EXPECT_TRUE(fs::is_character_file("/dev/null"));
         EXPECT_TRUE(fs::is_directory(dir.sub("folder")));
     }
@@ -930,7 +877,7 @@ TEST(StateFile, RecordReplacesALinkToWhatIsNoTapeFile) {
 // it shows the blank total it reloads with.
 TEST(StateFile, EmptiedTapeShowsTheTotalItReloadsWith) {
     TempDir dir;
-    auto h = startWithFile(dir, crlf({"5", "0", "1", "3", "3", "4", "4", "999"}));
+    auto h = startWithFile(dir, Crlf({"5", "0", "1", "3", "3", "4", "4", "999"}));
     ASSERT_EQ(h->plat.totalWin, "999   ");
     for (int line = 0; line < 2; ++line) {
         h->setEdit("");
@@ -939,8 +886,8 @@ TEST(StateFile, EmptiedTapeShowsTheTotalItReloadsWith) {
     ASSERT_EQ(h->s.LastLine, -1);
     EXPECT_EQ(h->s.GrandTotal, 0);
     EXPECT_EQ(h->plat.totalWin, BlankAnswer);
-    record(*h);
-    auto again = startIn(dir.str());
+    PressRecord(*h);
+    auto again = StartIn(dir.str());
     EXPECT_EQ(again->s.LastLine, -1);
     EXPECT_EQ(again->s.GrandTotal, 0);
     EXPECT_EQ(again->plat.totalWin, "");
@@ -950,12 +897,12 @@ TEST(StateFile, EmptiedTapeShowsTheTotalItReloadsWith) {
 // what one line may hold; Record writes that total, and it must read back.
 TEST(StateFile, TotalWorkedOutFromTheLinesReadsBack) {
     TempDir dir;
-    auto h = startWithFile(dir, crlf({"5", "0", "2", "1", "9000000000000", "2", "9000000000000"}));
+    auto h = startWithFile(dir, Crlf({"5", "0", "2", "1", "9000000000000", "2", "9000000000000"}));
     ASSERT_EQ(h->s.LastLine, 1);
     EXPECT_TRUE(h->s.fileNotReadWhole);
-    record(*h);
+    PressRecord(*h);
     EXPECT_EQ(h->errors(), 0);
-    auto again = startIn(dir.str());
+    auto again = StartIn(dir.str());
     EXPECT_EQ(again->s.LastLine, 1);
     EXPECT_EQ(again->s.GrandTotal, Amount{18'000'000'000'000} * AmountScale);
     EXPECT_FALSE(again->s.fileNotReadWhole);
@@ -970,7 +917,7 @@ TEST(StateFile, ScriptDriverLoadsAndRecordsInItsFolder) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string out = ReadBytes(dir.sub("out.json"));
     EXPECT_NE(out.find("\"asked\":[\"Clear screen ?\"]"), std::string::npos) << out;
-    EXPECT_EQ(ReadBytes(dir.stateFile()), crlf({"5", "1", "-1"}));
+    EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "1", "-1"}));
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+// Helpers for the tests of the state file, Record and Clear: state files
+// written as Record writes them, a calculator started in a folder, and a
+// disk that fills up.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "tests/Harness.h"
+
+// The lines of a state file as Record writes them, each ended by CR LF.
+std::string Crlf(std::initializer_list<std::string> lines);
+
+// The names in a folder.
+std::set<std::string> Listing(const std::string& dir);
+
+// A calculator started in `dir` through the window's Load; the log holds
+// what the load showed and sounded.
+std::unique_ptr<Harness> StartIn(const std::string& dir);
+
+void PressRecord(Harness& h);
+void PressClear(Harness& h);
+
+// While it lives, every write of the state file stops short with a full
+// disk after most of the content went out.
+struct FailingWrites {
+    FailingWrites();
+    ~FailingWrites();
+};
+
+// The recording platform with a user's data folder.
+class DataDirPlatform : public RecordingPlatform {
+  public:
+    DataDirPlatform(std::string dir, std::string data)
+        : RecordingPlatform(std::move(dir)), data_(std::move(data)) {}
+    std::string userDataDir() override { return data_; }
+
+  private:
+    std::string data_;
+};
