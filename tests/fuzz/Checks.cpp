@@ -187,18 +187,6 @@ void ScratchDir::empty() const {
         fs::remove_all(entry.path(), ec);
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 void FailCheck(const std::string& why) {
     std::fprintf(stderr, "broken check: %s\n", why.c_str());
     std::fflush(stderr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tape/State.h"
+#include "tests/Files.h"
 #include "tools/RecordingPlatform.h"
 
 // The first invariant of the state record or label text that does not hold.
@@ -37,9 +38,6 @@ class ScratchDir {
   private:
     std::string path_;
 };
-
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
 
 // Ends a fuzz run on a broken check, so that the fuzzer keeps the input.
 [[noreturn]] void FailCheck(const std::string& why);
