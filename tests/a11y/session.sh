@@ -45,6 +45,19 @@ mkdir -p "$work/run"
 chmod 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run"
 
+# Waits up to ten seconds for CHECK to hold; otherwise skips the test,
+# naming WHAT did not start and showing its LOG.
+wait_for() {
+  local check=$1 what=$2 log=$3
+  for _ in $(seq 100); do
+    $check && return 0
+    sleep 0.1
+  done
+  echo "SKIP: $what did not start"
+  cat "$log"
+  exit 77
+}
+
 # Asking the bus itself whether the name is taken starts nothing, where a
 # call to org.a11y.Bus would have D-Bus start a launcher of its own.
 bus_is_up() {
@@ -53,15 +66,7 @@ bus_is_up() {
 }
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  bus_is_up && break
-  sleep 0.1
-done
-if ! bus_is_up; then
-  echo "SKIP: the AT-SPI bus did not start"
-  cat "$work/launcher.log"
-  exit 77
-fi
+wait_for bus_is_up "the AT-SPI bus" "$work/launcher.log"
 "$registry" >"$work/registry.log" 2>&1 &
 pids+=($!)
 # Clients register with the registry on the AT-SPI bus: wait until it is there.
@@ -72,29 +77,16 @@ registry_is_up() {
     org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null |
     grep -q "boolean true"
 }
-for _ in $(seq 100); do
-  registry_is_up && break
-  sleep 0.1
-done
-if ! registry_is_up; then
-  echo "SKIP: the AT-SPI registry did not start"
-  cat "$work/registry.log"
-  exit 77
-fi
+wait_for registry_is_up "the AT-SPI registry" "$work/registry.log"
 
 # Xvfb picks a free display itself and says which, so that tests running
 # side by side never share one.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "SKIP: Xvfb did not start"
-  cat "$work/xvfb.log"
-  exit 77
-fi
+display_is_known() {
+  [ -s "$work/display" ]
+}
+wait_for display_is_known "Xvfb" "$work/xvfb.log"
 display=$(tr -d '[:space:]' <"$work/display")
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
