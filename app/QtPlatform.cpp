@@ -24,9 +24,6 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    // The error sound means a refusal, which is also said in words.
-    if (path.ends_with("/err.wav"))
-        window_.noteRefusal();
     PlayWaveFileThroughModule(path);
 }
 
@@ -36,6 +33,10 @@ void QtPlatform::finishSound() {
 
 void QtPlatform::systemBeep() {
     PlayBeepToneThroughModule();
+}
+
+void QtPlatform::refused() {
+    window_.noteRefusal();
 }
 
 void QtPlatform::pumpEvents() {

@@ -34,6 +34,7 @@ class QtPlatform : public Platform {
     void playWave(const std::string& path) override;
     void finishSound() override;
     void systemBeep() override;
+    void refused() override;
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
     void notify(const std::string& text) override;

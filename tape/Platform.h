@@ -22,6 +22,9 @@ class Platform {
     virtual void finishSound() = 0;
     // The system alert that says the edit line is full.
     virtual void systemBeep() = 0;
+    // An input was refused; the error sound follows. The window tells a
+    // screen reader so in words.
+    virtual void refused() = 0;
     // Handles the events waiting and returns; may re-enter the dispatcher.
     virtual void pumpEvents() = 0;
     // A modal OK/Cancel question with OK the default; true for OK.

@@ -9,6 +9,7 @@ void FinishSound(State& s) {
 }
 
 void ErrorBeep(State& s) {
+    s.platform->refused();
     PlayWave(s, "err.wav");
     FinishSound(s);
 }

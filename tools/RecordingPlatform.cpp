@@ -81,6 +81,7 @@ void RecordingPlatform::setClipboard(const std::string& text) {
 void RecordingPlatform::clearLog() {
     sounds.clear();
     beeps = 0;
+    refusals = 0;
     asked.clear();
     told.clear();
     clipboardSet.reset();

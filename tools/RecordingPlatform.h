@@ -20,6 +20,7 @@ class RecordingPlatform : public Platform {
     void playWave(const std::string& path) override;
     void finishSound() override {}
     void systemBeep() override { ++beeps; }
+    void refused() override { ++refusals; }
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
     void notify(const std::string& text) override { told.push_back(text); }
@@ -44,6 +45,7 @@ class RecordingPlatform : public Platform {
     // Effects since the last clearLog().
     std::vector<std::string> sounds;
     int beeps = 0;
+    int refusals = 0;
     std::vector<std::string> asked;
     std::vector<std::string> told;
     std::optional<std::string> clipboardSet;

@@ -36,6 +36,7 @@ class PlayingPlatform : public Platform {
     void notify(const std::string&) override {}
     std::tm localTime() override { return {}; }
     void systemBeep() override {}
+    void refused() override {}
     void pumpEvents() override {}
     bool askOkCancel(const std::string&) override { return false; }
     void setClipboard(const std::string&) override {}
