@@ -19,4 +19,4 @@ scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
 scripts/build.sh build-sanitize -DPENNYROW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)")
+(cd build-sanitize && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1 ctest --output-on-failure -j"$(nproc)")

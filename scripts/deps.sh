@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format ccache
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-svg-dev
   libgtest-dev
   libsndfile1-dev libpulse-dev
