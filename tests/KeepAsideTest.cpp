@@ -14,6 +14,7 @@
 
 #include "store/AtomicFile.h"
 #include "store/KeepAside.h"
+#include "tests/BuildPaths.h"
 #include "tests/Files.h"
 #include "tests/Harness.h"
 #include "tests/StateFiles.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Fixtures = PENNYROW_TEST_DATA;
+const std::string Fixtures = TestDataDir;
 // The name the recording platform's stopped clock gives the first kept file.
 const std::string KeptFile = "Pennyr20.damaged-20000101-000000.txt";
 

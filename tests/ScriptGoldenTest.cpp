@@ -14,13 +14,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/BuildPaths.h"
 #include "tests/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path ScriptsDir = fs::path(PENNYROW_TEST_DATA).parent_path() / "scripts";
+const fs::path ScriptsDir = fs::path(TestDataDir).parent_path() / "scripts";
 
 struct DriverRun {
     std::string out;
@@ -33,8 +34,8 @@ DriverRun runDriver(const std::string& args, const std::string& input) {
     TempDir scratch;
     fs::path inFile = scratch.path() / "events.txt";
     WriteBytes(inFile, input);
-    std::string cmd = std::string("'") + PENNYROW_SCRIPT + "' " + args + " < '" + inFile.string() +
-                      "' 2>/dev/null";
+    std::string cmd =
+        std::string("'") + ScriptProgram + "' " + args + " < '" + inFile.string() + "' 2>/dev/null";
     DriverRun run{"", -1};
     if (FILE* p = ::popen(cmd.c_str(), "r")) {
         std::array<char, 4096> buf;

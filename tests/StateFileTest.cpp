@@ -18,6 +18,7 @@
 #include "store/AtomicFile.h"
 #include "store/StateFile.h"
 #include "store/TaxRate.h"
+#include "tests/BuildPaths.h"
 #include "tests/Files.h"
 #include "tests/Harness.h"
 #include "tests/StateFiles.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Fixtures = PENNYROW_TEST_DATA;
+const std::string Fixtures = TestDataDir;
 
 std::string firstLine(const std::string& bytes) {
     return bytes.substr(0, bytes.find("\r\n"));
@@ -912,7 +913,7 @@ TEST(StateFile, ScriptDriverLoadsAndRecordsInItsFolder) {
     TempDir dir;
     WriteBytes(dir.stateFile(), ReadBytes(Fixtures + "/good/example.txt"));
     WriteBytes(dir.sub("events.txt"), "click BtnAc\nclick BtnRec\n");
-    std::string command = std::string(PENNYROW_SCRIPT) + " --dir '" + dir.str() + "' < '" +
+    std::string command = std::string(ScriptProgram) + " --dir '" + dir.str() + "' < '" +
                           dir.sub("events.txt") + "' > '" + dir.sub("out.json") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string out = ReadBytes(dir.sub("out.json"));

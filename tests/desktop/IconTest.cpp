@@ -7,13 +7,14 @@
 #include <QtTest>
 
 #include "app/Window.h"
+#include "tests/BuildPaths.h"
 
 class IconTest : public QObject {
     Q_OBJECT
 
   private slots:
     void madeIconIsTheWindowIcon() {
-        const QImage made(QStringLiteral(PENNYROW_MADE_ICON));
+        const QImage made(QString::fromUtf8(MadeIcon));
         QVERIFY(!made.isNull());
         QCOMPARE(made.convertToFormat(QImage::Format_ARGB32), WindowIconImage());
     }
@@ -27,7 +28,7 @@ class IconTest : public QObject {
 
     void scalableIconDrawsTheSameDesign() {
         QFETCH(int, size);
-        QSvgRenderer renderer(QStringLiteral(PENNYROW_SCALABLE_ICON));
+        QSvgRenderer renderer(QString::fromUtf8(ScalableIcon));
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.defaultSize(), QSize(32, 32));
 

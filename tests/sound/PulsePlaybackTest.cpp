@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/WavePlayer.h"
+#include "tests/BuildPaths.h"
 #include "tests/sound/PulseRecording.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-const std::string ErrWav = std::string(PENNYROW_WAVE_DIR) + "/err.wav";
+const std::string ErrWav = std::string(WaveDir) + "/err.wav";
 
 // Pitches a quarter apart, so that each file is told from its neighbours.
 const std::vector<double> Pitches = {600, 750, 940, 1170, 1460, 1830, 2290, 2860};

@@ -11,12 +11,13 @@
 #include <sndfile.h>
 
 #include "app/WavePlayer.h"
+#include "tests/BuildPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string ErrWav = std::string(PENNYROW_WAVE_DIR) + "/err.wav";
+const std::string ErrWav = std::string(WaveDir) + "/err.wav";
 
 fs::path scratch(const std::string& name) {
     const fs::path dir = fs::path(testing::TempDir()) / "pennyrow_sound";

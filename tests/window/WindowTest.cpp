@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "app/Window.h"
+#include "tests/BuildPaths.h"
 #include "tests/RecordingOperations.h"
 
 namespace {
@@ -847,7 +848,7 @@ void WindowTest::noDisplayIsOneLineAndStatusOne() {
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(dir_->path());
-    program.start(PENNYROW_BIN, QStringList{});
+    program.start(QString::fromUtf8(WindowProgram), QStringList{});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
@@ -872,7 +873,8 @@ void WindowTest::printTapeNeedsNoDisplay_data() {
 void WindowTest::printTapeNeedsNoDisplay() {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, out);
-    const QString beside = QFileInfo(PENNYROW_BIN).absolutePath() + "/Pennyr20.txt";
+    const QString beside =
+        QFileInfo(QString::fromUtf8(WindowProgram)).absolutePath() + "/Pennyr20.txt";
     if (QFileInfo::exists(beside))
         QSKIP("a portable tape stands beside the program in the build tree");
     QTemporaryDir data;
@@ -890,7 +892,7 @@ void WindowTest::printTapeNeedsNoDisplay() {
     env.insert("XDG_DATA_HOME", data.path());
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(PENNYROW_BIN, args);
+    program.start(QString::fromUtf8(WindowProgram), args);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
