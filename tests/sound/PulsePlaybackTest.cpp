@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +56,7 @@ class LiveServer : public testing::Test {
         const auto found = PulseServer::fromEnvironment();
         ASSERT_TRUE(found) << "run through with-pulse.sh";
         server = *found;
+        waited_.emplace(std::vector<pid_t>{getpid(), server.pid});
     }
 
     std::string tone(const std::string& name, double hertz, double seconds, int rate = RecordRate,
@@ -62,7 +66,14 @@ class LiveServer : public testing::Test {
         return path;
     }
 
+    // What the player's thread and the server have waited for a CPU since
+    // the test began; see CpuWait.
+    double stalled() const { return waited_->seconds(); }
+
     PulseServer server;
+
+  private:
+    std::optional<CpuWait> waited_;
 };
 
 TEST_F(LiveServer, FilesBackToBackAreHeardWholeInOrderWithoutGaps) {
@@ -92,22 +103,27 @@ TEST_F(LiveServer, FilesBackToBackAreHeardWholeInOrderWithoutGaps) {
     const std::vector<int16_t> heard = recording.stop();
     ASSERT_FALSE(heard.empty());
 
-    const std::vector<HeardTone> tones = HeardTones(heard, Pitches);
-    ASSERT_EQ(tones.size(), parts.size());
+    // A player or server kept waiting for a CPU may leave a hole of that
+    // length, in a file or between two; nothing else may.
+    const double slack = stalled();
+    const std::vector<HeardTone> tones = HeardTones(heard, Pitches, slack);
+    ASSERT_EQ(tones.size(), parts.size()) << "stalled " << slack * 1000 << " ms";
     for (size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(tones[i].tone, parts[i].pitch) << "file " << i;
         // A tone is measured between zero crossings, so up to a period
         // short at either end; anything more is a lost onset or tail.
         const double period = 1 / Pitches[parts[i].pitch];
-        EXPECT_NEAR(tones[i].stop - tones[i].start, parts[i].seconds - period, period + 0.001)
-            << "file " << i;
+        const double length = tones[i].stop - tones[i].start;
+        EXPECT_GE(length, parts[i].seconds - 2 * period - 0.001) << "file " << i;
+        EXPECT_LE(length, parts[i].seconds + 0.001 + slack) << "file " << i;
     }
     // From the first sample of the first file to the last of the last:
     // nothing lost, and nearly nothing between the files.
     const SoundSpan span = SpanOfSound(heard);
     EXPECT_GE(span.length(), total - 0.0005);
     EXPECT_GT(firstLoudAfter(heard, 0), 16000) << "the first file lost its onset";
-    EXPECT_LE(span.length(), total + 0.002 * static_cast<double>(parts.size()) + 0.030);
+    EXPECT_LE(span.length(), total + 0.002 * static_cast<double>(parts.size()) + 0.030 + slack)
+        << "stalled " << slack * 1000 << " ms";
 }
 
 TEST_F(LiveServer, TwoErrorSoundsInARowAreBothHeardInFull) {
@@ -125,26 +141,36 @@ TEST_F(LiveServer, TwoErrorSoundsInARowAreBothHeardInFull) {
         took.push_back(secondsSince(start));
     }
     // Nothing is queued now: a further finish has nothing to wait for.
+    const double waitedBefore = ThreadCpuWait();
     const auto start = Clock::now();
     FinishSound();
-    EXPECT_LT(secondsSince(start), 0.050);
+    EXPECT_LT(secondsSince(start) - (ThreadCpuWait() - waitedBefore), 0.050);
     settle();
     const std::vector<int16_t> heard = recording.stop();
     ASSERT_FALSE(heard.empty());
+    const double slack = stalled();
 
     // Each play ends once its sound has been heard to the end.
     for (double t : took)
         EXPECT_GE(t, errSeconds - 0.010);
-    // The recording splits at its longest silence into two buzzes, each
-    // as long as the loud part of the file itself.
+    // The recording splits into two buzzes, each as long as the loud part
+    // of the file itself, at its longest silence after the first buzz could
+    // have ended: nothing of a sound is lost, so a hole that a stall left
+    // inside the first is no end of it.
     const double loudInFile = SpanOfSound(err->samples, err->rate).length();
     const SoundSpan all = SpanOfSound(heard);
-    ASSERT_FALSE(all.silences.empty()) << "the two buzzes ran into one";
+    std::vector<SoundSpan::Silence> between;
+    std::copy_if(all.silences.begin(), all.silences.end(), std::back_inserter(between),
+                 [&](const auto& s) { return s.start - all.start >= loudInFile - 0.003; });
+    ASSERT_FALSE(between.empty()) << "the two buzzes ran into one";
     const auto gap =
-        *std::max_element(all.silences.begin(), all.silences.end(),
+        *std::max_element(between.begin(), between.end(),
                           [](const auto& x, const auto& y) { return x.length < y.length; });
-    EXPECT_NEAR(gap.start - all.start, loudInFile, 0.003);
-    EXPECT_NEAR(all.stop - (gap.start + gap.length), loudInFile, 0.003);
+    const double first = gap.start - all.start;
+    const double second = all.stop - (gap.start + gap.length);
+    EXPECT_LE(first, loudInFile + 0.003 + slack) << "stalled " << slack * 1000 << " ms";
+    EXPECT_GE(second, loudInFile - 0.003);
+    EXPECT_LE(second, loudInFile + 0.003 + slack) << "stalled " << slack * 1000 << " ms";
 }
 
 TEST_F(LiveServer, SoundsOfDifferentFormatsFollowEachOtherWhole) {
@@ -171,14 +197,16 @@ TEST_F(LiveServer, SoundsOfDifferentFormatsFollowEachOtherWhole) {
 
     std::vector<double> pitches = Pitches;
     pitches.push_back(1320);
-    const std::vector<HeardTone> tones = HeardTones(heard, pitches);
-    ASSERT_EQ(tones.size(), parts.size() + 1);
+    const double slack = stalled();
+    const std::vector<HeardTone> tones = HeardTones(heard, pitches, slack);
+    ASSERT_EQ(tones.size(), parts.size() + 1) << "stalled " << slack * 1000 << " ms";
     for (size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(tones[i].tone, parts[i].pitch) << "file " << i;
         const double period = 1 / Pitches[parts[i].pitch];
         // A resampled onset may smear over a few samples.
-        EXPECT_NEAR(tones[i].stop - tones[i].start, parts[i].seconds - period, period + 0.002)
-            << "file " << i;
+        const double length = tones[i].stop - tones[i].start;
+        EXPECT_GE(length, parts[i].seconds - 2 * period - 0.002) << "file " << i;
+        EXPECT_LE(length, parts[i].seconds + 0.002 + slack) << "file " << i;
     }
     // Each new stream starts from rest; those at the recording's own rate
     // can be checked to the sample.
@@ -204,12 +232,15 @@ TEST_F(LiveServer, AFileIsReadOnceAndPlayedFromMemoryAfterwards) {
     PlayWaveFile(path);
     FinishSound();
     settle();
-    const std::vector<HeardTone> tones = HeardTones(recording.stop(), Pitches);
+    const std::vector<int16_t> heard = recording.stop();
+    const double slack = stalled();
+    const std::vector<HeardTone> tones = HeardTones(heard, Pitches, slack);
     ASSERT_EQ(tones.size(), 3u);
     EXPECT_EQ(tones[0].tone, 2);
     EXPECT_EQ(tones[1].tone, 5);
     EXPECT_EQ(tones[2].tone, 2);
-    EXPECT_NEAR(tones[2].stop - tones[2].start, 0.150, 0.003);
+    EXPECT_GE(tones[2].stop - tones[2].start, 0.150 - 0.003);
+    EXPECT_LE(tones[2].stop - tones[2].start, 0.150 + 0.003 + slack);
 }
 
 TEST_F(LiveServer, MissingFilesArePassedOverAtOnce) {
@@ -218,21 +249,24 @@ TEST_F(LiveServer, MissingFilesArePassedOverAtOnce) {
     MonitorRecording recording(server, "missing");
     ASSERT_TRUE(recording.recording());
     PlayWaveFile(a);
+    const double waitedBefore = ThreadCpuWait();
     const auto start = Clock::now();
     PlayWaveFile(server.dir + "/no such file.wav");
     PlayWaveFile(server.dir);
-    EXPECT_LT(secondsSince(start), 0.050);
+    EXPECT_LT(secondsSince(start) - (ThreadCpuWait() - waitedBefore), 0.050);
     PlayWaveFile(b);
     FinishSound();
     settle();
     const std::vector<int16_t> heard = recording.stop();
+    const double slack = stalled();
     EXPECT_GT(firstLoudAfter(heard, 0), 16000) << "the first file lost its onset";
-    const std::vector<HeardTone> tones = HeardTones(heard, Pitches);
+    const std::vector<HeardTone> tones = HeardTones(heard, Pitches, slack);
     ASSERT_EQ(tones.size(), 2u);
     EXPECT_EQ(tones[0].tone, 0);
     EXPECT_EQ(tones[1].tone, 4);
     // The missing files leave no hole between the two.
-    EXPECT_NEAR(tones[1].start - tones[0].stop, 0.0, 0.004);
+    EXPECT_GE(tones[1].start - tones[0].stop, -0.004);
+    EXPECT_LE(tones[1].start - tones[0].stop, 0.004 + slack) << "stalled " << slack * 1000 << " ms";
 }
 
 // The server stops answering in the middle of the program's life.
@@ -244,23 +278,31 @@ TEST_F(FrozenServer, HoldsUpOneCallAndThenNone) {
     PlayWaveFile(path);
     FinishSound();
 
+    // Each call's time less what it spent waiting for a CPU: the time it
+    // held the window up on the server's account.
+    auto timed = [](auto call) {
+        const double waited = ThreadCpuWait();
+        const auto start = Clock::now();
+        call();
+        return secondsSince(start) - (ThreadCpuWait() - waited);
+    };
     ASSERT_EQ(kill(server.pid, SIGSTOP), 0);
-    auto start = Clock::now();
-    PlayWaveFile(path);
-    FinishSound();
-    const double first = secondsSince(start);
+    const double first = timed([&] {
+        PlayWaveFile(path);
+        FinishSound();
+    });
     EXPECT_LT(first, length + 1.5) << "the first call gives up on the server";
 
     // Every later call, through two rounds of trying the server again,
     // returns at once.
     double slowest = 0;
-    start = Clock::now();
+    auto start = Clock::now();
     while (secondsSince(start) < 4.0) {
-        const auto call = Clock::now();
-        PlayWaveFile(path);
-        FinishSound();
-        PlayBeepTone();
-        slowest = std::max(slowest, secondsSince(call));
+        slowest = std::max(slowest, timed([&] {
+                               PlayWaveFile(path);
+                               FinishSound();
+                               PlayBeepTone();
+                           }));
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_LT(slowest, 0.250);
@@ -290,27 +332,33 @@ TEST(NoServer, EveryCallReturnsAtOnce) {
     WriteTone(path, RecordRate, 1, 440, 0.5);
 
     testing::internal::CaptureStderr();
+    // Each call's time less what it spent waiting for a CPU, which a busy
+    // machine decides.
     std::vector<double> times;
+    const double loop = 3.5;
     const auto start = Clock::now();
     // Long enough to try the server again more than once.
-    while (secondsSince(start) < 3.5) {
+    while (secondsSince(start) < loop) {
+        const double waited = ThreadCpuWait();
         const auto call = Clock::now();
         PlayWaveFile(path);
         FinishSound();
         PlayBeepTone();
-        times.push_back(secondsSince(call));
+        times.push_back(secondsSince(call) - (ThreadCpuWait() - waited));
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const double spent = std::accumulate(times.begin(), times.end(), 0.0);
     std::sort(times.begin(), times.end());
     const double slowest = times.back();
     const double p99 = times[times.size() * 99 / 100];
-    // Nearly every call returns at once; the odd retry of the server (or a
-    // busy machine) may take longer, but never a stall of a sound's length.
+    // Nearly every call returns at once; the odd retry of the server may
+    // take longer, but never a stall of a sound's length.
     EXPECT_LT(p99, 0.005);
     EXPECT_LT(slowest, 0.250);
     // Calls that returned at once leave the loop nearly all of its time.
-    EXPECT_GT(times.size(), 1000u);
+    EXPECT_GT(times.size(), 100u);
+    EXPECT_LT(spent, loop / 10);
     std::cout << "no server: " << times.size() << " rounds, p99 " << p99 * 1000 << " ms, slowest "
               << slowest * 1000 << " ms\n";
 }

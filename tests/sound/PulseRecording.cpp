@@ -13,6 +13,7 @@
 #include <fstream>
 #include <numbers>
 #include <thread>
+#include <utility>
 
 #include <sndfile.h>
 
@@ -120,7 +121,7 @@ void WriteTone(const std::string& path, int rate, int channels, double hertz, do
 }
 
 std::vector<HeardTone> HeardTones(const std::vector<int16_t>& samples,
-                                  const std::vector<double>& hertz) {
+                                  const std::vector<double>& hertz, double bridge) {
     // Each period from one rising zero crossing to the next, placed between
     // samples, gives a pitch; runs of periods of the same pitch are a tone.
     std::vector<double> crossings;
@@ -149,7 +150,8 @@ std::vector<HeardTone> HeardTones(const std::vector<int16_t>& samples,
                 tone = static_cast<int>(t);
         if (tone < 0)
             continue;
-        if (!runs.empty() && runs.back().tone == tone && crossings[k - 1] - runs.back().stop < 0.5)
+        if (!runs.empty() && runs.back().tone == tone &&
+            crossings[k - 1] - runs.back().stop < 0.5 + bridge * RecordRate)
             runs.back() = {tone, runs.back().start, crossings[k], runs.back().periods + 1};
         else
             runs.push_back({tone, crossings[k - 1], crossings[k], 1});
@@ -184,4 +186,47 @@ SoundSpan SpanOfSound(const std::vector<int16_t>& samples, int rate) {
     span.start = static_cast<double>(first) / rate;
     span.stop = static_cast<double>(last + 1) / rate;
     return span;
+}
+
+namespace {
+
+// The second field of a schedstat file: nanoseconds spent ready to run on
+// a run queue.
+double waitedIn(const std::filesystem::path& schedstat) {
+    std::ifstream in(schedstat);
+    unsigned long long running = 0, waiting = 0;
+    if (!(in >> running >> waiting))
+        return 0;
+    return static_cast<double>(waiting) / 1e9;
+}
+
+// Every thread of the process, as it stands now; a thread that has ended
+// takes its share with it, which only makes the allowance smaller.
+double processWaited(pid_t pid) {
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    double sum = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error))
+        sum += waitedIn(task.path() / "schedstat");
+    return sum;
+}
+
+double allWaited(const std::vector<pid_t>& pids) {
+    double sum = 0;
+    for (pid_t pid : pids)
+        if (pid > 0)
+            sum += processWaited(pid);
+    return sum;
+}
+
+} // namespace
+
+CpuWait::CpuWait(std::vector<pid_t> pids) : pids_(std::move(pids)), start_(allWaited(pids_)) {}
+
+double CpuWait::seconds() const {
+    return std::max(0.0, allWaited(pids_) - start_);
+}
+
+double ThreadCpuWait() {
+    return waitedIn("/proc/thread-self/schedstat");
 }

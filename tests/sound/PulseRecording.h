@@ -53,8 +53,10 @@ struct HeardTone {
 };
 
 // The pitches heard, in order; a stretch too short to be a tone is left out.
+// Two stretches of the same pitch with less than `bridge` seconds of
+// something else between them are one tone with a hole in it.
 std::vector<HeardTone> HeardTones(const std::vector<int16_t>& samples,
-                                  const std::vector<double>& hertz);
+                                  const std::vector<double>& hertz, double bridge = 0);
 
 // The span from the first to the last loud sample and the silences inside
 // it, in seconds.
@@ -67,3 +69,23 @@ struct SoundSpan {
     double length() const { return stop - start; }
 };
 SoundSpan SpanOfSound(const std::vector<int16_t>& samples, int rate = RecordRate);
+
+// How long the threads of some processes have waited for a CPU while they
+// were ready to run, from the kernel's scheduler statistics, since the
+// object was made. On a busy machine a sound can be late only by that much:
+// the player's thread or the server's waiting their turn, which is the
+// machine's doing and not the player's. Zero where the kernel keeps no such
+// statistics, so that the bounds stay those of a quiet machine.
+class CpuWait {
+  public:
+    explicit CpuWait(std::vector<pid_t> pids);
+    double seconds() const;
+
+  private:
+    std::vector<pid_t> pids_;
+    double start_ = 0;
+};
+
+// The same for the calling thread alone: the part of a call's time that it
+// spent waiting for a CPU, when read before and after the call.
+double ThreadCpuWait();

@@ -72,9 +72,25 @@ if [ -z "$daemon" ] || ! pactl info >/dev/null 2>&1; then
 fi
 export PENNYROW_PULSE_PID=$daemon
 
-# A low-latency stream keeps the null sink from running seconds ahead.
+# A low-latency stream keeps the null sink from running seconds ahead. An
+# idle null sink has rendered up to two seconds ahead, and a new stream
+# waits until that has drained: the tests start once the server reports the
+# sink's latency down to a few blocks, however long a busy machine takes.
 pacat --playback --device=test --latency-msec=10 </dev/zero &
 keeper=$!
-sleep 2
+sink_latency_ms() {
+  pactl list sinks 2>/dev/null | sed -n 's/^[[:space:]]*Latency: \([0-9]*\) usec.*/\1/p' |
+    awk '{ print int($1 / 1000) }' | head -1
+}
+settled=""
+for _ in $(seq 300); do
+  latency=$(sink_latency_ms)
+  if [ -n "$latency" ] && [ "$latency" -le 50 ]; then
+    settled=yes
+    break
+  fi
+  sleep 0.05
+done
+[ -n "$settled" ] || echo "note: the null sink still reports ${latency:-no} ms of latency after 15 s"
 
 "$@"
