@@ -60,7 +60,7 @@ if ! pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit -n \
   cat "$dir/pulseaudio.err" "$dir/pulseaudio.log" 2>/dev/null | tail -5
   exit 77
 fi
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   [ -s "$XDG_RUNTIME_DIR/pulse/pid" ] && [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
   sleep 0.1
 done
