@@ -40,7 +40,9 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(condition, seconds=10.0):
+# A deadline, not a pace: generous, so that a busy machine only makes the
+# check slower.
+def wait_for(condition, seconds=30.0):
     end = time.time() + seconds
     while time.time() < end:
         pump(0.05)
@@ -81,7 +83,7 @@ KEYSYMS = {"+": "plus", "\r": "Return", "*": "asterisk"}
 # Keys go in through the X server's test extension, as from a keyboard.
 def type_keys(keys):
     for c in keys:
-        subprocess.run(["xdotool", "key", KEYSYMS.get(c, c)], check=True, timeout=10)
+        subprocess.run(["xdotool", "key", KEYSYMS.get(c, c)], check=True, timeout=30)
         pump(0.1)
 
 

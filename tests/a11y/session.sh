@@ -45,11 +45,12 @@ mkdir -p "$work/run"
 chmod 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run"
 
-# Waits up to ten seconds for CHECK to hold; otherwise skips the test,
-# naming WHAT did not start and showing its LOG.
+# Waits up to thirty seconds (a loaded machine starts these slowly) for
+# CHECK to hold; otherwise skips the test, naming WHAT did not start and
+# showing its LOG.
 wait_for() {
   local check=$1 what=$2 log=$3
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     $check && return 0
     sleep 0.1
   done
@@ -82,12 +83,18 @@ wait_for registry_is_up "the AT-SPI registry" "$work/registry.log"
 # Xvfb picks a free display itself and says which, so that tests running
 # side by side never share one.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb_pid=$!
+pids+=($xvfb_pid)
 display_is_known() {
   [ -s "$work/display" ]
 }
 wait_for display_is_known "Xvfb" "$work/xvfb.log"
 display=$(tr -d '[:space:]' <"$work/display")
+# The display is ours only while our server holds it and answers on it.
+display_answers() {
+  kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1
+}
+wait_for display_answers "Xvfb on :$display" "$work/xvfb.log"
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
