@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/KeyTiming.h"
 #include "app/PrintTape.h"
 #include "app/Window.h"
 
@@ -76,7 +75,6 @@ int runWindow(int argc, char** argv) {
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
-    StartKeyTiming(window);
     window.load();
     return app.exec();
 }

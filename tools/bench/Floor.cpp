@@ -1,53 +1,169 @@
-// The toolkit's floor for the start-up benchmark: a bare Qt Widgets window of
-// the calculator's size with its 16 labels and 26 buttons at the same places,
-// and nothing else: no fonts chosen, no palette, no state file, no filter.
+// The toolkit's floor for the benchmark: what any Qt Widgets program pays to
+// show the calculator's window with a loaded tape and to sound once. It
+// reads the same tape file, shows its first seven lines, the total and the
+// keypad in the calculator's own fonts, colours and places, and plays one
+// wave file through libpulse at its first key, and does nothing else.
+//
+//   bench-floor TAPEFILE WAVEFILE
 #include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
+
+#include <pulse/simple.h>
+#include <sndfile.h>
+
+#include <vector>
 
 namespace {
 
 struct Place {
     const char* caption;
     QRect rect;
+    int font; // 0 the window's, 1 small, 2 Courier
 };
 
 const Place Buttons[] = {
-    {"Clr", {16, 144, 33, 25}},  {"Rec", {16, 176, 33, 25}},  {"Sd", {16, 208, 33, 27}},
-    {"Tax", {16, 240, 33, 25}},  {"7", {64, 144, 33, 25}},    {"8", {104, 144, 33, 25}},
-    {"9", {144, 144, 33, 25}},   {"4", {64, 176, 33, 26}},    {"5", {104, 176, 33, 25}},
-    {"6", {144, 176, 33, 25}},   {"1", {64, 208, 33, 25}},    {"2", {104, 208, 33, 25}},
-    {"3", {144, 208, 33, 25}},   {"0", {72, 240, 57, 25}},    {".", {144, 240, 33, 25}},
-    {"Ins", {192, 144, 33, 26}}, {"Lt", {192, 176, 33, 25}},  {"*", {192, 208, 33, 25}},
-    {"+", {192, 240, 33, 25}},   {"Del", {232, 144, 33, 25}}, {"Rt", {232, 176, 33, 25}},
-    {"/", {232, 208, 33, 25}},   {"-", {232, 240, 33, 25}},   {"End", {280, 144, 33, 25}},
-    {"Up", {280, 176, 33, 25}},  {"Dn", {280, 208, 33, 57}},
+    {"Clr", {16, 144, 33, 25}, 1},  {"Rec", {16, 176, 33, 25}, 1},  {"Sd", {16, 208, 33, 27}, 0},
+    {"Tax", {16, 240, 33, 25}, 1},  {"7", {64, 144, 33, 25}, 0},    {"8", {104, 144, 33, 25}, 0},
+    {"9", {144, 144, 33, 25}, 0},   {"4", {64, 176, 33, 26}, 0},    {"5", {104, 176, 33, 25}, 0},
+    {"6", {144, 176, 33, 25}, 0},   {"1", {64, 208, 33, 25}, 0},    {"2", {104, 208, 33, 25}, 0},
+    {"3", {144, 208, 33, 25}, 0},   {"0", {72, 240, 57, 25}, 0},    {".", {144, 240, 33, 25}, 0},
+    {"Ins", {192, 144, 33, 26}, 1}, {"Lt", {192, 176, 33, 25}, 0},  {"*", {192, 208, 33, 25}, 2},
+    {"+", {192, 240, 33, 25}, 0},   {"Del", {232, 144, 33, 25}, 1}, {"Rt", {232, 176, 33, 25}, 0},
+    {"/", {232, 208, 33, 25}, 2},   {"-", {232, 240, 33, 25}, 0},   {"End", {280, 144, 33, 25}, 1},
+    {"Up", {280, 176, 33, 25}, 0},  {"Dn", {280, 208, 33, 57}, 0},
 };
+
+QFont pixelFont(const QStringList& families, int pixels, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// The wave, played whole through the plainest client libpulse has.
+void play(const QByteArray& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.constData(), SFM_READ, &info);
+    if (file == nullptr)
+        return;
+    std::vector<short> samples(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_short(file, samples.data(), info.frames);
+    sf_close(file);
+    pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
+                        static_cast<uint8_t>(info.channels)};
+    pa_simple* out = pa_simple_new(nullptr, "Pennyrow floor", PA_STREAM_PLAYBACK, nullptr, "sound",
+                                   &spec, nullptr, nullptr, nullptr);
+    if (out == nullptr)
+        return;
+    pa_simple_write(out, samples.data(), samples.size() * sizeof(short), nullptr);
+    pa_simple_drain(out, nullptr);
+    pa_simple_free(out);
+}
+
+class FloorWindow : public QWidget {
+  public:
+    explicit FloorWindow(QByteArray wave) : wave_(std::move(wave)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override {
+        if (played_)
+            return;
+        played_ = true;
+        play(wave_);
+    }
+
+  private:
+    QByteArray wave_;
+    bool played_ = false;
+};
+
+// The tape file's lines: tax, setting, last index, then each line's
+// expression and value, then the total.
+QStringList readTape(const QString& path) {
+    QFile file(path);
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        lines << QString::fromLatin1(line).trimmed();
+    return lines;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
+    if (argc != 3)
+        return 2;
+    const QStringList tape = readTape(QString::fromLocal8Bit(argv[1]));
+    const QStringList cells{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+    const QFont answerFont = pixelFont(cells, 13, true);
+
+    FloorWindow window(argv[2]);
     window.setWindowTitle(QStringLiteral("Pennyrow floor"));
+    QPalette pal = window.palette();
+    const QColor base = pal.color(QPalette::Base);
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
+    pal.setColor(QPalette::Button, base);
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
+    window.setFont(pixelFont(cells, 16, false));
     window.setGeometry(72, 91, 329, 273);
     window.setFixedSize(329, 273);
 
+    auto label = [&](QRect rect, const QString& text, QColor back, Qt::Alignment align,
+                     const QFont& font) {
+        auto* l = new QLabel(text, &window);
+        l->setGeometry(rect);
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setFont(font);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, back);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+    };
     for (int r = 0; r < 7; ++r) {
-        for (const QRect& rect : {QRect(8, 8 + 16 * r, 177, 17), QRect(184, 8 + 16 * r, 137, 17)}) {
-            auto* label = new QLabel(&window);
-            label->setGeometry(rect);
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        }
+        const QColor back = r % 2 == 0 ? QColor(0xFF, 0xFF, 0xE0) : base;
+        const int at = 3 + 2 * r;
+        const QString expression = at < tape.size() ? tape[at] : QString();
+        const QString value = at + 1 < tape.size() ? tape[at + 1] : QString();
+        label(QRect(8, 8 + 16 * r, 177, 17),
+              QLatin1Char(' ') + expression + (r == 0 ? QStringLiteral("==") : QString()), back,
+              Qt::AlignLeft, answerFont);
+        label(QRect(184, 8 + 16 * r, 137, 17), value + QStringLiteral("   "), back, Qt::AlignRight,
+              answerFont);
     }
-    for (const QRect& rect : {QRect(8, 120, 177, 17), QRect(184, 120, 137, 17)}) {
-        auto* label = new QLabel(&window);
-        label->setGeometry(rect);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    const QColor windowBack(0xC0, 0xFF, 0xFF);
+    label(QRect(8, 120, 177, 17), QStringLiteral("Total         "), windowBack, Qt::AlignRight,
+          pixelFont(cells, 16, true));
+    label(QRect(184, 120, 137, 17), (tape.size() > 2 ? tape[tape.size() - 2] : QString()) + "   ",
+          windowBack, Qt::AlignRight, answerFont);
+
+    const QFont small = pixelFont(cells, 12, false);
+    const QFont courier = pixelFont({QStringLiteral("Courier"), QStringLiteral("Courier New"),
+                                     QStringLiteral("Liberation Mono")},
+                                    16, false);
+    for (const Place& place : Buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(place.caption), &window);
+        button->setGeometry(place.rect);
+        button->setFocusPolicy(Qt::NoFocus);
+        if (place.font == 1)
+            button->setFont(small);
+        else if (place.font == 2)
+            button->setFont(courier);
     }
-    for (const Place& place : Buttons)
-        (new QPushButton(QString::fromLatin1(place.caption), &window))->setGeometry(place.rect);
 
     window.show();
     return app.exec();
