@@ -14,6 +14,7 @@
 
 #include "app/Window.h"
 #include "tests/RecordingOperations.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -68,12 +69,10 @@ void typeKeys(Window& w, const QString& keys) {
 
 } // namespace
 
-class AccessibleTest : public QObject {
+class AccessibleTest : public QObject, private WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<Window> window_;
     QStringList events_;
 
     QAccessibleInterface* sink() const {
@@ -106,17 +105,14 @@ class AccessibleTest : public QObject {
 };
 
 void AccessibleTest::initTestCase() {
+    QVERIFY(startRun());
     // The bridge comes up once the AT-SPI bus has answered.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
     QAccessible::installUpdateHandler(recordEvent);
 }
 
 void AccessibleTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    window_ = std::make_unique<Window>(dir_->path());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(openWindow());
     window_->load();
     events_.clear();
     seenEvents = &events_;
@@ -124,8 +120,7 @@ void AccessibleTest::init() {
 
 void AccessibleTest::cleanup() {
     seenEvents = nullptr;
-    window_.reset();
-    dir_.reset();
+    closeWindow();
 }
 
 void AccessibleTest::keysSayWhatTheyDo_data() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Window.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -33,17 +34,16 @@ std::pair<int, int> inkColumns(const QImage& image, QRect rect, qreal ratio, QCo
 
 } // namespace
 
-class ScaleTest : public QObject {
+class ScaleTest : public QObject, private WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<Window> window_;
     qreal ratio_ = 1;
 
     QImage grabbed() const { return window_->grab().toImage(); }
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void windowIsOnePicture();
@@ -55,12 +55,12 @@ class ScaleTest : public QObject {
     void guideLinesOnCellBoundaries();
 };
 
+void ScaleTest::initTestCase() {
+    QVERIFY(startRun());
+}
+
 void ScaleTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    window_ = std::make_unique<Window>(dir_->path());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(openWindow());
     ratio_ = window_->devicePixelRatio();
     // Set through either the whole program's factor or the screen's own.
     const qreal wanted = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble() *
@@ -69,8 +69,7 @@ void ScaleTest::init() {
 }
 
 void ScaleTest::cleanup() {
-    window_.reset();
-    dir_.reset();
+    closeWindow();
 }
 
 void ScaleTest::windowIsOnePicture() {
@@ -113,10 +112,20 @@ void ScaleTest::textKeepsItsCells_data() {
     QTest::addColumn<int>("cellLeft"); // in window coordinates
     QTest::newRow("answer units digit") << "AnsWin0"
                                         << "8" << 312;
+    QTest::newRow("whole amount units digit") << "AnsWin1"
+                                              << "8   " << 288;
+    QTest::newRow("hundreds right of Line2") << "AnsWin2"
+                                             << "8     " << 272;
     QTest::newRow("thousands left of Line2") << "AnsWin3"
                                              << "8      " << 264;
+    QTest::newRow("hundred-thousands right of Line1") << "AnsWin4"
+                                                      << "8        " << 248;
     QTest::newRow("millions left of Line1") << "AnsWin5"
                                             << "8         " << 240;
+    QTest::newRow("total units digit") << "TotalWin"
+                                       << "8   " << 288;
+    QTest::newRow("expression first cell") << "EqaWin0"
+                                           << "8" << 9;
     QTest::newRow("expression 21st cell") << "EqaWin6" << QString(20, ' ') + "8" << 169;
 }
 
@@ -126,7 +135,7 @@ void ScaleTest::textKeepsItsCells() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, cellLeft);
-    auto* label = window_->findChild<QLabel*>(name);
+    QLabel* label = labelNamed(name);
     QVERIFY(label != nullptr);
     label->setText(text);
     const QColor guide = window_->findChild<QWidget*>("Line1")->palette().color(

@@ -24,6 +24,7 @@
 #include "app/Window.h"
 #include "tests/BuildPaths.h"
 #include "tests/RecordingOperations.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
@@ -53,38 +54,13 @@ class KeySpy : public QObject {
     }
 };
 
-// The columns of dark (text) pixels inside a label's border, in window
-// coordinates; empty when the label shows nothing.
-std::pair<int, int> inkColumns(QLabel* label) {
-    const QImage image = label->grab().toImage();
-    int first = 1000, last = -1;
-    for (int y = 1; y < image.height() - 1; ++y) {
-        for (int x = 1; x < image.width() - 1; ++x) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                first = qMin(first, x);
-                last = qMax(last, x);
-            }
-        }
-    }
-    return {first + label->x(), last + label->x()};
-}
-
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    // The user's data folder for the whole run, so that no test reads or
-    // records the tape of whoever runs them.
-    QTemporaryDir dataHome_;
     QStringList calls_;
-    std::unique_ptr<Window> window_;
-
-    QWidget* child(const QString& name) const { return window_->findChild<QWidget*>(name); }
-    QLabel* labelNamed(const QString& name) const { return window_->findChild<QLabel*>(name); }
-    QScrollBar* sink() const { return window_->findChild<QScrollBar*>("VScroll"); }
 
   private slots:
     void initTestCase();
@@ -103,8 +79,6 @@ class WindowTest : public QObject {
     void icon_data();
     void icon();
 
-    void textCells_data();
-    void textCells();
     void cellsMeasuredByFontMetrics_data();
     void cellsMeasuredByFontMetrics();
 
@@ -137,17 +111,12 @@ class WindowTest : public QObject {
 };
 
 void WindowTest::initTestCase() {
-    QVERIFY(dataHome_.isValid());
-    qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
+    QVERIFY(startRun());
 }
 
 void WindowTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
     calls_.clear();
-    window_ = std::make_unique<Window>(dir_->path(), recordingOps(calls_));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(openWindow(recordingOps(calls_)));
     // Line 3 of an eleven-line tape is current, with two characters typed.
     State& s = window_->state();
     s.LastLine = 10;
@@ -156,8 +125,7 @@ void WindowTest::init() {
 }
 
 void WindowTest::cleanup() {
-    window_.reset();
-    dir_.reset();
+    closeWindow();
 }
 
 void WindowTest::geometry_data() {
@@ -392,41 +360,6 @@ void WindowTest::icon() {
 // Where a character lands in a label as drawn: answers end at x = 320 with
 // trailing spaces counted, the guide lines fall between digit groups, and an
 // expression label holds 21 characters.
-void WindowTest::textCells_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("cellLeft");
-    QTest::newRow("answer units digit") << "AnsWin0"
-                                        << "8" << 312;
-    QTest::newRow("whole amount units digit") << "AnsWin1"
-                                              << "8   " << 288;
-    QTest::newRow("hundreds right of Line2") << "AnsWin2"
-                                             << "8     " << 272;
-    QTest::newRow("thousands left of Line2") << "AnsWin3"
-                                             << "8      " << 264;
-    QTest::newRow("hundred-thousands right of Line1") << "AnsWin4"
-                                                      << "8        " << 248;
-    QTest::newRow("millions left of Line1") << "AnsWin5"
-                                            << "8         " << 240;
-    QTest::newRow("total units digit") << "TotalWin"
-                                       << "8   " << 288;
-    QTest::newRow("expression first cell") << "EqaWin0"
-                                           << "8" << 9;
-    QTest::newRow("expression 21st cell") << "EqaWin6" << QString(20, ' ') + "8" << 169;
-}
-
-void WindowTest::textCells() {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QFETCH(int, cellLeft);
-    QLabel* label = labelNamed(name);
-    QVERIFY(label != nullptr);
-    label->setText(text);
-    const auto [first, last] = inkColumns(label);
-    QVERIFY2(first >= cellLeft && last < cellLeft + 8,
-             qPrintable(QString("ink at %1..%2").arg(first).arg(last)));
-}
-
 void WindowTest::cellsMeasuredByFontMetrics_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("cells");

@@ -1,0 +1,25 @@
+#include "tests/window/WindowFixture.h"
+
+#include <QtTest>
+
+bool WindowFixture::startRun() {
+    if (!dataHome_.isValid())
+        return false;
+    qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
+    return true;
+}
+
+bool WindowFixture::openWindow(std::optional<Operations> ops) {
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (!dir_->isValid())
+        return false;
+    window_ =
+        ops ? std::make_unique<Window>(dir_->path(), *ops) : std::make_unique<Window>(dir_->path());
+    window_->show();
+    return QTest::qWaitForWindowExposed(window_.get());
+}
+
+void WindowFixture::closeWindow() {
+    window_.reset();
+    dir_.reset();
+}

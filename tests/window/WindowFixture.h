@@ -1,0 +1,37 @@
+// What every window test stands on: a fresh program folder for each test, a
+// user's data folder of the run's own, so that no test reads or records the
+// tape of whoever runs them, and the window over them, shown and exposed.
+// A test class takes it as a second base beside QObject and calls it from
+// its initTestCase, init and cleanup slots.
+#pragma once
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+#include "app/Window.h"
+#include "dispatch/Dispatch.h"
+
+class WindowFixture {
+  protected:
+    // For initTestCase: the user's data folder becomes the run's own.
+    bool startRun();
+    // For init: a window over a fresh program folder, with the operations
+    // given or the real ones, shown and exposed.
+    bool openWindow(std::optional<Operations> ops = std::nullopt);
+    // For cleanup.
+    void closeWindow();
+
+    QWidget* child(const QString& name) const { return window_->findChild<QWidget*>(name); }
+    QLabel* labelNamed(const QString& name) const { return window_->findChild<QLabel*>(name); }
+    QScrollBar* sink() const { return window_->findChild<QScrollBar*>("VScroll"); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Window> window_;
+
+  private:
+    QTemporaryDir dataHome_;
+};
