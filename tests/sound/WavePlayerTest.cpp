@@ -177,6 +177,31 @@ TEST(MadeWaves, ErrorSoundIsAShortLoudSixteenBitMonoWave) {
     EXPECT_LT(peak(*err), 32767) << "clipped";
 }
 
+// The readback's words as the build copies them beside the program: each
+// as loud as the others by its RMS level, so that no digit of a line stands
+// out, and none peaking above -1 dBFS.
+TEST(MadeWaves, VoiceWordsAreEquallyLoudWithPeaksBelowMinusOneDecibel) {
+    const char* words[] = {"0", "1",   "2",    "3",    "4",     "5",      "6",    "7",    "8",
+                           "9", "ten", "tasu", "hiku", "minus", "kakeru", "waru", "kakko"};
+    const double maxPeak = 32768 * std::pow(10.0, -1 / 20.0);
+    double quietest = 0, loudest = -200;
+    for (const char* word : words) {
+        const auto sound = DecodeWaveFile(std::string(WaveDir) + "/" + word + ".wav");
+        ASSERT_TRUE(sound) << word;
+        ASSERT_FALSE(sound->samples.empty()) << word;
+        EXPECT_LE(peak(*sound), maxPeak) << word;
+        double energy = 0;
+        for (int16_t x : sound->samples)
+            energy += static_cast<double>(x) * x;
+        const double level =
+            20 * std::log10(std::sqrt(energy / static_cast<double>(sound->samples.size())) / 32768);
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+    }
+    EXPECT_LE(loudest - quietest, 2.0)
+        << "RMS levels from " << quietest << " to " << loudest << " dB";
+}
+
 TEST(BeepTone, IsAShortPureHighToneThatFadesInAndOut) {
     const SampledSound beep = BeepTone();
     EXPECT_EQ(beep.channels, 1);
