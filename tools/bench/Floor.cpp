@@ -2,7 +2,8 @@
 // show the calculator's window with a loaded tape and to sound once. It
 // reads the same tape file, shows its first seven lines, the total and the
 // keypad in the calculator's own fonts, colours and places, and plays one
-// wave file through libpulse at its first key, and does nothing else.
+// wave file through libpulse at its first key, and does nothing else. Like
+// the window, it loads its sound library only for that first sound.
 //
 //   bench-floor TAPEFILE WAVEFILE
 #include <QApplication>
@@ -15,10 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <pulse/simple.h>
-#include <sndfile.h>
-
-#include <vector>
+#include <dlfcn.h>
 
 namespace {
 
@@ -50,24 +48,15 @@ QFont pixelFont(const QStringList& families, int pixels, bool bold) {
     return font;
 }
 
-// The wave, played whole through the plainest client libpulse has.
+// The wave, through the sound module beside the program.
 void play(const QByteArray& path) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.constData(), SFM_READ, &info);
-    if (file == nullptr)
+    const QByteArray module =
+        QCoreApplication::applicationDirPath().toLocal8Bit() + "/bench-floor-sound.so";
+    void* handle = dlopen(module.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
         return;
-    std::vector<short> samples(static_cast<size_t>(info.frames * info.channels));
-    sf_readf_short(file, samples.data(), info.frames);
-    sf_close(file);
-    pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
-                        static_cast<uint8_t>(info.channels)};
-    pa_simple* out = pa_simple_new(nullptr, "Pennyrow floor", PA_STREAM_PLAYBACK, nullptr, "sound",
-                                   &spec, nullptr, nullptr, nullptr);
-    if (out == nullptr)
-        return;
-    pa_simple_write(out, samples.data(), samples.size() * sizeof(short), nullptr);
-    pa_simple_drain(out, nullptr);
-    pa_simple_free(out);
+    if (auto* floorPlay = reinterpret_cast<void (*)(const char*)>(dlsym(handle, "FloorPlay")))
+        floorPlay(path.constData());
 }
 
 class FloorWindow : public QWidget {
