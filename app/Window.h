@@ -39,7 +39,6 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QWidget* focusSinkWidget() const override;
     bool closing() const override { return closing_; }
     QWidget* dialogParent() override { return this; }
-    QScrollBar* focusSinkBar() const { return vScroll_; }
     // What the focus sink reads to assistive technology: what the last
     // input changed, ending with the current line; the caret stands where
     // the edit line's cursor does.
@@ -58,7 +57,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
   private:
     void buildLabels();
     void buildKeypad();
-    void keyPressed(int key, const QString& text);
+    void keyPressed(int key, const QString& text, Qt::KeyboardModifiers held);
     template <class Call> void dispatch(Call&& call, bool announce = true);
     // Brings the words that assistive technology reads up to date with the
     // state record; a non-empty announcement becomes the focus sink's text

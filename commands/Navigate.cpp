@@ -47,6 +47,11 @@ void CommitLine(State& s) {
     SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
 }
 
+bool LineCommitted(State& s) {
+    CommitLine(s);
+    return s.ErrFlag != FlagSet;
+}
+
 void StepDown(State& s) {
     ++s.CurLine;
     if (s.CurLine > s.TopLine + LastRow) {
@@ -58,6 +63,19 @@ void StepDown(State& s) {
     }
 }
 
+bool CommitAndStepDown(State& s) {
+    // Line 99 is the last line the tape can hold: there is nowhere to go, and
+    // a line typed there is stored by moving up instead.
+    if (s.CurLine == LastTapeLine) {
+        ErrorBeep(s);
+        return false;
+    }
+    if (!LineCommitted(s))
+        return false;
+    StepDown(s);
+    return true;
+}
+
 void LineDown(State& s) {
     // During a readback the down keys only ask it to stop.
     if (s.Speaking == FlagSet) {
@@ -66,16 +84,8 @@ void LineDown(State& s) {
     }
     if (OnNewLine(s) && EditEmpty(s))
         return;
-    // Line 99 is the last line the tape can hold: there is nowhere to go, and
-    // a line typed there is stored by moving up instead.
-    if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+    if (!CommitAndStepDown(s))
         return;
-    }
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
-        return;
-    StepDown(s);
     ShowCurrentLine(s);
     if (s.SubMode == FlagSet)
         ShowSubtotal(s);
@@ -84,8 +94,7 @@ void LineDown(State& s) {
 void LineUp(State& s) {
     if (s.CurLine <= 0)
         return;
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
 
     --s.CurLine;
@@ -102,8 +111,7 @@ void LineUp(State& s) {
 }
 
 void PageScroll(State& s, int step) {
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
 
     if (step == -ViewRows) {
@@ -132,8 +140,7 @@ void PageScroll(State& s, int step) {
 void GoHome(State& s) {
     if (s.CurLine <= 0)
         return;
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
     setView(s, 0, 0);
     RedrawTape(s);
@@ -149,8 +156,7 @@ void GoEnd(State& s) {
             LineDown(s);
         return;
     }
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
 
     // The end line goes to the bottom row, so the most lines above it show.

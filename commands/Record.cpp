@@ -47,22 +47,21 @@ std::string timeStamp(const std::tm& t) {
 // name of its own; one that cannot be moved is not replaced. The notice of
 // where it went comes once the tape is written.
 void recordFile(State& s) {
-    std::optional<std::string> kept;
+    MoveResult kept;
     if (s.fileNotReadWhole) {
-        int error = 0;
-        kept = KeepAside(s.StatePath, timeStamp(s.platform->localTime()), &error);
-        if (!kept && error != ENOENT) {
+        kept = KeepAside(s.StatePath, timeStamp(s.platform->localTime()));
+        if (!kept.ok() && kept.error != ENOENT) {
             ErrorBeep(s);
             s.platform->notify("The tape could not be recorded: the file there could not be "
                                "read whole and could not be kept aside (" +
-                               reason(error) + ")\n" + s.StatePath);
+                               reason(kept.error) + ")\n" + s.StatePath);
             return;
         }
         s.fileNotReadWhole = false;
     }
     SaveState(s);
-    if (kept)
-        s.platform->notify("The tape file could not be read whole; it was kept as\n" + *kept);
+    if (!kept.path.empty())
+        s.platform->notify("The tape file could not be read whole; it was kept as\n" + kept.path);
 }
 
 } // namespace
@@ -110,10 +109,11 @@ void SaveState(State& s) {
     file.total = s.GrandTotal;
     std::string dataDir = s.platform->userDataDir();
     bool inDataDir = !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
-    int error = 0;
-    if (!WriteStateFile(s.StatePath, file, inDataDir, &error)) {
+    FileResult written = WriteStateFile(s.StatePath, file, inDataDir);
+    if (!written.ok()) {
         ErrorBeep(s);
-        s.platform->notify("The tape could not be recorded: " + reason(error) + "\n" + s.StatePath);
+        s.platform->notify("The tape could not be recorded: " + reason(written.error) + "\n" +
+                           s.StatePath);
     }
 }
 
@@ -124,16 +124,9 @@ void RecordTape(State& s) {
         recordFile(s);
         return;
     }
-    if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+    // Record on a line is Enter followed by the save.
+    if (!CommitAndStepDown(s))
         return;
-    }
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
-        return;
-
-    // The same step down as Enter takes after its commit.
-    StepDown(s);
     recordFile(s);
     ShowCurrentLine(s);
 }

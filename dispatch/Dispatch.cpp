@@ -92,7 +92,8 @@ void OnLoad(State& s, const Operations& ops) {
     s.platform->pumpEvents();
 }
 
-void OnKeyDown(State& s, int keyCode, const Operations& ops) {
+void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
+    static_cast<void>(modifiers);
     switch (keyCode) {
     case Vk::PageUp:
         if (idle(s) && s.CurLine != 0)
@@ -143,7 +144,7 @@ void OnKeyDown(State& s, int keyCode, const Operations& ops) {
 }
 
 void OnKeyPress(State& s, int c, const Operations& ops) {
-    if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == ' ' || c == '.') {
+    if (IsLineCharacter(c)) {
         if (idle(s))
             ops.KeyChar(s, c);
         return;
@@ -164,11 +165,11 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
         if (idle(s))
             ops.KeyPercent(s);
         break;
-    case 13:
+    case Chr::Enter:
     case '=':
         ops.LineDown(s);
         break;
-    case 8:
+    case Chr::Backspace:
         if (idle(s))
             ops.Backspace(s);
         break;
@@ -202,15 +203,23 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
     }
 }
 
+void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
+    OnKeyDown(s, keyCode, modifiers, ops);
+    if (keyCode == Vk::Escape)
+        OnClick(s, Button::BtnAc, 0, ops);
+    else if (charCode != 0)
+        OnKeyPress(s, charCode, ops);
+}
+
 void OnClick(State& s, Button button, int index, const Operations& ops) {
     s.platform->focusSink();
     switch (button) {
     case Button::BtnNum:
-        if (idle(s) && (index == '.' || (index >= '0' && index <= '9')))
+        if (idle(s) && IsNumberKey(index))
             ops.KeyChar(s, index);
         break;
     case Button::BtnOp:
-        if (idle(s) && (index == '*' || index == '+' || index == '-' || index == '/'))
+        if (idle(s) && IsOperatorKey(index))
             operatorRule(ops, s, index);
         break;
     case Button::BtnAc:

@@ -83,12 +83,7 @@ bool syncDirectory(const std::string& dir) {
 
 } // namespace
 
-bool ReplaceFile(const std::string& linkedPath, const std::string& content, int* error) {
-    auto fail = [error](int err) {
-        if (error != nullptr)
-            *error = err;
-        return false;
-    };
+FileResult ReplaceFile(const std::string& linkedPath, const std::string& content) {
     std::string path = replacedPath(linkedPath);
     std::string pattern = path + ".XXXXXX";
     std::vector<char> tempName(pattern.begin(), pattern.end());
@@ -96,7 +91,7 @@ bool ReplaceFile(const std::string& linkedPath, const std::string& content, int*
     mode_t mode = fileMode(path);
     int fd = mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
-        return fail(errno);
+        return {errno};
     bool ok = writeAll(fd, content) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
     int err = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
@@ -109,9 +104,11 @@ bool ReplaceFile(const std::string& linkedPath, const std::string& content, int*
     }
     if (!ok) {
         unlink(tempName.data());
-        return fail(err);
+        return {err};
     }
     // The new file is in place now; a directory that cannot be synced still
     // means the rename may not survive a crash, which the user should hear.
-    return syncDirectory(directoryOf(path)) || fail(errno);
+    if (!syncDirectory(directoryOf(path)))
+        return {errno};
+    return {};
 }

@@ -42,16 +42,13 @@ std::string KeptName(const std::string& path, const std::string& stamp, int atte
     return name + extension;
 }
 
-std::optional<std::string> KeepAside(const std::string& path, const std::string& stamp,
-                                     int* error) {
+MoveResult KeepAside(const std::string& path, const std::string& stamp) {
     int err = EEXIST;
     for (int attempt = 1; attempt <= MaxAttempts && err == EEXIST; ++attempt) {
         std::string target = KeptName(path, stamp, attempt);
         err = renameNoReplace(path, target);
         if (err == 0)
-            return target;
+            return {target, 0};
     }
-    if (error != nullptr)
-        *error = err;
-    return std::nullopt;
+    return {"", err};
 }

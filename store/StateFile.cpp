@@ -222,19 +222,16 @@ std::string FormatStateFile(const StateFileContent& content) {
     return text;
 }
 
-bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder,
-                    int* error) {
+FileResult WriteStateFile(const std::string& path, const StateFileContent& content,
+                          bool makeFolder) {
     if (makeFolder) {
         // The folder's own failure says more than the missing folder would.
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        if (ec) {
-            if (error != nullptr)
-                *error = ec.value();
-            return false;
-        }
+        if (ec)
+            return {ec.value()};
     }
-    return ReplaceFile(path, FormatStateFile(content), error);
+    return ReplaceFile(path, FormatStateFile(content));
 }
 
 StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "store/FileResult.h"
 #include "store/TaxRate.h"
 #include "tape/Amount.h"
 
@@ -61,10 +62,10 @@ extern ReadCall StoreReadCall;
 std::string FormatStateFile(const StateFileContent& content);
 // Replaces the file at `path` with the content, keeping the old file whole
 // when that fails; `makeFolder` first creates the folder it goes in, as the
-// user's data folder may not exist yet. False on failure, with the errno of
-// the call that failed in `error` when given.
-bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder,
-                    int* error = nullptr);
+// user's data folder may not exist yet. On failure the result holds the
+// errno of the call that failed.
+FileResult WriteStateFile(const std::string& path, const StateFileContent& content,
+                          bool makeFolder);
 
 // Whether a path exists and allows a mode of access(2) (F_OK, R_OK, W_OK).
 using PathCheck = std::function<bool(const std::string& path, int mode)>;
