@@ -87,44 +87,44 @@ bool onlyEmptyLinesLeft(LineReader& file) {
     return true;
 }
 
-// The whole file, or as much as could be read; `status` says which.
-std::string readFile(const std::string& path, FileStatus& status) {
-    std::string bytes;
+} // namespace
+
+FileBytes ReadFileBytes(const std::string& path) {
+    FileBytes file;
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        status = errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
-        return bytes;
+        file.status =
+            errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+        return file;
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        status = FileStatus::Unreadable;
-        return bytes;
+        file.status = FileStatus::Unreadable;
+        return file;
     }
-    status = FileStatus::Whole;
+    file.status = FileStatus::Whole;
     char buf[8192];
     for (;;) {
         ssize_t n = StoreReadCall(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            status = FileStatus::Damaged;
+            file.status = FileStatus::Damaged;
             break;
         }
         if (n == 0)
             break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-        if (bytes.size() > MaxStateFileBytes) {
-            bytes.resize(MaxStateFileBytes);
-            status = FileStatus::Damaged;
+        file.bytes.append(buf, static_cast<std::size_t>(n));
+        if (file.bytes.size() > MaxStateFileBytes) {
+            file.bytes.resize(MaxStateFileBytes);
+            file.status = FileStatus::Damaged;
             break;
         }
     }
     close(fd);
-    return bytes;
+    return file;
 }
-
-} // namespace
 
 StateFileContent ParseStateFile(std::string_view bytes) {
     StateFileContent content;
@@ -189,18 +189,20 @@ StateFileContent ParseStateFile(std::string_view bytes) {
     return content;
 }
 
-StateFileContent ReadStateFile(const std::string& path) {
-    FileStatus status = FileStatus::Missing;
-    std::string bytes = readFile(path, status);
-    if (status == FileStatus::Missing || status == FileStatus::Unreadable) {
+StateFileContent StateFileFromBytes(const FileBytes& file) {
+    if (file.status == FileStatus::Missing || file.status == FileStatus::Unreadable) {
         StateFileContent content;
-        content.status = status;
+        content.status = file.status;
         return content;
     }
-    StateFileContent content = ParseStateFile(bytes);
-    if (status == FileStatus::Damaged)
+    StateFileContent content = ParseStateFile(file.bytes);
+    if (file.status == FileStatus::Damaged)
         content.status = FileStatus::Damaged;
     return content;
+}
+
+StateFileContent ReadStateFile(const std::string& path) {
+    return StateFileFromBytes(ReadFileBytes(path));
 }
 
 std::string FormatStateFile(const StateFileContent& content) {

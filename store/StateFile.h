@@ -43,14 +43,24 @@ struct StateFileContent {
     FileStatus status = FileStatus::Missing;
 };
 
+// A file's bytes as they stand on disk, as far as they could be read.
+struct FileBytes {
+    FileStatus status = FileStatus::Missing; // Whole when read to its end
+    std::string bytes;
+};
+// Only a regular file is read, without blocking, and at most
+// MaxStateFileBytes of it.
+FileBytes ReadFileBytes(const std::string& path);
+
 // Reads the file as far as it reads soundly: a tape line is taken only with
 // both its fields whole and sound, so a file that ends early or goes wrong
 // keeps the lines before the fault, with their sum as the total.
 // The status is Whole or Damaged.
 StateFileContent ParseStateFile(std::string_view bytes);
-// ParseStateFile of the file at `path`; the defaults when there is none or
-// it cannot be read. Only a regular file is read, without blocking, and at
-// most MaxStateFileBytes of it.
+// ParseStateFile of a file's bytes; the defaults when there is none or it
+// could not be read, and Damaged when it could not be read to its end.
+StateFileContent StateFileFromBytes(const FileBytes& file);
+// StateFileFromBytes(ReadFileBytes(path)).
 StateFileContent ReadStateFile(const std::string& path);
 
 // The call that reads the state file, in the shape of read(2). Tests swap it
