@@ -367,6 +367,15 @@ void Window::load() {
     updateAccessibleTexts(CurrentLineReading(state_));
 }
 
+void Window::bringToFront() {
+    if (closing_)
+        return;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 template <class Call> void Window::dispatch(Call&& call, bool announce) {
     if (closing_)
         return;

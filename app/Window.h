@@ -31,6 +31,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
 
     // The window's Load: reads the tape and draws it, then pumps events once.
     void load();
+    // Another start of the program asked for this window: it comes back
+    // from the task bar and to the front.
+    void bringToFront();
 
     State& state() { return state_; }
     Platform& platform() { return platform_; }

@@ -127,6 +127,7 @@ class WindowTest : public QObject {
     void userDataDir();
     void programDirIsTheGivenOne();
 
+    void bringToFrontUnminimizes();
     void closeWhenIdleFinishesAtOnce();
     void closeDuringReadbackWaitsForIt();
     void typingThroughTheDesktopShowsTheEditLine();
@@ -782,6 +783,18 @@ void WindowTest::programDirIsTheGivenOne() {
     QCOMPARE(QString::fromStdString(window_->platform().programDir()), dir_->path());
     Window other(dir_->path() + "/");
     QCOMPARE(QString::fromStdString(other.platform().programDir()), dir_->path());
+}
+
+// A second start asks for the window: a minimized one comes back, and the
+// tape in it is untouched.
+void WindowTest::bringToFrontUnminimizes() {
+    window_->show();
+    window_->setWindowState(Qt::WindowMinimized);
+    QVERIFY(window_->isMinimized());
+    window_->bringToFront();
+    QVERIFY(!window_->isMinimized());
+    QVERIFY(window_->isVisible());
+    QVERIFY(calls_.isEmpty());
 }
 
 void WindowTest::closeWhenIdleFinishesAtOnce() {
