@@ -48,6 +48,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QString spokenLine() const override { return spokenLine_; }
     int spokenCaret() const override { return spokenCaret_; }
     void noteRefusal() override { ++refusals_; }
+    void markRowNote(int row, const QString& note) override;
+    // Whether view row `row` shows the mark of a line with a note.
+    bool rowNoteMarked(int row) const;
 
   signals:
     // The window is closed and no operation is running any more: time to quit.

@@ -133,9 +133,11 @@ void LoadState(State& s) {
     s.TaxRate = TaxRateFromPercent(s.taxPercent);
     s.ConfirmMode = file.confirmMode;
     s.LastLine = static_cast<std::int16_t>(static_cast<int>(file.lines.size()) - 1);
-    for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        s.TapeExpr[i] = file.lines[i].expr;
-        s.TapeValue[i] = file.lines[i].value;
+    for (std::size_t i = 0; i < TapeSize; ++i) {
+        const bool loaded = i < file.lines.size();
+        s.TapeExpr[i] = loaded ? file.lines[i].expr : "";
+        s.TapeValue[i] = loaded ? file.lines[i].value : 0;
+        s.TapeNote[i] = loaded ? file.lines[i].note : "";
     }
     s.GrandTotal = file.lines.empty() ? 0 : file.total;
     s.TopLine = 0;
@@ -153,13 +155,18 @@ void LoadState(State& s) {
         s.platform->notify(loadedShortNotice(s, file.status));
 }
 
-void SaveState(State& s) {
+StateFileContent RecordedContent(const State& s) {
     StateFileContent file;
     file.taxPercent = percentToWrite(s);
     file.confirmMode = s.ConfirmMode;
     for (int i = 0; i <= s.LastLine; ++i)
-        file.lines.push_back({s.TapeExpr[i], s.TapeValue[i]});
+        file.lines.push_back({s.TapeExpr[i], s.TapeValue[i], s.TapeNote[i]});
     file.total = s.GrandTotal;
+    return file;
+}
+
+void SaveState(State& s) {
+    StateFileContent file = RecordedContent(s);
     std::string dataDir = s.platform->userDataDir();
     bool inDataDir = !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
     FileResult written = WriteStateFile(s.StatePath, file, inDataDir);
@@ -196,6 +203,8 @@ void ClearTape(State& s) {
     s.LastLine = -1;
     s.TopLine = 0;
     s.CurLine = 0;
+    for (std::string& note : s.TapeNote)
+        note.clear();
     for (int r = 1; r < ViewRows; ++r) {
         SetLabel(s, Label::EqaWin, r, "");
         SetLabel(s, Label::AnsWin, r, BlankAnswer);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "store/AtomicFile.h"
+#include "tape/Note.h"
 #include "tape/Tape.h"
 
 ReadCall StoreReadCall = ::read;
@@ -84,6 +85,44 @@ bool onlyEmptyLinesLeft(LineReader& file) {
     while (auto line = file.next())
         if (line->overlong || !line->text.empty())
             return false;
+    return true;
+}
+
+constexpr std::string_view NotePrefix = "note ";
+
+// Reads 'note K: TEXT' into the line numbered K from 1; false for a line
+// that is no such note. Each note names a later line than the one before.
+bool readNote(const FileLine& line, std::vector<TapeLine>& lines, std::size_t& nextLine) {
+    if (line.overlong || !line.ended || line.text.rfind(NotePrefix, 0) != 0)
+        return false;
+    const std::size_t colon = line.text.find(": ", NotePrefix.size());
+    if (colon == std::string::npos)
+        return false;
+    auto number = ParseAmount(
+        std::string_view(line.text).substr(NotePrefix.size(), colon - NotePrefix.size()));
+    if (!number || *number % AmountScale != 0)
+        return false;
+    const Amount k = *number / AmountScale;
+    if (k < static_cast<Amount>(nextLine) + 1 || k > static_cast<Amount>(lines.size()))
+        return false;
+    const std::string text = line.text.substr(colon + 2);
+    if (text.empty() || CleanNote(text) != text)
+        return false;
+    lines[static_cast<std::size_t>(k - 1)].note = text;
+    nextLine = static_cast<std::size_t>(k);
+    return true;
+}
+
+// The notes after the total, up to the first line that is none; empty lines
+// may stand between them. Whole when nothing else follows.
+bool readNotes(LineReader& file, std::vector<TapeLine>& lines) {
+    std::size_t nextLine = 0;
+    while (auto line = file.next()) {
+        if (!line->overlong && line->text.empty())
+            continue;
+        if (!readNote(*line, lines, nextLine))
+            return false;
+    }
     return true;
 }
 
@@ -172,7 +211,7 @@ StateFileContent ParseStateFile(std::string_view bytes) {
             break;
         if (*expr == "0" && *value != 0)
             break; // "0" marks a blank line, which holds nothing
-        content.lines.push_back({*expr, *value});
+        content.lines.push_back({*expr, *value, ""});
         content.total += *value;
     }
     // The total as recorded stands even where it differs from the lines; it
@@ -184,7 +223,7 @@ StateFileContent ParseStateFile(std::string_view bytes) {
     if (!total)
         return content;
     content.total = *total;
-    if (settingsSound && last->ended && onlyEmptyLinesLeft(file))
+    if (settingsSound && last->ended && readNotes(file, content.lines))
         content.status = FileStatus::Whole;
     return content;
 }
@@ -220,6 +259,10 @@ std::string FormatStateFile(const StateFileContent& content) {
             line(AmountText(l.value));
         }
         line(AmountText(content.total));
+        for (std::size_t i = 0; i < content.lines.size(); ++i)
+            if (!content.lines[i].note.empty())
+                line(std::string(NotePrefix) + std::to_string(i + 1) + ": " +
+                     content.lines[i].note);
     }
     return text;
 }

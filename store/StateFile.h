@@ -20,6 +20,7 @@ inline constexpr std::string_view DefaultConfirmMode = "1";
 struct TapeLine {
     std::string expr;
     Amount value = 0;
+    std::string note; // "" for none
 };
 
 // How far a state file was read.
@@ -69,6 +70,9 @@ using ReadCall = ssize_t (*)(int fd, void* data, std::size_t size);
 extern ReadCall StoreReadCall;
 
 // The file's text, each line ended by CR LF; no total line for an empty tape.
+// The notes follow the total, one line each ('note 3: fuel', with the line
+// number as the user counts it), where a reader that takes the fields in
+// their order stops before them; a tape without notes has no such lines.
 std::string FormatStateFile(const StateFileContent& content);
 // Replaces the file at `path` with the content, keeping the old file whole
 // when that fails; `makeFolder` first creates the folder it goes in, as the

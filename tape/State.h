@@ -28,6 +28,8 @@ struct State {
     std::string EditText;
     std::array<std::string, TapeSize> TapeExpr;
     std::array<Amount, TapeSize> TapeValue{};
+    // The note of each stored line, "" for none; it moves with its line.
+    std::array<std::string, TapeSize> TapeNote;
     Amount LineValue = 0;
     std::string TaxRate;
     std::string ConfirmMode;

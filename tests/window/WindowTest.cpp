@@ -877,7 +877,8 @@ void WindowTest::printTapeNeedsNoDisplay_data() {
                           << QByteArray("  1 12*3                            36\n"
                                         "    Total                           36\n");
     QTest::newRow("csv") << QStringList{"--csv", "--print-tape"}
-                         << QByteArray("line,expression,amount\r\n1,12*3,36\r\ntotal,,36\r\n");
+                         << QByteArray(
+                                "line,expression,amount,note\r\n1,12*3,36,\r\ntotal,,36,\r\n");
 }
 
 // The program prints the tape in its user's data folder and ends without a
