@@ -127,8 +127,11 @@ bool QtPlatform::canAccess(const std::string& path, int mode) {
 }
 
 std::tm QtPlatform::localTime() {
-    std::time_t now = std::time(nullptr);
+    return localTimeAt(std::time(nullptr));
+}
+
+std::tm QtPlatform::localTimeAt(std::time_t when) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&when, &local);
     return local;
 }

@@ -50,6 +50,7 @@ class QtPlatform : public Platform {
     std::string userDataDir() override;
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override;
+    std::tm localTimeAt(std::time_t when) override;
 
   private:
     WindowParts& window_;

@@ -1,6 +1,6 @@
 #include "commands/Export.h"
 
-#include "commands/Record.h"
+#include "commands/TapeContent.h"
 #include "store/TapeListing.h"
 
 void CopyTape(State& s) {

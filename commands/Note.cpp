@@ -1,5 +1,6 @@
 #include "commands/Note.h"
 
+#include "commands/Undo.h"
 #include "tape/Display.h"
 #include "tape/Note.h"
 #include "tape/Sound.h"
@@ -14,6 +15,10 @@ void NoteLine(State& s) {
                                       s.TapeNote[line]);
     if (!answer)
         return;
-    s.TapeNote[line] = CleanNote(*answer);
+    std::string note = CleanNote(*answer);
+    if (note == s.TapeNote[line])
+        return;
+    BeforeTapeChange(s);
+    s.TapeNote[line] = std::move(note);
     s.platform->setRowNote(CurrentRow(s), s.TapeNote[line]);
 }

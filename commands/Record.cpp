@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "commands/Navigate.h"
+#include "commands/TapeContent.h"
+#include "commands/Undo.h"
 #include "store/AtomicFile.h"
 #include "store/KeepAside.h"
 #include "store/StateFile.h"
@@ -13,14 +15,6 @@
 #include "tape/Sound.h"
 
 namespace {
-
-// Record writes the percent back as it was read, so that '7.9' stays '7.9'
-// instead of picking up the noise of a round trip through single precision.
-std::string percentToWrite(const State& s) {
-    if (!s.taxPercent.empty() && TaxRateFromPercent(s.taxPercent) == s.TaxRate)
-        return s.taxPercent;
-    return PercentFromTaxRate(s.TaxRate);
-}
 
 bool asksBeforeRecord(const State& s) {
     return s.ConfirmMode != "0" && s.ConfirmMode != "1";
@@ -155,16 +149,6 @@ void LoadState(State& s) {
         s.platform->notify(loadedShortNotice(s, file.status));
 }
 
-StateFileContent RecordedContent(const State& s) {
-    StateFileContent file;
-    file.taxPercent = percentToWrite(s);
-    file.confirmMode = s.ConfirmMode;
-    for (int i = 0; i <= s.LastLine; ++i)
-        file.lines.push_back({s.TapeExpr[i], s.TapeValue[i], s.TapeNote[i]});
-    file.total = s.GrandTotal;
-    return file;
-}
-
 void SaveState(State& s) {
     StateFileContent file = RecordedContent(s);
     std::string dataDir = s.platform->userDataDir();
@@ -177,6 +161,7 @@ void SaveState(State& s) {
         return;
     }
     s.fileSeen = FormatStateFile(file);
+    TapeRecorded(s);
 }
 
 void RecordTape(State& s) {
@@ -200,6 +185,7 @@ void ClearTape(State& s) {
         return;
     if (asksBeforeClear(s) && !s.platform->askOkCancel("Clear screen ?"))
         return;
+    BeforeTapeChange(s);
     s.LastLine = -1;
     s.TopLine = 0;
     s.CurLine = 0;

@@ -8,6 +8,7 @@
 #include "commands/Record.h"
 #include "commands/SubtotalMode.h"
 #include "commands/Tax.h"
+#include "commands/Undo.h"
 #include "tape/Sound.h"
 
 const Operations& RealOperations() {
@@ -33,6 +34,8 @@ const Operations& RealOperations() {
         .NoteLine = NoteLine,
         .CopyTape = CopyTape,
         .PrintRoll = PrintRoll,
+        .UndoChange = UndoChange,
+        .RedoChange = RedoChange,
         .KeyChar = KeyChar,
         .KeyOperator = KeyOperator,
         .ChainOperator = ChainOperator,
@@ -103,6 +106,17 @@ bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
             ops.PrintRoll(s);
         return true;
     }
+    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Z')) {
+        if (idle(s))
+            ops.UndoChange(s);
+        return true;
+    }
+    if ((modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('Z')) ||
+        (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Y'))) {
+        if (idle(s))
+            ops.RedoChange(s);
+        return true;
+    }
     return false;
 }
 
@@ -110,10 +124,12 @@ bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
 
 void OnLoad(State& s, const Operations& ops) {
     ops.LoadState(s);
+    OfferUnrecorded(s);
     s.platform->pumpEvents();
 }
 
 void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
+    CommandScope command(s);
     if (chordRule(ops, s, keyCode, modifiers))
         return;
     switch (keyCode) {
@@ -166,6 +182,7 @@ void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
 }
 
 void OnKeyPress(State& s, int c, const Operations& ops) {
+    CommandScope command(s);
     if (IsLineCharacter(c)) {
         if (idle(s))
             ops.KeyChar(s, c);
@@ -231,6 +248,8 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
 }
 
 void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
+    // One key is one command, whatever its two events do.
+    CommandScope command(s);
     OnKeyDown(s, keyCode, modifiers, ops);
     if (keyCode == Vk::Escape)
         OnClick(s, Button::BtnAc, 0, ops);
@@ -239,6 +258,7 @@ void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Opera
 }
 
 void OnClick(State& s, Button button, int index, const Operations& ops) {
+    CommandScope command(s);
     s.platform->focusSink();
     switch (button) {
     case Button::BtnNum:
@@ -297,6 +317,7 @@ void OnClick(State& s, Button button, int index, const Operations& ops) {
 }
 
 void OnMouseUp(State& s, Label label, int row, const Operations& ops) {
+    CommandScope command(s);
     switch (label) {
     case Label::EqaWin:
         if (idle(s) && row >= 0 && row < ViewRows)

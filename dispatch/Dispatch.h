@@ -49,6 +49,8 @@ struct Operations {
     std::function<void(State&)> NoteLine;
     std::function<void(State&)> CopyTape;
     std::function<void(State&)> PrintRoll;
+    std::function<void(State&)> UndoChange;
+    std::function<void(State&)> RedoChange;
     std::function<void(State&, int)> KeyChar;
     std::function<void(State&, int)> KeyOperator;
     std::function<void(State&, int)> ChainOperator;

@@ -190,7 +190,7 @@ bool OwnerCannotWrite(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
-FileResult ReplaceFile(const std::string& linkedPath, const std::string& content) {
+FileResult ReplaceFile(const std::string& linkedPath, const std::string& content, bool toDisk) {
     std::string path = FileBehindLinks(linkedPath);
     const std::string dir = directoryOf(path);
     FolderLock folder(dir);
@@ -207,7 +207,7 @@ FileResult ReplaceFile(const std::string& linkedPath, const std::string& content
     if (fd < 0)
         return {errno};
     bool ok = writeAll(fd, content) && fchmod(fd, mode) == 0 && !stepFails(ReplaceStep::Written) &&
-              fsync(fd) == 0 && !stepFails(ReplaceStep::Synced);
+              (!toDisk || fsync(fd) == 0) && !stepFails(ReplaceStep::Synced);
     int err = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -224,7 +224,7 @@ FileResult ReplaceFile(const std::string& linkedPath, const std::string& content
     // The new file is in place: the tape is recorded. A folder that then
     // fails to sync cannot take that back, and a later replace syncs again.
     StoreStepCall(ReplaceStep::Renamed);
-    if (!stepFails(ReplaceStep::FolderSync))
+    if (toDisk && !stepFails(ReplaceStep::FolderSync))
         syncDirectory(dir);
     return {};
 }

@@ -17,7 +17,9 @@
 // file is in place the replace has succeeded, even should the folder then
 // fail to sync. Temporary files that an interrupted replace left beside the
 // file are removed first, while no other replace of that folder runs.
-FileResult ReplaceFile(const std::string& path, const std::string& content);
+// Without `toDisk` nothing waits for the disk: the old file or the new one
+// still survives the program's end, however it ends, but not the machine's.
+FileResult ReplaceFile(const std::string& path, const std::string& content, bool toDisk = true);
 
 // The file a replace of `path` writes: the end of its symbolic links when
 // that is a regular file or nothing yet, otherwise `path` itself.

@@ -279,6 +279,33 @@ FileResult WriteStateFile(const std::string& path, const StateFileContent& conte
     return ReplaceFile(path, FormatStateFile(content));
 }
 
+std::string UnrecordedPath(const std::string& statePath) {
+    const std::size_t slash = statePath.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = statePath.rfind('.');
+    if (dot == std::string::npos || dot < nameStart)
+        return statePath + ".unrecorded";
+    return statePath.substr(0, dot) + ".unrecorded" + statePath.substr(dot);
+}
+
+FileResult WriteUnrecordedFile(const std::string& path, const StateFileContent& content,
+                               bool makeFolder) {
+    if (makeFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        if (ec)
+            return {ec.value()};
+    }
+    return ReplaceFile(path, FormatStateFile(content), false);
+}
+
+std::optional<std::time_t> ModifiedAt(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return st.st_mtime;
+}
+
 StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,
                               const PathCheck& canAccess) {
     std::string besideProgram = programDir + "/" + std::string(StateFileName);

@@ -3,7 +3,9 @@
 // plain data and never draws, asks or sounds anything.
 #pragma once
 
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -80,6 +82,17 @@ std::string FormatStateFile(const StateFileContent& content);
 // errno of the call that failed.
 FileResult WriteStateFile(const std::string& path, const StateFileContent& content,
                           bool makeFolder);
+
+// The file beside the tape file that holds the tape as it stood after its
+// latest change, until a Record: 'Pennyr20.unrecorded.txt'.
+std::string UnrecordedPath(const std::string& statePath);
+// Writes the tape there in the state file's form, replacing the file whole
+// but not waiting for the disk: it keeps what was typed when the window is
+// closed or killed, which Record alone would lose.
+FileResult WriteUnrecordedFile(const std::string& path, const StateFileContent& content,
+                               bool makeFolder);
+// When the file at `path` was last written, or nothing when there is none.
+std::optional<std::time_t> ModifiedAt(const std::string& path);
 
 // Whether a path exists and allows a mode of access(2) (F_OK, R_OK, W_OK).
 using PathCheck = std::function<bool(const std::string& path, int mode)>;

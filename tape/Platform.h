@@ -59,4 +59,6 @@ class Platform {
     // The local wall-clock time, for names the user reads: the name a
     // damaged tape file is kept under.
     virtual std::tm localTime() = 0;
+    // The local wall-clock time of a moment, for the times the user is told.
+    virtual std::tm localTimeAt(std::time_t when) = 0;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tape/Amount.h"
+#include "tape/History.h"
 #include "tape/Platform.h"
 #include "tape/Tape.h"
 
@@ -64,6 +65,9 @@ struct State {
     // The tax percent as the state file gave it (or the default one), so that
     // Record writes back what was read rather than a single-precision echo.
     std::string taxPercent;
+
+    // Undo and redo, and the tape as last recorded.
+    History history;
 
     Platform* platform = nullptr;
 

@@ -29,6 +29,8 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.NoteLine = one("NoteLine");
     ops.CopyTape = one("CopyTape");
     ops.PrintRoll = one("PrintRoll");
+    ops.UndoChange = one("UndoChange");
+    ops.RedoChange = one("RedoChange");
     ops.KeyChar = withArg("KeyChar");
     ops.KeyOperator = withArg("KeyOperator");
     ops.ChainOperator = withArg("ChainOperator");

@@ -229,7 +229,11 @@ TEST(ReplacedFile, AReadOnlyTapeFileIsNotReplaced) {
         struct stat st {};
         ASSERT_EQ(stat(dir.stateFile().c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, row.after);
-        EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+        // What the refused Record could not write is kept as unrecorded work.
+        std::set<std::string> left{"Pennyr20.txt"};
+        if (row.refused)
+            left.insert("Pennyr20.unrecorded.txt");
+        EXPECT_EQ(Listing(dir.str()), left);
     }
 }
 

@@ -34,6 +34,7 @@ class RecordingPlatform : public Platform {
     std::string userDataDir() override { return ""; }
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override { return clock; }
+    std::tm localTimeAt(std::time_t) override { return clock; }
 
     // Forgets what the last line did; label texts and the clipboard stay.
     void clearLog();

@@ -114,6 +114,8 @@ void AccessibleTest::initTestCase() {
 void AccessibleTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    // Each test's tape, and the unrecorded work it leaves, is its own.
+    qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
     window_ = std::make_unique<Window>(dir_->path());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
