@@ -15,6 +15,7 @@
 
 class QLabel;
 class QScrollBar;
+class TapeLabel;
 
 // The 32 x 32 window icon: a white plus on a green band.
 QImage WindowIconImage();
@@ -58,6 +59,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
   private:
     void buildLabels();
     void buildKeypad();
+    void applyTheme();
     void keyPressed(int key, const QString& text);
     template <class Call> void dispatch(Call&& call, bool announce = true);
     // Brings the words that assistive technology reads up to date with the
@@ -70,10 +72,11 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     State state_;
     Operations ops_;
 
-    std::array<QLabel*, ViewRows> eqaWin_{};
-    std::array<QLabel*, ViewRows> ansWin_{};
-    QLabel* totalWin_ = nullptr;
-    QLabel* totalWin0_ = nullptr;
+    std::array<TapeLabel*, ViewRows> eqaWin_{};
+    std::array<TapeLabel*, ViewRows> ansWin_{};
+    TapeLabel* totalWin_ = nullptr;
+    TapeLabel* totalWin0_ = nullptr;
+    std::array<QWidget*, 2> guides_{};
     QScrollBar* vScroll_ = nullptr;
 
     int depth_ = 0; // dispatcher calls running, nested through the event pump
