@@ -372,6 +372,16 @@ template <class Call> void Window::dispatch(Call&& call, bool announce) {
         updateAccessibleTexts(Announcement(before, state_, refusals_ != refusals));
     if (depth_ == 0 && closing_)
         emit finished();
+    else if (depth_ == 0)
+        replayKeysAfterAnswer();
+}
+
+void Window::replayKeysAfterAnswer() {
+    while (!keysAfterAnswer_.empty() && !closing_) {
+        const TypedKey key = keysAfterAnswer_.front();
+        keysAfterAnswer_.erase(keysAfterAnswer_.begin());
+        keyPressed(key.key, key.text);
+    }
 }
 
 namespace {
@@ -439,8 +449,22 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+    if (!watched->isWidgetType())
         return false;
+    QWidget* target = static_cast<QWidget*>(watched)->window();
+    if (target != this) {
+        // A key typed right after the one that answered a question can still
+        // reach the answered box: on native Wayland the desktop sends it to
+        // the box for as long as the box is there, and both may come in one
+        // read. It was meant for the calculator, and goes to it once the
+        // operation that asked is over.
+        if (type == QEvent::KeyPress && target->parentWidget() == this && !target->isVisible()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            keysAfterAnswer_.push_back({key->key(), key->text()});
+            return true;
+        }
+        return false;
+    }
     if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         keyPressed(key->key(), key->text());

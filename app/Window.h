@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "app/Accessible.h"
 #include "app/QtPlatform.h"
@@ -61,6 +62,10 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void buildKeypad();
     void applyTheme();
     void keyPressed(int key, const QString& text);
+    // The keys that reached a question box after it was answered, in the
+    // order they were typed, for the calculator once the operation that
+    // asked has returned.
+    void replayKeysAfterAnswer();
     template <class Call> void dispatch(Call&& call, bool announce = true);
     // Brings the words that assistive technology reads up to date with the
     // state record; a non-empty announcement becomes the focus sink's text
@@ -79,6 +84,11 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     std::array<QWidget*, 2> guides_{};
     QScrollBar* vScroll_ = nullptr;
 
+    struct TypedKey {
+        int key;
+        QString text;
+    };
+    std::vector<TypedKey> keysAfterAnswer_;
     int depth_ = 0; // dispatcher calls running, nested through the event pump
     int refusals_ = 0;
     QString spokenLine_;

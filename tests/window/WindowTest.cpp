@@ -121,6 +121,8 @@ class WindowTest : public QObject {
     void clipboardCopy();
     void askOkCancel_data();
     void askOkCancel();
+    void keyTypedRightAfterAnsweringReachesTheTape_data();
+    void keyTypedRightAfterAnsweringReachesTheTape();
     void notifyShowsAnOkBox_data();
     void notifyShowsAnOkBox();
     void userDataDir_data();
@@ -697,6 +699,46 @@ void WindowTest::askOkCancel() {
     QCOMPARE(text, QString("Clear screen ?"));
     QVERIFY(okIsDefault);
     QVERIFY(calls_.isEmpty());
+}
+
+void WindowTest::keyTypedRightAfterAnsweringReachesTheTape_data() {
+    QTest::addColumn<int>("answerKey");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return) << "OK";
+    QTest::newRow("Esc") << static_cast<int>(Qt::Key_Escape) << "Cancel";
+}
+
+// On native Wayland a key typed right after the one that answers a question
+// still goes to the box whenever both come in one read, before the box is
+// gone: it reaches the calculator, after the operation that asked, in the
+// order typed. Keys to a box that is still open stay the box's.
+void WindowTest::keyTypedRightAfterAnsweringReachesTheTape() {
+    QFETCH(int, answerKey);
+    QFETCH(QString, answer);
+    QStringList calls;
+    std::unique_ptr<Window> window;
+    const Operations ops = RecordingOperations([&](const std::string& call) {
+        calls << QString::fromStdString(call);
+        if (call != "ClearTape")
+            return;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            QWidget* focus = box->focusWidget();
+            sendKey(focus, Qt::Key_7, Qt::NoModifier, "7");
+            sendKey(focus, answerKey, Qt::NoModifier, "");
+            sendKey(focus, Qt::Key_5, Qt::NoModifier, "5");
+            sendKey(focus, Qt::Key_Plus, Qt::NoModifier, "+");
+        });
+        const bool ok = window->platform().askOkCancel("Clear screen ?");
+        calls << (ok ? "answered OK" : "answered Cancel");
+    });
+    window = std::make_unique<Window>(dir_->path(), ops);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    sendKey(window->focusSinkWidget(), Qt::Key_Escape, Qt::NoModifier, "");
+    QCOMPARE(calls,
+             QStringList({"ClearTape", "answered " + answer, "KeyChar(53)", "KeyOperator(43)"}));
 }
 
 void WindowTest::notifyShowsAnOkBox_data() {
