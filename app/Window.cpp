@@ -447,29 +447,59 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
         applyTheme();
         return false;
     }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return false;
     if (!watched->isWidgetType())
         return false;
     QWidget* target = static_cast<QWidget*>(watched)->window();
+    const bool ourBox = target != this && target->parentWidget() == this;
+    if (type == QEvent::Hide && ourBox && watched == target) {
+        sinceAnswer_.start();
+        pressesSinceAnswer_ = 0;
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    if (target != this && !ourBox)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat() && key->nativeScanCode() != 0) {
+        if (type == QEvent::KeyPress) {
+            held_.insert(key->nativeScanCode());
+            ++pressesSinceAnswer_;
+        } else if (held_.erase(key->nativeScanCode()) == 0 && target == this &&
+                   pressLostAfterAnswer()) {
+            // The release of a key whose press never came: the press went to
+            // the question box after it was gone (below).
+            keysAfterAnswer_.push_back({key->key(), key->text()});
+            if (depth_ == 0)
+                replayKeysAfterAnswer();
+            return true;
+        }
+    }
     if (target != this) {
         // A key typed right after the one that answered a question can still
         // reach the answered box: on native Wayland the desktop sends it to
         // the box for as long as the box is there, and both may come in one
         // read. It was meant for the calculator, and goes to it once the
         // operation that asked is over.
-        if (type == QEvent::KeyPress && target->parentWidget() == this && !target->isVisible()) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress && !target->isVisible()) {
             keysAfterAnswer_.push_back({key->key(), key->text()});
             return true;
         }
         return false;
     }
-    if (type == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress)
         keyPressed(key->key(), key->text());
-    }
     return true;
+}
+
+// On native Wayland the desktop may send a key's press to the question box
+// in the moment after the program has taken the box down and before the
+// desktop has heard of it; the toolkit drops such a press, and only the
+// release comes to the window. Right after an answer, with nothing else typed
+// since, that release stands for the press that was lost, in its place.
+bool Window::pressLostAfterAnswer() const {
+    return sinceAnswer_.isValid() && sinceAnswer_.elapsed() < LostPressWindowMs &&
+           pressesSinceAnswer_ == 0;
 }
 
 void Window::keyPressed(int key, const QString& text) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <set>
 #include <vector>
 
 #include "app/Accessible.h"
@@ -66,6 +68,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // order they were typed, for the calculator once the operation that
     // asked has returned.
     void replayKeysAfterAnswer();
+    bool pressLostAfterAnswer() const;
     template <class Call> void dispatch(Call&& call, bool announce = true);
     // Brings the words that assistive technology reads up to date with the
     // state record; a non-empty announcement becomes the focus sink's text
@@ -89,6 +92,15 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
         QString text;
     };
     std::vector<TypedKey> keysAfterAnswer_;
+    // The keys held down, by their scan codes, and what was typed since the
+    // last question box went away: how a press lost on its way back from the
+    // box is told from a key pressed elsewhere.
+    std::set<quint32> held_;
+    QElapsedTimer sinceAnswer_;
+    int pressesSinceAnswer_ = 0;
+    // A human's key stays down for a tenth of a second or so; the desktop
+    // moves the keyboard back within milliseconds.
+    static constexpr qint64 LostPressWindowMs = 1000;
     int depth_ = 0; // dispatcher calls running, nested through the event pump
     int refusals_ = 0;
     QString spokenLine_;
