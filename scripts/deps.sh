@@ -21,6 +21,8 @@ packages=(
   python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 xdotool
   # The colours under GTK's own theme, as GNOME hands it to Qt.
   qt6-gtk-platformtheme
+  # The window on native Wayland: a headless compositor and a typist for it.
+  sway wtype
   "$@"
 )
 
