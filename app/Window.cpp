@@ -10,9 +10,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "app/Accessible.h"
+#include "app/CaptionBar.h"
 #include "app/Readings.h"
 #include "app/Theme.h"
 
@@ -303,6 +306,8 @@ void Window::applyTheme() {
     }
     paint(totalWin0_, c.window, c.text);
     paint(totalWin_, c.window, c.text);
+    if (caption_ != nullptr)
+        caption_->update();
     for (QWidget* guide : guides_) {
         QPalette guidePal = guide->palette();
         guidePal.setColor(QPalette::Highlight, c.guide);
@@ -435,6 +440,31 @@ void Window::updateAccessibleTexts(const std::string& announcement) {
     QAccessible::updateAccessibility(&caret);
 }
 
+// The window's own title bar above the client area, which keeps its size and
+// everything in it its place: the toolkit's title bar goes, and the window
+// opens again without it.
+void Window::useOwnCaption() {
+    if (caption_ != nullptr || closing_)
+        return;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow())
+            widget->move(widget->pos() + QPoint(0, CaptionBar::Height));
+    }
+    caption_ = new CaptionBar(this);
+    caption_->setGeometry(0, 0, width(), CaptionBar::Height);
+    caption_->show();
+    setFixedSize(width(), height() + CaptionBar::Height);
+    // The title bar's own buttons are on the bar now; a frameless window
+    // with any of their hints would get its frame back.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The toolkit keeps the title bar of a window that is only hidden: the
+    // window is made anew.
+    windowHandle()->destroy();
+    show();
+    vScroll_->setFocus();
+}
+
 // Every key meant for this window comes here before any control sees it, and
 // none goes further: the keys and the scroll bar never act on a key.
 bool Window::eventFilter(QObject* watched, QEvent* event) {
@@ -445,6 +475,14 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     // the theme.
     if (type == QEvent::ApplicationPaletteChange && watched == qApp) {
         applyTheme();
+        return false;
+    }
+    // Where the toolkit draws the title bar it puts a maximize button on it
+    // whatever the window asks; it is known once the window is first shown.
+    if (type == QEvent::Expose && watched == windowHandle() && !captionChecked_) {
+        captionChecked_ = true;
+        if (ToolkitDrawsTitleBar(windowHandle()))
+            QTimer::singleShot(0, this, &Window::useOwnCaption);
         return false;
     }
     if (!watched->isWidgetType())

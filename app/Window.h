@@ -63,6 +63,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void buildLabels();
     void buildKeypad();
     void applyTheme();
+    void useOwnCaption();
     void keyPressed(int key, const QString& text);
     // The keys that reached a question box after it was answered, in the
     // order they were typed, for the calculator once the operation that
@@ -84,6 +85,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     std::array<TapeLabel*, ViewRows> ansWin_{};
     TapeLabel* totalWin_ = nullptr;
     TapeLabel* totalWin0_ = nullptr;
+    QWidget* caption_ = nullptr; // the window's own title bar, where it has one
+    bool captionChecked_ = false;
     std::array<QWidget*, 2> guides_{};
     QScrollBar* vScroll_ = nullptr;
 

@@ -21,8 +21,9 @@ packages=(
   python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 xdotool
   # The colours under GTK's own theme, as GNOME hands it to Qt.
   qt6-gtk-platformtheme
-  # The window on native Wayland: a headless compositor and a typist for it.
-  sway wtype
+  # The window on native Wayland: headless compositors (sway draws the title
+  # bars, weston leaves them to the program) and a typist for them.
+  sway wtype weston
   "$@"
 )
 
