@@ -57,6 +57,16 @@ class TapeLabel : public QLabel {
         update();
     }
 
+    // A line with a note shows a small mark in the top right corner of its
+    // expression cell, as a spreadsheet marks a cell with a comment.
+    void setNoteMark(bool marked) {
+        if (marked == marked_)
+            return;
+        marked_ = marked;
+        update();
+    }
+    bool noteMark() const { return marked_; }
+
   protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -70,11 +80,25 @@ class TapeLabel : public QLabel {
         QPainter painter(this);
         painter.setPen(QPen(border_, 0));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (!marked_)
+            return;
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        const int right = width() - 2; // inside the one-pixel border
+        const QPoint corner[] = {
+            {right - NoteMarkSize + 1, 1}, {right + 1, 1}, {right + 1, NoteMarkSize + 1}};
+        painter.drawPolygon(corner, 3);
     }
 
   private:
+    // The mark's legs in pixels: it stays clear of the 21st character cell's
+    // glyphs, which never reach the top two pixels of the row.
+    static constexpr int NoteMarkSize = 5;
+
     std::function<void()> onMouseUp_;
     QColor border_;
+    bool marked_ = false;
 };
 
 namespace {
@@ -138,8 +162,9 @@ const KeySpec Keypad[] = {
     {"BtnDown", "Dn", Button::BtnDown, 0, {280, 208, 33, 57}, KeyFont::Window},
 };
 
-// The navigation keys by their virtual-key numbers; every other key is left
-// out of the KeyDown stream, which acts on nothing else.
+// The key's virtual-key number: the navigation keys, the letters and digits
+// (for the chords), Enter, Esc, Backspace and the function keys; 0 for any
+// other key.
 int virtualKey(int key) {
     switch (key) {
     case Qt::Key_PageUp:
@@ -162,19 +187,65 @@ int virtualKey(int key) {
         return Vk::Insert;
     case Qt::Key_Delete:
         return Vk::Delete;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Vk::Enter;
+    case Qt::Key_Escape:
+        return Vk::Escape;
+    case Qt::Key_Backspace:
+        return Vk::Backspace;
     default:
-        return 0;
+        break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return Vk::LetterA + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return Vk::Digit0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return Vk::F1 + (key - Qt::Key_F1);
+    return 0;
+}
+
+// The navigation keys type nothing, though the desktop hands Delete a DEL
+// character.
+bool typesNothing(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
     }
 }
 
-// The character a key typed, or 0. The navigation keys type nothing, though
-// the desktop hands Delete a DEL character.
-int typedChar(int key, const QString& text) {
+int modifierBits(Qt::KeyboardModifiers held) {
+    int bits = Mod::None;
+    if (held & Qt::ShiftModifier)
+        bits |= Mod::Shift;
+    if (held & Qt::ControlModifier)
+        bits |= Mod::Ctrl;
+    if (held & Qt::AltModifier)
+        bits |= Mod::Alt;
+    return bits;
+}
+
+// The character a key typed, or 0. A letter or digit held with Ctrl or Alt
+// is a chord, not typing.
+int typedChar(int key, const QString& text, int modifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return 13;
+        return Chr::Enter;
     if (key == Qt::Key_Backspace)
-        return 8;
-    if (virtualKey(key) != 0 || text.isEmpty())
+        return Chr::Backspace;
+    if (typesNothing(key) || text.isEmpty() || (modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
         return 0;
     const char16_t c = text.front().unicode();
     return c < 32 || c == 127 ? 0 : c;
@@ -365,6 +436,27 @@ void Window::load() {
     updateAccessibleTexts(CurrentLineReading(state_));
 }
 
+void Window::markRowNote(int row, const QString& note) {
+    if (row < 0 || row >= ViewRows)
+        return;
+    static_cast<TapeLabel*>(eqaWin_[row])->setNoteMark(!note.isEmpty());
+    eqaWin_[row]->setToolTip(note);
+    ansWin_[row]->setToolTip(note);
+}
+
+bool Window::rowNoteMarked(int row) const {
+    return row >= 0 && row < ViewRows && static_cast<TapeLabel*>(eqaWin_[row])->noteMark();
+}
+
+void Window::bringToFront() {
+    if (closing_)
+        return;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 template <class Call> void Window::dispatch(Call&& call, bool announce) {
     if (closing_)
         return;
@@ -385,7 +477,7 @@ void Window::replayKeysAfterAnswer() {
     while (!keysAfterAnswer_.empty() && !closing_) {
         const TypedKey key = keysAfterAnswer_.front();
         keysAfterAnswer_.erase(keysAfterAnswer_.begin());
-        keyPressed(key.key, key.text);
+        keyPressed(key.key, key.text, key.held);
     }
 }
 
@@ -507,7 +599,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
                    pressLostAfterAnswer()) {
             // The release of a key whose press never came: the press went to
             // the question box after it was gone (below).
-            keysAfterAnswer_.push_back({key->key(), key->text()});
+            keysAfterAnswer_.push_back({key->key(), key->text(), key->modifiers()});
             if (depth_ == 0)
                 replayKeysAfterAnswer();
             return true;
@@ -520,13 +612,13 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
         // read. It was meant for the calculator, and goes to it once the
         // operation that asked is over.
         if (type == QEvent::KeyPress && !target->isVisible()) {
-            keysAfterAnswer_.push_back({key->key(), key->text()});
+            keysAfterAnswer_.push_back({key->key(), key->text(), key->modifiers()});
             return true;
         }
         return false;
     }
     if (type == QEvent::KeyPress)
-        keyPressed(key->key(), key->text());
+        keyPressed(key->key(), key->text(), key->modifiers());
     return true;
 }
 
@@ -540,15 +632,13 @@ bool Window::pressLostAfterAnswer() const {
            pressesSinceAnswer_ == 0;
 }
 
-void Window::keyPressed(int key, const QString& text) {
-    if (key == Qt::Key_Escape) {
-        dispatch([this] { OnClick(state_, Button::BtnAc, 0, ops_); });
+void Window::keyPressed(int key, const QString& text, Qt::KeyboardModifiers held) {
+    const int code = virtualKey(key);
+    const int modifiers = modifierBits(held);
+    const int c = typedChar(key, text, modifiers);
+    if (code == 0 && c == 0)
         return;
-    }
-    if (const int code = virtualKey(key); code != 0)
-        dispatch([this, code] { OnKeyDown(state_, code, ops_); });
-    if (const int c = typedChar(key, text); c != 0)
-        dispatch([this, c] { OnKeyPress(state_, c, ops_); });
+    dispatch([this, code, modifiers, c] { OnKeyStroke(state_, code, modifiers, c, ops_); });
 }
 
 // Nothing is saved on close. A readback that is pumping events when the

@@ -35,6 +35,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
 
     // The window's Load: reads the tape and draws it, then pumps events once.
     void load();
+    // Another start of the program asked for this window: it comes back
+    // from the task bar and to the front.
+    void bringToFront();
 
     State& state() { return state_; }
     Platform& platform() { return platform_; }
@@ -43,13 +46,15 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QWidget* focusSinkWidget() const override;
     bool closing() const override { return closing_; }
     QWidget* dialogParent() override { return this; }
-    QScrollBar* focusSinkBar() const { return vScroll_; }
     // What the focus sink reads to assistive technology: what the last
     // input changed, ending with the current line; the caret stands where
     // the edit line's cursor does.
     QString spokenLine() const override { return spokenLine_; }
     int spokenCaret() const override { return spokenCaret_; }
     void noteRefusal() override { ++refusals_; }
+    void markRowNote(int row, const QString& note) override;
+    // Whether view row `row` shows the mark of a line with a note.
+    bool rowNoteMarked(int row) const;
 
   signals:
     // The window is closed and no operation is running any more: time to quit.
@@ -64,7 +69,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void buildKeypad();
     void applyTheme();
     void useOwnCaption();
-    void keyPressed(int key, const QString& text);
+    void keyPressed(int key, const QString& text, Qt::KeyboardModifiers held);
     // The keys that reached a question box after it was answered, in the
     // order they were typed, for the calculator once the operation that
     // asked has returned.
@@ -93,6 +98,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     struct TypedKey {
         int key;
         QString text;
+        Qt::KeyboardModifiers held;
     };
     std::vector<TypedKey> keysAfterAnswer_;
     // The keys held down, by their scan codes, and what was typed since the

@@ -1,7 +1,9 @@
 #include "dispatch/Dispatch.h"
 
+#include "commands/Export.h"
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
+#include "commands/Note.h"
 #include "commands/Readback.h"
 #include "commands/Record.h"
 #include "commands/SubtotalMode.h"
@@ -28,6 +30,9 @@ const Operations& RealOperations() {
         .ErrorBeep = ErrorBeep,
         .SpeakTape = SpeakTape,
         .SpeakRange = SpeakRange,
+        .NoteLine = NoteLine,
+        .CopyTape = CopyTape,
+        .PrintRoll = PrintRoll,
         .KeyChar = KeyChar,
         .KeyOperator = KeyOperator,
         .ChainOperator = ChainOperator,
@@ -85,6 +90,22 @@ void copyTotal(State& s) {
     s.platform->setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
+// The chords: letters held with Ctrl, which type nothing. The shift state
+// is told apart only here; the navigation keys below ignore it.
+bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
+    if (modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('C')) {
+        if (notSpeaking(s))
+            ops.CopyTape(s);
+        return true;
+    }
+    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('P')) {
+        if (notSpeaking(s))
+            ops.PrintRoll(s);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void OnLoad(State& s, const Operations& ops) {
@@ -92,7 +113,9 @@ void OnLoad(State& s, const Operations& ops) {
     s.platform->pumpEvents();
 }
 
-void OnKeyDown(State& s, int keyCode, const Operations& ops) {
+void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
+    if (chordRule(ops, s, keyCode, modifiers))
+        return;
     switch (keyCode) {
     case Vk::PageUp:
         if (idle(s) && s.CurLine != 0)
@@ -143,7 +166,7 @@ void OnKeyDown(State& s, int keyCode, const Operations& ops) {
 }
 
 void OnKeyPress(State& s, int c, const Operations& ops) {
-    if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == ' ' || c == '.') {
+    if (IsLineCharacter(c)) {
         if (idle(s))
             ops.KeyChar(s, c);
         return;
@@ -164,11 +187,11 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
         if (idle(s))
             ops.KeyPercent(s);
         break;
-    case 13:
+    case Chr::Enter:
     case '=':
         ops.LineDown(s);
         break;
-    case 8:
+    case Chr::Backspace:
         if (idle(s))
             ops.Backspace(s);
         break;
@@ -197,20 +220,33 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
         if (idle(s))
             ops.AddTax(s);
         break;
+    case 'N':
+    case 'n':
+        if (idle(s))
+            ops.NoteLine(s);
+        break;
     default:
         break;
     }
+}
+
+void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
+    OnKeyDown(s, keyCode, modifiers, ops);
+    if (keyCode == Vk::Escape)
+        OnClick(s, Button::BtnAc, 0, ops);
+    else if (charCode != 0)
+        OnKeyPress(s, charCode, ops);
 }
 
 void OnClick(State& s, Button button, int index, const Operations& ops) {
     s.platform->focusSink();
     switch (button) {
     case Button::BtnNum:
-        if (idle(s) && (index == '.' || (index >= '0' && index <= '9')))
+        if (idle(s) && IsNumberKey(index))
             ops.KeyChar(s, index);
         break;
     case Button::BtnOp:
-        if (idle(s) && (index == '*' || index == '+' || index == '-' || index == '/'))
+        if (idle(s) && IsOperatorKey(index))
             operatorRule(ops, s, index);
         break;
     case Button::BtnAc:
