@@ -16,7 +16,10 @@ for tool in sway swaymsg wtype; do
   fi
 done
 
+. "$(dirname "$0")/../private-server.sh"
 work=$(mktemp -d)
+server_work=$work
+trap stop_server EXIT
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
@@ -32,32 +35,16 @@ CONFIG
 
 run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway --config "$work/config" >"$work/sway.log" 2>&1 &
-sway=$!
-stop() {
-  kill "$sway" 2>/dev/null || true
-  wait "$sway" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap stop EXIT
-
-# sway names its socket itself; wait up to ten seconds for it to listen.
+server_pid=$!
+# sway names its sockets itself.
 socket=""
-for _ in $(seq 100); do
+ipc=""
+listening() {
   socket=$(find "$work" -maxdepth 1 -name 'wayland-*' ! -name '*.lock' -printf '%f\n' | head -1)
   ipc=$(find "$work" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
-  [ -n "$socket" ] && [ -n "$ipc" ] && break
-  if ! kill -0 "$sway" 2>/dev/null; then
-    echo "SKIP: sway did not start"
-    cat "$work/sway.log"
-    exit 77
-  fi
-  sleep 0.1
-done
-if [ -z "$socket" ] || [ -z "$ipc" ]; then
-  echo "SKIP: sway did not start within ten seconds"
-  cat "$work/sway.log"
-  exit 77
-fi
+  [ -n "$socket" ] && [ -n "$ipc" ]
+}
+wait_for_server listening sway "$work/sway.log"
 
 status=0
 run WAYLAND_DISPLAY="$socket" SWAYSOCK="$ipc" QT_QPA_PLATFORM=wayland XDG_DATA_HOME="$work/data" \

@@ -10,28 +10,16 @@ if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (scripts/deps.sh installs it)"
   exit 77
 fi
+. "$(dirname "$0")/../private-server.sh"
 work=$(mktemp -d)
+server_work=$work
+trap stop_server EXIT
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-stop() {
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+server_pid=$!
+display_is_known() {
+  [ -s "$work/display" ]
 }
-trap stop EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  if ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "SKIP: Xvfb did not start"
-    cat "$work/xvfb.log"
-    exit 77
-  fi
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "SKIP: Xvfb did not start within ten seconds"
-  exit 77
-fi
+wait_for_server display_is_known Xvfb "$work/xvfb.log"
 mkdir -m 700 "$work/run"
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run"
 status=0
