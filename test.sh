@@ -19,4 +19,9 @@ scripts/build.sh build
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
 scripts/build.sh build-sanitize -DPENNYROW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd build-sanitize && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1 ctest --output-on-failure -j"$(nproc)")
+# Leaks are checked; the few of other libraries that are not counted are in
+# tests/sanitize/lsan.supp, each with its reason.
+(cd build-sanitize &&
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=$PWD/../tests/sanitize/lsan.supp:print_suppressions=0 \
+  ctest --output-on-failure -j"$(nproc)")

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
+
+#include "store/StateFile.h"
 
 std::string OwnProgramDir() {
     std::error_code ec;
@@ -19,4 +22,11 @@ std::string UserDataDirFromEnvironment() {
     if (home == nullptr || home[0] == '\0')
         return "";
     return std::string(home) + "/.local/share/pennyrow";
+}
+
+std::string OwnTapePath() {
+    auto canAccess = [](const std::string& path, int mode) {
+        return access(path.c_str(), mode) == 0;
+    };
+    return LocateStateFile(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess).statePath;
 }

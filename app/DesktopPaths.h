@@ -11,3 +11,7 @@ std::string OwnProgramDir();
 // $XDG_DATA_HOME/pennyrow when that is an absolute path, otherwise
 // $HOME/.local/share/pennyrow; "" when neither is set.
 std::string UserDataDirFromEnvironment();
+
+// The tape file the window of this program records to, found as the
+// window's load finds it.
+std::string OwnTapePath();

@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/DesktopPaths.h"
 #include "app/PrintTape.h"
 #include "app/Window.h"
+#include "app/WindowChannel.h"
 
 namespace {
 
@@ -63,6 +67,15 @@ int runWindow(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // A window that has this tape open already comes to the front instead of
+    // a second one; should two starts race, the one that listens first wins.
+    const std::string channelPath = WindowChannelPath(RuntimeDirFromEnvironment(), OwnTapePath());
+    if (AskWindowToShow(channelPath))
+        return 0;
+    auto channel = std::make_unique<WindowChannel>(channelPath);
+    if (!channel->listening() && AskWindowToShow(channelPath))
+        return 0;
+
     QApplication app(argc, argv);
     // Ties the window to its menu entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PENNYROW_APP_ID));
@@ -75,6 +88,14 @@ int runWindow(int argc, char** argv) {
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    std::unique_ptr<QSocketNotifier> requests;
+    if (channel->listening()) {
+        requests = std::make_unique<QSocketNotifier>(channel->fd(), QSocketNotifier::Read);
+        QObject::connect(requests.get(), &QSocketNotifier::activated, &window, [&channel, &window] {
+            if (channel->takeRequest())
+                window.bringToFront();
+        });
+    }
     window.load();
     return app.exec();
 }

@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format ccache
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-svg-dev
+  # Native Wayland for the window, where the desktop runs Wayland.
+  qt6-wayland
   libgtest-dev
   libsndfile1-dev libpulse-dev
   pulseaudio pulseaudio-utils sox
@@ -17,6 +19,11 @@ packages=(
   # xdotool to give the window the keyboard and type into it.
   xvfb libxcb-cursor0 dbus dbus-bin at-spi2-core
   python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 xdotool
+  # The colours under GTK's own theme, as GNOME hands it to Qt.
+  qt6-gtk-platformtheme
+  # The window on native Wayland: headless compositors (sway draws the title
+  # bars, weston leaves them to the program) and a typist for them.
+  sway wtype weston
   "$@"
 )
 

@@ -105,7 +105,6 @@ class AccessibleTest : public QObject, private WindowFixture {
 };
 
 void AccessibleTest::initTestCase() {
-    QVERIFY(startRun());
     // The bridge comes up once the AT-SPI bus has answered.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
     QAccessible::installUpdateHandler(recordEvent);

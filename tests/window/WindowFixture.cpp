@@ -2,17 +2,11 @@
 
 #include <QtTest>
 
-bool WindowFixture::startRun() {
-    if (!dataHome_.isValid())
-        return false;
-    qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
-    return true;
-}
-
 bool WindowFixture::openWindow(std::optional<Operations> ops) {
     dir_ = std::make_unique<QTemporaryDir>();
     if (!dir_->isValid())
         return false;
+    qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
     window_ =
         ops ? std::make_unique<Window>(dir_->path(), *ops) : std::make_unique<Window>(dir_->path());
     window_->show();

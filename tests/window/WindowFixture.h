@@ -1,8 +1,9 @@
-// What every window test stands on: a fresh program folder for each test, a
-// user's data folder of the run's own, so that no test reads or records the
-// tape of whoever runs them, and the window over them, shown and exposed.
-// A test class takes it as a second base beside QObject and calls it from
-// its initTestCase, init and cleanup slots.
+// What every window test stands on: a fresh program folder for each test
+// with a user's data folder of its own inside, so that no test reads or
+// records the tape of whoever runs them, nor meets the unrecorded work
+// another test left, and the window over them, shown and exposed. A test
+// class takes it as a second base beside QObject and calls it from its init
+// (or the test itself) and cleanup slots.
 #pragma once
 
 #include <QLabel>
@@ -17,9 +18,7 @@
 
 class WindowFixture {
   protected:
-    // For initTestCase: the user's data folder becomes the run's own.
-    bool startRun();
-    // For init: a window over a fresh program folder, with the operations
+    // A window over a fresh program folder, with the operations
     // given or the real ones, shown and exposed.
     bool openWindow(std::optional<Operations> ops = std::nullopt);
     // For cleanup.
@@ -31,7 +30,4 @@ class WindowFixture {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<Window> window_;
-
-  private:
-    QTemporaryDir dataHome_;
 };
