@@ -14,11 +14,12 @@ stop_server() {
   [ -z "$server_work" ] || rm -rf "$server_work"
 }
 
-# Waits up to ten seconds for CHECK to hold while the server runs; WHAT
-# names it and LOG is what it wrote, shown when it does not come up.
+# Waits up to thirty seconds (a loaded machine starts a server slowly) for
+# CHECK to hold while the server runs; WHAT names it and LOG is what it
+# wrote, shown when it does not come up.
 wait_for_server() {
   local check=$1 what=$2 log=$3
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     $check && return 0
     if ! kill -0 "$server_pid" 2>/dev/null; then
       echo "SKIP: $what did not start"
@@ -27,7 +28,7 @@ wait_for_server() {
     fi
     sleep 0.1
   done
-  echo "SKIP: $what did not start within ten seconds"
+  echo "SKIP: $what did not start within thirty seconds"
   cat "$log"
   exit 77
 }

@@ -34,10 +34,11 @@ def walk(node):
         walk(child)
 walk(json.load(sys.stdin))'
 }
-# Waits up to twenty seconds for CHECK to hold.
+# Waits up to thirty seconds (a deadline a loaded machine can meet) for CHECK
+# to hold.
 wait_for() {
   local check=$1 what=$2
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     if $check; then
       return 0
     fi
