@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
@@ -58,6 +59,20 @@ void play(const QByteArray& path) {
     if (auto* floorPlay = reinterpret_cast<void (*)(const char*)>(dlsym(handle, "FloorPlay")))
         floorPlay(path.constData());
 }
+
+// The two dotted guides over the answer column.
+class Guide : public QWidget {
+  public:
+    Guide(QWidget* parent, int x) : QWidget(parent) { setGeometry(x, 8, 1, 129); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        for (int y = 0; y < height(); y += 2)
+            painter.fillRect(0, y, 1, 1, colour);
+    }
+};
 
 class FloorWindow : public QWidget {
   public:
@@ -139,6 +154,9 @@ int main(int argc, char** argv) {
           pixelFont(cells, 16, true));
     label(QRect(184, 120, 137, 17), (tape.size() > 2 ? tape[tape.size() - 2] : QString()) + "   ",
           windowBack, Qt::AlignRight, answerFont);
+
+    new Guide(&window, 247);
+    new Guide(&window, 271);
 
     const QFont small = pixelFont(cells, 12, false);
     const QFont courier = pixelFont({QStringLiteral("Courier"), QStringLiteral("Courier New"),
