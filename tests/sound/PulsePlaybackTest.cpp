@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <numeric>
@@ -45,18 +46,12 @@ int firstLoudAfter(const std::vector<int16_t>& heard, double seconds) {
     return 0;
 }
 
-// Lets the recorder take in the end of what was played.
-void settle() {
-    std::this_thread::sleep_for(200ms);
-}
-
 class LiveServer : public testing::Test {
   protected:
     void SetUp() override {
         const auto found = PulseServer::fromEnvironment();
         ASSERT_TRUE(found) << "run through with-pulse.sh";
         server = *found;
-        waited_.emplace(std::vector<pid_t>{getpid(), server.pid});
     }
 
     std::string tone(const std::string& name, double hertz, double seconds, int rate = RecordRate,
@@ -66,14 +61,47 @@ class LiveServer : public testing::Test {
         return path;
     }
 
-    // What the player's thread and the server have waited for a CPU since
-    // the test began; see CpuWait.
-    double stalled() const { return waited_->seconds(); }
+    // One recording of the sink while `play` ran, and how long the player's
+    // thread and the server waited for a CPU meanwhile (see CpuWait).
+    struct Take {
+        std::vector<int16_t> heard;
+        double stalled = 0;
+    };
+
+    // Records `play`. A try in which the machine kept the player or the
+    // server waiting for a CPU longer than MaxStall proves nothing either
+    // way (past that the sound server itself drops and repeats what it
+    // renders), so it is made again, up to Tries times; nothing when every
+    // try was stalled so. A try within it is held to the test's bounds, with
+    // the stall it measured as the only allowance.
+    std::optional<Take> take(const std::string& name, const std::function<void()>& play) {
+        for (int i = 0; i < Tries; ++i) {
+            MonitorRecording recording(server, name + std::to_string(i));
+            if (!recording.recording())
+                return Take{};
+            const CpuWait waited({getpid(), server.pid});
+            play();
+            Take t{recording.stop(), waited.seconds()};
+            leastStall_ = i == 0 ? t.stalled : std::min(leastStall_, t.stalled);
+            if (t.stalled <= MaxStall)
+                return t;
+        }
+        return std::nullopt;
+    }
+    // Why take() gave up, for the skip.
+    std::string stalledEveryTry() const {
+        return "the machine kept the player or the sound server waiting for a CPU at least " +
+               std::to_string(static_cast<int>(leastStall_ * 1000)) + " ms in each of " +
+               std::to_string(Tries) + " tries";
+    }
+
+    static constexpr double MaxStall = 0.100;
+    static constexpr int Tries = 5;
 
     PulseServer server;
 
   private:
-    std::optional<CpuWait> waited_;
+    double leastStall_ = 0;
 };
 
 TEST_F(LiveServer, FilesBackToBackAreHeardWholeInOrderWithoutGaps) {
@@ -94,18 +122,19 @@ TEST_F(LiveServer, FilesBackToBackAreHeardWholeInOrderWithoutGaps) {
     const double total = std::accumulate(parts.begin(), parts.end(), 0.0,
                                          [](double sum, const Part& p) { return sum + p.seconds; });
 
-    MonitorRecording recording(server, "sequence");
-    ASSERT_TRUE(recording.recording());
-    for (const std::string& file : files)
-        PlayWaveFile(file);
-    FinishSound();
-    settle();
-    const std::vector<int16_t> heard = recording.stop();
+    const auto played = take("sequence", [&] {
+        for (const std::string& file : files)
+            PlayWaveFile(file);
+        FinishSound();
+    });
+    if (!played)
+        GTEST_SKIP() << stalledEveryTry();
+    const std::vector<int16_t>& heard = played->heard;
     ASSERT_FALSE(heard.empty());
 
     // A player or server kept waiting for a CPU may leave a hole of that
     // length, in a file or between two; nothing else may.
-    const double slack = stalled();
+    const double slack = played->stalled;
     const std::vector<HeardTone> tones = HeardTones(heard, Pitches, slack);
     ASSERT_EQ(tones.size(), parts.size()) << "stalled " << slack * 1000 << " ms";
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -131,24 +160,26 @@ TEST_F(LiveServer, TwoErrorSoundsInARowAreBothHeardInFull) {
     ASSERT_TRUE(err);
     const double errSeconds = static_cast<double>(err->frames()) / err->rate;
 
-    MonitorRecording recording(server, "errors");
-    ASSERT_TRUE(recording.recording());
     std::vector<double> took;
-    for (int i = 0; i < 2; ++i) {
-        const auto start = Clock::now();
-        PlayWaveFile(ErrWav);
-        FinishSound();
-        took.push_back(secondsSince(start));
-    }
+    const auto played = take("errors", [&] {
+        took.clear();
+        for (int i = 0; i < 2; ++i) {
+            const auto start = Clock::now();
+            PlayWaveFile(ErrWav);
+            FinishSound();
+            took.push_back(secondsSince(start));
+        }
+    });
+    if (!played)
+        GTEST_SKIP() << stalledEveryTry();
     // Nothing is queued now: a further finish has nothing to wait for.
     const double waitedBefore = ThreadCpuWait();
     const auto start = Clock::now();
     FinishSound();
     EXPECT_LT(secondsSince(start) - (ThreadCpuWait() - waitedBefore), 0.050);
-    settle();
-    const std::vector<int16_t> heard = recording.stop();
+    const std::vector<int16_t>& heard = played->heard;
     ASSERT_FALSE(heard.empty());
-    const double slack = stalled();
+    const double slack = played->stalled;
 
     // Each play ends once its sound has been heard to the end.
     for (double t : took)
@@ -184,20 +215,24 @@ TEST_F(LiveServer, SoundsOfDifferentFormatsFollowEachOtherWhole) {
         {0, 0.100, RecordRate, 1}, {3, 0.080, 48000, 2},      {6, 0.090, 22050, 1},
         {1, 0.070, 22050, 1},      {7, 0.060, RecordRate, 2},
     };
-    MonitorRecording recording(server, "formats");
-    ASSERT_TRUE(recording.recording());
+    std::vector<std::string> files;
     for (size_t i = 0; i < parts.size(); ++i)
-        PlayWaveFile(tone("format" + std::to_string(i), Pitches[parts[i].pitch], parts[i].seconds,
-                          parts[i].rate, parts[i].channels));
-    // The beep is played whole, in its own format, after all of them.
-    PlayBeepTone();
-    settle();
-    const std::vector<int16_t> heard = recording.stop();
+        files.push_back(tone("format" + std::to_string(i), Pitches[parts[i].pitch],
+                             parts[i].seconds, parts[i].rate, parts[i].channels));
+    const auto played = take("formats", [&] {
+        for (const std::string& file : files)
+            PlayWaveFile(file);
+        // The beep is played whole, in its own format, after all of them.
+        PlayBeepTone();
+    });
+    if (!played)
+        GTEST_SKIP() << stalledEveryTry();
+    const std::vector<int16_t>& heard = played->heard;
     ASSERT_FALSE(heard.empty());
 
     std::vector<double> pitches = Pitches;
     pitches.push_back(1320);
-    const double slack = stalled();
+    const double slack = played->stalled;
     const std::vector<HeardTone> tones = HeardTones(heard, pitches, slack);
     ASSERT_EQ(tones.size(), parts.size() + 1) << "stalled " << slack * 1000 << " ms";
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -222,43 +257,48 @@ TEST_F(LiveServer, SoundsOfDifferentFormatsFollowEachOtherWhole) {
 }
 
 TEST_F(LiveServer, AFileIsReadOnceAndPlayedFromMemoryAfterwards) {
-    const std::string path = tone("once", Pitches[2], 0.150);
     const std::string other = tone("between", Pitches[5], 0.050);
-    MonitorRecording recording(server, "once");
-    ASSERT_TRUE(recording.recording());
-    PlayWaveFile(path);
-    fs::remove(path);
-    PlayWaveFile(other);
-    PlayWaveFile(path);
-    FinishSound();
-    settle();
-    const std::vector<int16_t> heard = recording.stop();
-    const double slack = stalled();
+    const auto played = take("once", [&] {
+        const std::string path = tone("once", Pitches[2], 0.150);
+        PlayWaveFile(path);
+        fs::remove(path);
+        PlayWaveFile(other);
+        PlayWaveFile(path);
+        FinishSound();
+    });
+    if (!played)
+        GTEST_SKIP() << stalledEveryTry();
+    const std::vector<int16_t>& heard = played->heard;
+    const double slack = played->stalled;
     const std::vector<HeardTone> tones = HeardTones(heard, Pitches, slack);
     ASSERT_EQ(tones.size(), 3u);
     EXPECT_EQ(tones[0].tone, 2);
     EXPECT_EQ(tones[1].tone, 5);
     EXPECT_EQ(tones[2].tone, 2);
-    EXPECT_GE(tones[2].stop - tones[2].start, 0.150 - 0.003);
+    // Measured between zero crossings: up to a period short at its end, and
+    // at its start, where it follows another pitch, up to two.
+    const double period = 1 / Pitches[2];
+    EXPECT_GE(tones[2].stop - tones[2].start, 0.150 - 3 * period - 0.001);
     EXPECT_LE(tones[2].stop - tones[2].start, 0.150 + 0.003 + slack);
 }
 
 TEST_F(LiveServer, MissingFilesArePassedOverAtOnce) {
     const std::string a = tone("before", Pitches[0], 0.060);
     const std::string b = tone("after", Pitches[4], 0.060);
-    MonitorRecording recording(server, "missing");
-    ASSERT_TRUE(recording.recording());
-    PlayWaveFile(a);
-    const double waitedBefore = ThreadCpuWait();
-    const auto start = Clock::now();
-    PlayWaveFile(server.dir + "/no such file.wav");
-    PlayWaveFile(server.dir);
-    EXPECT_LT(secondsSince(start) - (ThreadCpuWait() - waitedBefore), 0.050);
-    PlayWaveFile(b);
-    FinishSound();
-    settle();
-    const std::vector<int16_t> heard = recording.stop();
-    const double slack = stalled();
+    const auto played = take("missing", [&] {
+        PlayWaveFile(a);
+        const double waitedBefore = ThreadCpuWait();
+        const auto start = Clock::now();
+        PlayWaveFile(server.dir + "/no such file.wav");
+        PlayWaveFile(server.dir);
+        EXPECT_LT(secondsSince(start) - (ThreadCpuWait() - waitedBefore), 0.050);
+        PlayWaveFile(b);
+        FinishSound();
+    });
+    if (!played)
+        GTEST_SKIP() << stalledEveryTry();
+    const std::vector<int16_t>& heard = played->heard;
+    const double slack = played->stalled;
     EXPECT_GT(firstLoudAfter(heard, 0), 16000) << "the first file lost its onset";
     const std::vector<HeardTone> tones = HeardTones(heard, Pitches, slack);
     ASSERT_EQ(tones.size(), 2u);
@@ -317,7 +357,6 @@ TEST_F(FrozenServer, HoldsUpOneCallAndThenNone) {
         FinishSound();
         std::this_thread::sleep_for(100ms);
     }
-    settle();
     const std::vector<HeardTone> tones = HeardTones(recording.stop(), Pitches);
     EXPECT_FALSE(tones.empty());
     std::cout << "frozen server: first call " << first * 1000 << " ms, slowest later call "

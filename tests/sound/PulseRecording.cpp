@@ -53,6 +53,7 @@ MonitorRecording::MonitorRecording(const PulseServer& server, const std::string&
     const char* args[] = {"parecord",          "--device=test.monitor", rate.c_str(),
                           "--channels=1",      "--format=s16le",        "--latency-msec=10",
                           "--file-format=wav", path_.c_str(),           nullptr};
+    launched_ = std::chrono::steady_clock::now();
     if (posix_spawnp(&pid_, "parecord", nullptr, nullptr, const_cast<char**>(args), environ) != 0) {
         pid_ = -1;
         return;
@@ -79,6 +80,21 @@ MonitorRecording::~MonitorRecording() {
 std::vector<int16_t> MonitorRecording::stop() {
     if (pid_ <= 0)
         return {};
+    // Everything played so far is in the file once it holds as much as has
+    // passed since the recorder was started, and a little more: the null
+    // sink renders in real time and its monitor records silence too. A busy
+    // machine only makes the recorder late, so this waits for it rather
+    // than for a fixed time.
+    const auto now = std::chrono::steady_clock::now();
+    const double wanted = std::chrono::duration<double>(now - launched_).count() + 0.050;
+    const auto bytes = static_cast<std::uintmax_t>(44 + wanted * RecordRate * 2);
+    const auto giveUp = now + 10s;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        std::error_code error;
+        if (std::filesystem::file_size(path_, error) >= bytes && !error)
+            break;
+        std::this_thread::sleep_for(5ms);
+    }
     kill(pid_, SIGINT);
     int status = 0;
     bool ended = false;

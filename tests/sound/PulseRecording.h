@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,13 +33,15 @@ class MonitorRecording {
 
     // False when the recorder could not be started or never began to write.
     bool recording() const { return pid_ > 0 && began_; }
-    // Ends the recording and returns its samples; empty when it failed.
+    // Ends the recording, once it has taken in all that was played, and
+    // returns its samples; empty when it failed.
     std::vector<int16_t> stop();
 
   private:
     std::string path_;
     pid_t pid_ = -1;
     bool began_ = false;
+    std::chrono::steady_clock::time_point launched_{};
 };
 
 // A tone of constant level that starts at full swing, so that a lost onset
