@@ -96,7 +96,7 @@ class LiveServer : public testing::Test {
     }
 
     static constexpr double MaxStall = 0.100;
-    static constexpr int Tries = 5;
+    static constexpr int Tries = 10;
 
     PulseServer server;
 
