@@ -4,7 +4,7 @@
 # sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh --tests
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find tape eval totals store commands dispatch app tools desktop tests -name '*.cpp' -o -name '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
@@ -15,8 +15,10 @@ fi
 scripts/check-layers
 
 export QT_QPA_PLATFORM=offscreen
-scripts/build.sh build
+# A build folder that ./run.sh set up before the tests' packages were there
+# is told to build the tests now.
+scripts/build.sh build -DPENNYROW_TESTS=ON
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
-scripts/build.sh build-sanitize -DPENNYROW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-sanitize -DPENNYROW_TESTS=ON -DPENNYROW_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)")

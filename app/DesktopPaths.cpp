@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
+
+#include "tape/Tape.h"
 
 std::string OwnProgramDir() {
     std::error_code ec;
@@ -19,4 +22,16 @@ std::string UserDataDirFromEnvironment() {
     if (home == nullptr || home[0] == '\0')
         return "";
     return std::string(home) + "/.local/share/pennyrow";
+}
+
+std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {
+    const std::filesystem::path program(programDir);
+    const std::filesystem::path beside = program / WaveDirName;
+    if (canAccess(beside.string(), F_OK))
+        return beside.string();
+    const std::filesystem::path installed =
+        (program / PENNYROW_DATA_FROM_PROGRAM / WaveDirName).lexically_normal();
+    if (canAccess(installed.string(), F_OK))
+        return installed.string();
+    return beside.string();
 }

@@ -68,7 +68,7 @@ void recordFile(State& s) {
 
 void LoadState(State& s) {
     std::string programDir = s.platform->programDir();
-    s.WaveDir = programDir + "/" + std::string(WaveDirName) + "/";
+    s.WaveDir = s.platform->waveDir() + "/";
     StateLocation where = LocateStateFile(
         programDir, s.platform->userDataDir(),
         [&s](const std::string& path, int mode) { return s.platform->canAccess(path, mode); });

@@ -27,6 +27,7 @@ class RecordingPlatform : public Platform {
     void setClipboard(const std::string& text) override;
     void focusSink() override {}
     std::string programDir() override { return dir_; }
+    std::string waveDir() override;
     std::string userDataDir() override { return ""; }
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override { return clock; }
