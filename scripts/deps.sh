@@ -81,25 +81,11 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-# apt-get, waiting while another package manager holds the lock it needs
-# rather than failing at once. apt waits for dpkg's lock by itself when told
-# to; the lock on its package lists it only reports, so that is retried here.
+# apt waits for dpkg's lock by itself when told to; the lock on its package
+# lists it only reports, and with_package_lock waits for that.
+. "$(dirname "$0")/apt-lock.sh"
 apt_get() {
-  local deadline=$((SECONDS + 300)) said=false err
-  err=$(mktemp)
-  until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 "$@" 2>"$err"; do
-    if ! grep -qiE 'could not get lock|unable to acquire|unable to lock' "$err" ||
-      [ $SECONDS -ge $deadline ]; then
-      cat "$err" >&2
-      rm -f "$err"
-      return 1
-    fi
-    $said || echo "deps.sh: another package manager is busy; waiting for it to finish" >&2
-    said=true
-    sleep 5
-  done
-  cat "$err" >&2
-  rm -f "$err"
+  with_package_lock $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 "$@"
 }
 
 echo "Installing: ${missing[*]}"
