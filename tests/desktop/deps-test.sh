@@ -22,12 +22,21 @@ fi
 # An empty status file: apt takes the machine for a new one with nothing
 # installed. A private cache, so that nothing of the machine's is touched.
 : >"$work/status"
-if ! apt-get install --simulate --no-install-recommends -o Dir::State::status="$work/status" \
-    -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= "${window[@]}" >"$work/plan" 2>&1; then
-    cat "$work/plan"
-    echo "FAIL: apt cannot install the window's packages"
-    exit 1
-fi
+plan() {
+    apt-get install --simulate --no-install-recommends -o Dir::State::status="$work/status" \
+        -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= "${window[@]}" >"$work/plan" 2>&1
+}
+# An apt-get update elsewhere on the machine may be swapping the lists in:
+# a plan that fails is worked out again, a few seconds later.
+for attempt in 1 2 3; do
+    plan && break
+    if [ $attempt -eq 3 ]; then
+        cat "$work/plan"
+        echo "FAIL: apt cannot install the window's packages"
+        exit 1
+    fi
+    sleep 5
+done
 installed=$(sed -n 's/^Inst \([^ ]*\) .*/\1/p' "$work/plan")
 echo "$(wc -l <<<"$installed") packages for the window"
 
