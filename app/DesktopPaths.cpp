@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "store/StateFile.h"
 #include "tape/Tape.h"
 
 std::string OwnProgramDir() {
@@ -22,6 +23,13 @@ std::string UserDataDirFromEnvironment() {
     if (home == nullptr || home[0] == '\0')
         return "";
     return std::string(home) + "/.local/share/pennyrow";
+}
+
+std::string OwnTapePath() {
+    auto canAccess = [](const std::string& path, int mode) {
+        return access(path.c_str(), mode) == 0;
+    };
+    return LocateStateFile(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess).statePath;
 }
 
 std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {

@@ -14,6 +14,10 @@ std::string OwnProgramDir();
 // $HOME/.local/share/pennyrow; "" when neither is set.
 std::string UserDataDirFromEnvironment();
 
+// The tape file the window of this program records to, found as the
+// window's load finds it.
+std::string OwnTapePath();
+
 // The wave directory of a program in `programDir`: Pnwave beside it, as in
 // the build tree and a portable copy, when that is there; otherwise the one
 // an install put among the shared data, found from the program's own folder

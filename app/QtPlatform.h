@@ -24,6 +24,8 @@ class WindowParts {
     virtual QWidget* dialogParent() = 0;
     // The error sound has just been played: the input was refused.
     virtual void noteRefusal() = 0;
+    // Marks a view row as holding a line with a note ("" for none).
+    virtual void markRowNote(int row, const QString& note) = 0;
 };
 
 class QtPlatform : public Platform {
@@ -37,8 +39,12 @@ class QtPlatform : public Platform {
     void refused() override;
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override;
     void setClipboard(const std::string& text) override;
+    void setClipboardTable(const std::string& text, const std::string& csv) override;
+    void setRowNote(int row, const std::string& note) override;
+    void printTape(const std::string& listing) override;
     void focusSink() override;
     std::string programDir() override;
     std::string waveDir() override;

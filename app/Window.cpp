@@ -48,15 +48,43 @@ class TapeLabel : public QLabel {
     TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
         : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
 
+    // A line with a note shows a small mark in the top right corner of its
+    // expression cell, as a spreadsheet marks a cell with a comment.
+    void setNoteMark(bool marked) {
+        if (marked == marked_)
+            return;
+        marked_ = marked;
+        update();
+    }
+    bool noteMark() const { return marked_; }
+
   protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
         onMouseUp_();
     }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!marked_)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        const int right = width() - 2; // inside the one-pixel border
+        const QPoint corner[] = {
+            {right - NoteMarkSize + 1, 1}, {right + 1, 1}, {right + 1, NoteMarkSize + 1}};
+        painter.drawPolygon(corner, 3);
+    }
 
   private:
+    // The mark's legs in pixels: it stays clear of the 21st character cell's
+    // glyphs, which never reach the top two pixels of the row.
+    static constexpr int NoteMarkSize = 5;
+
     std::function<void()> onMouseUp_;
+    bool marked_ = false;
 };
 
 // A dotted guide over the answer column that marks a digit group; clicks go
@@ -365,6 +393,27 @@ QWidget* Window::focusSinkWidget() const {
 void Window::load() {
     dispatch([this] { OnLoad(state_, ops_); }, false);
     updateAccessibleTexts(CurrentLineReading(state_));
+}
+
+void Window::markRowNote(int row, const QString& note) {
+    if (row < 0 || row >= ViewRows)
+        return;
+    static_cast<TapeLabel*>(eqaWin_[row])->setNoteMark(!note.isEmpty());
+    eqaWin_[row]->setToolTip(note);
+    ansWin_[row]->setToolTip(note);
+}
+
+bool Window::rowNoteMarked(int row) const {
+    return row >= 0 && row < ViewRows && static_cast<TapeLabel*>(eqaWin_[row])->noteMark();
+}
+
+void Window::bringToFront() {
+    if (closing_)
+        return;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 template <class Call> void Window::dispatch(Call&& call, bool announce) {

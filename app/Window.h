@@ -31,6 +31,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
 
     // The window's Load: reads the tape and draws it, then pumps events once.
     void load();
+    // Another start of the program asked for this window: it comes back
+    // from the task bar and to the front.
+    void bringToFront();
 
     State& state() { return state_; }
     Platform& platform() { return platform_; }
@@ -45,6 +48,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QString spokenLine() const override { return spokenLine_; }
     int spokenCaret() const override { return spokenCaret_; }
     void noteRefusal() override { ++refusals_; }
+    void markRowNote(int row, const QString& note) override;
+    // Whether view row `row` shows the mark of a line with a note.
+    bool rowNoteMarked(int row) const;
 
   signals:
     // The window is closed and no operation is running any more: time to quit.

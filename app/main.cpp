@@ -1,15 +1,19 @@
 #include <QApplication>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopPaths.h"
 #include "app/KeyTiming.h"
 #include "app/PrintTape.h"
 #include "app/Window.h"
+#include "app/WindowChannel.h"
 
 namespace {
 
@@ -27,6 +31,15 @@ int runWindow(int argc, char** argv, bool displayNamed) {
                    stderr);
         return 1;
     }
+    // A window that has this tape open already comes to the front instead of
+    // a second one; should two starts race, the one that listens first wins.
+    const std::string channelPath = WindowChannelPath(RuntimeDirFromEnvironment(), OwnTapePath());
+    if (AskWindowToShow(channelPath))
+        return 0;
+    auto channel = std::make_unique<WindowChannel>(channelPath);
+    if (!channel->listening() && AskWindowToShow(channelPath))
+        return 0;
+
     QApplication app(argc, argv);
     // Ties the window to its menu entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PENNYROW_APP_ID));
@@ -39,6 +52,14 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    std::unique_ptr<QSocketNotifier> requests;
+    if (channel->listening()) {
+        requests = std::make_unique<QSocketNotifier>(channel->fd(), QSocketNotifier::Read);
+        QObject::connect(requests.get(), &QSocketNotifier::activated, &window, [&channel, &window] {
+            if (channel->takeRequest())
+                window.bringToFront();
+        });
+    }
     StartKeyTiming(window);
     window.load();
     return app.exec();

@@ -42,8 +42,10 @@ void CommitLine(State& s) {
     s.TapeExpr[s.CurLine] = s.EditText.empty() ? "0" : s.EditText;
     s.TapeValue[s.CurLine] = s.LineValue;
     s.GrandTotal = total;
-    if (OnNewLine(s))
+    if (OnNewLine(s)) {
+        s.TapeNote[s.CurLine].clear(); // a line just made has no note yet
         s.LastLine = s.CurLine;
+    }
     SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
 }
 
@@ -177,9 +179,11 @@ void InsertLine(State& s) {
     for (int k = s.LastLine; k > s.CurLine; --k) {
         s.TapeExpr[k + 1] = s.TapeExpr[k];
         s.TapeValue[k + 1] = s.TapeValue[k];
+        s.TapeNote[k + 1] = std::move(s.TapeNote[k]);
     }
     s.TapeExpr[s.CurLine + 1].assign(1, '0'); // a blank line
     s.TapeValue[s.CurLine + 1] = 0;
+    s.TapeNote[s.CurLine + 1].clear();
     ++s.LastLine;
     ++s.CurLine;
     if (s.CurLine > s.TopLine + LastRow)
@@ -195,7 +199,10 @@ void RemoveLine(State& s) {
     for (int k = s.CurLine; k < s.LastLine; ++k) {
         s.TapeExpr[k] = s.TapeExpr[k + 1];
         s.TapeValue[k] = s.TapeValue[k + 1];
+        s.TapeNote[k] = std::move(s.TapeNote[k + 1]);
     }
+    // The note goes with its line; the slot left past the end holds none.
+    s.TapeNote[s.LastLine].clear();
     --s.LastLine;
     RedrawTape(s);
     // An empty tape has nothing to total and is saved without a total, so a

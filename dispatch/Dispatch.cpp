@@ -1,7 +1,9 @@
 #include "dispatch/Dispatch.h"
 
+#include "commands/Export.h"
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
+#include "commands/Note.h"
 #include "commands/Readback.h"
 #include "commands/Record.h"
 #include "commands/SubtotalMode.h"
@@ -28,6 +30,9 @@ const Operations& RealOperations() {
         .ErrorBeep = ErrorBeep,
         .SpeakTape = SpeakTape,
         .SpeakRange = SpeakRange,
+        .NoteLine = NoteLine,
+        .CopyTape = CopyTape,
+        .PrintRoll = PrintRoll,
         .KeyChar = KeyChar,
         .KeyOperator = KeyOperator,
         .ChainOperator = ChainOperator,
@@ -85,6 +90,22 @@ void copyTotal(State& s) {
     s.platform->setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
+// The chords: letters held with Ctrl, which type nothing. The shift state
+// is told apart only here; the navigation keys below ignore it.
+bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
+    if (modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('C')) {
+        if (notSpeaking(s))
+            ops.CopyTape(s);
+        return true;
+    }
+    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('P')) {
+        if (notSpeaking(s))
+            ops.PrintRoll(s);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void OnLoad(State& s, const Operations& ops) {
@@ -93,7 +114,8 @@ void OnLoad(State& s, const Operations& ops) {
 }
 
 void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
-    static_cast<void>(modifiers);
+    if (chordRule(ops, s, keyCode, modifiers))
+        return;
     switch (keyCode) {
     case Vk::PageUp:
         if (idle(s) && s.CurLine != 0)
@@ -197,6 +219,11 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
     case 'z':
         if (idle(s))
             ops.AddTax(s);
+        break;
+    case 'N':
+    case 'n':
+        if (idle(s))
+            ops.NoteLine(s);
         break;
     default:
         break;

@@ -46,6 +46,9 @@ struct Operations {
     std::function<void(State&)> ErrorBeep;
     std::function<void(State&)> SpeakTape;
     std::function<void(State&)> SpeakRange;
+    std::function<void(State&)> NoteLine;
+    std::function<void(State&)> CopyTape;
+    std::function<void(State&)> PrintRoll;
     std::function<void(State&, int)> KeyChar;
     std::function<void(State&, int)> KeyOperator;
     std::function<void(State&, int)> ChainOperator;

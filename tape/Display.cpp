@@ -8,6 +8,15 @@ bool EditEmpty(const State& s) {
 
 void SetLabel(State& s, Label label, int row, const std::string& text) {
     s.platform->setLabel(label, row, text);
+    // The row's note mark follows whatever line the row now shows.
+    if (label == Label::EqaWin)
+        s.platform->setRowNote(row, NoteInRow(s, row));
+}
+
+const std::string& NoteInRow(const State& s, int row) {
+    static const std::string none;
+    const int line = s.TopLine + row;
+    return line >= 0 && line <= s.LastLine ? s.TapeNote[static_cast<std::size_t>(line)] : none;
 }
 
 void SetEditText(State& s, const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tape/Amount.h"
@@ -27,6 +28,8 @@ struct State {
     std::string EditText;
     std::array<std::string, TapeSize> TapeExpr;
     std::array<Amount, TapeSize> TapeValue{};
+    // The note of each stored line, "" for none; it moves with its line.
+    std::array<std::string, TapeSize> TapeNote;
     Amount LineValue = 0;
     std::string TaxRate;
     std::string ConfirmMode;
@@ -52,6 +55,11 @@ struct State {
     // field, a cut-off line, a file that could not be read), so Record must
     // not replace it without keeping it.
     bool fileNotReadWhole = false;
+
+    // The state file at StatePath as this window last read or wrote it, or
+    // nothing when there was none, so that Record can tell when another
+    // window or an editor has written it since.
+    std::optional<std::string> fileSeen;
 
     // The tax percent as the state file gave it (or the default one), so that
     // Record writes back what was read rather than a single-precision echo.

@@ -26,6 +26,9 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.ErrorBeep = one("ErrorBeep");
     ops.SpeakTape = one("SpeakTape");
     ops.SpeakRange = one("SpeakRange");
+    ops.NoteLine = one("NoteLine");
+    ops.CopyTape = one("CopyTape");
+    ops.PrintRoll = one("PrintRoll");
     ops.KeyChar = withArg("KeyChar");
     ops.KeyOperator = withArg("KeyOperator");
     ops.ChainOperator = withArg("ChainOperator");

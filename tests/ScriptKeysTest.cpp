@@ -37,7 +37,7 @@ TEST(DriverKeys, AKeyIsItsKeyDownAndTheCharacterItTypes) {
         {"shift+x", "down 88\npress 88"},
         {"ctrl+x", "down 88"},
         {"alt+x", "down 88"},
-        {"ctrl+shift+c", "down 67"},
+        {"ctrl+shift+x", "down 88"},
         {"c", "down 67\npress 99"},
         {"5", "down 53\npress 53"},
         {"shift+8", "down 56\npress 42"},

@@ -20,7 +20,7 @@ StateFileContent tape(const std::vector<std::pair<std::string, std::string>>& li
                       const std::string& total) {
     StateFileContent content;
     for (const auto& [expr, value] : lines)
-        content.lines.push_back({expr, A(value)});
+        content.lines.push_back({expr, A(value), ""});
     content.total = A(total);
     content.status = FileStatus::Whole;
     return content;
@@ -81,16 +81,16 @@ TEST(TapeListing, CsvQuotesOnlyWhereNeeded) {
     } rows[] = {
         {"three lines with a blank one",
          tape({{"12*3", "36"}, {"0", "0"}, {"10.5", "10.5"}}, "46.5"),
-         "line,expression,amount\r\n1,12*3,36\r\n2,0,0\r\n3,10.5,10.5\r\ntotal,,46.5\r\n"},
-        {"an empty tape", StateFileContent{}, "line,expression,amount\r\ntotal,,0\r\n"},
+         "line,expression,amount,note\r\n1,12*3,36,\r\n2,0,0,\r\n3,10.5,10.5,\r\ntotal,,46.5,\r\n"},
+        {"an empty tape", StateFileContent{}, "line,expression,amount,note\r\ntotal,,0,\r\n"},
         {"negative amounts and four decimals", tape({{"-1/3", "-0.3333"}}, "-0.3333"),
-         "line,expression,amount\r\n1,-1/3,-0.3333\r\ntotal,,-0.3333\r\n"},
+         "line,expression,amount,note\r\n1,-1/3,-0.3333,\r\ntotal,,-0.3333,\r\n"},
         {"spaces inside need no quotes", tape({{"12 + 3", "15"}}, "15"),
-         "line,expression,amount\r\n1,12 + 3,15\r\ntotal,,15\r\n"},
+         "line,expression,amount,note\r\n1,12 + 3,15,\r\ntotal,,15,\r\n"},
         {"a hand-edited comma, quote or trailing space is quoted",
          tape({{"1,5", "1.5"}, {"2\"", "2"}, {"3 ", "3"}}, "6.5"),
-         "line,expression,amount\r\n1,\"1,5\",1.5\r\n2,\"2\"\"\",2\r\n3,\"3 \",3\r\n"
-         "total,,6.5\r\n"},
+         "line,expression,amount,note\r\n1,\"1,5\",1.5,\r\n2,\"2\"\"\",2,\r\n3,\"3 \",3,\r\n"
+         "total,,6.5,\r\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(TapeListingCsv(row.content), row.csv) << row.name;
@@ -162,7 +162,7 @@ TEST(PrintTape, CsvOfTheSameFile) {
         return access(path.c_str(), mode) == 0;
     };
     EXPECT_EQ(PrintTape(dir.sub("program"), dir.sub("data"), canAccess, true, out, err), 0);
-    EXPECT_EQ(out.str(), "line,expression,amount\r\n1,12*3,36\r\ntotal,,36\r\n");
+    EXPECT_EQ(out.str(), "line,expression,amount,note\r\n1,12*3,36,\r\ntotal,,36,\r\n");
     EXPECT_EQ(err.str(), "");
 }
 

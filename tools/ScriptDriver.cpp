@@ -281,10 +281,15 @@ class Driver {
                  << "}\n";
             return true;
         }
+        if (text.rfind("answer text ", 0) == 0) {
+            answers_.emplace_back(text.substr(12));
+            out_ << "{\"in\":" << JsonString(text) << "}\n";
+            return true;
+        }
         if (text.rfind("answer", 0) == 0 && text != "answer ok" && text != "answer cancel")
-            return error(text, "answer takes ok or cancel");
+            return error(text, "answer takes ok, cancel or text and the text");
         if (text == "answer ok" || text == "answer cancel") {
-            answers_.push_back(text == "answer ok");
+            answers_.emplace_back(text == "answer ok");
             out_ << "{\"in\":" << JsonString(text) << "}\n";
             return true;
         }
@@ -374,11 +379,16 @@ class Driver {
         auto text = [](const char* name, const std::string& v) {
             return std::string("\"") + name + "\":" + JsonString(v);
         };
-        std::string tape = "[";
-        for (int i = 0; i <= s.LastLine; ++i)
+        std::string tape = "[", notes = "[";
+        for (int i = 0; i <= s.LastLine; ++i) {
             tape += std::string(i ? "," : "") + "[" + JsonString(s.TapeExpr[i]) + "," +
                     JsonString(AmountText(s.TapeValue[i])) + "]";
+            if (!s.TapeNote[i].empty())
+                notes += std::string(notes.size() > 1 ? "," : "") + "[" + std::to_string(i) + "," +
+                         JsonString(s.TapeNote[i]) + "]";
+        }
         tape += "]";
+        notes += "]";
         std::vector<std::string> eqa(p.eqaWin.begin(), p.eqaWin.end());
         std::vector<std::string> ans(p.ansWin.begin(), p.ansWin.end());
         return "{\"EqaWin\":" + jsonList(eqa) + ",\"AnsWin\":" + jsonList(ans) + "," +
@@ -392,14 +402,14 @@ class Driver {
                text("SubTotal", AmountText(s.SubTotal)) + "," +
                text("LineValue", AmountText(s.LineValue)) + "," + num("ErrFlag", s.ErrFlag) + "," +
                num("Speaking", s.Speaking) + "," + num("SubMode", s.SubMode) + "," +
-               num("StopSpeech", s.StopSpeech) + ",\"tape\":" + tape +
+               num("StopSpeech", s.StopSpeech) + ",\"tape\":" + tape + ",\"notes\":" + notes +
                ",\"clipboard\":" + jsonOptional(p.clipboard) + "}";
     }
 
     RecordingPlatform platform_;
     State state_;
     std::ostream& out_;
-    std::vector<bool> answers_;
+    std::vector<RecordingPlatform::Answer> answers_;
     std::vector<std::pair<int, Event>> pumpQueue_, active_;
 };
 

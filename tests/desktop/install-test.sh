@@ -42,7 +42,7 @@ if ! cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1; t
     exit 1
 fi
 
-# The layout: one folder for the program and its sound module, a relative
+# The layout: one folder for the program and its modules, a relative
 # link to the program in bin/, the recordings under share/.
 lib=$prefix/lib/pennyrow
 waves=$prefix/share/pennyrow/Pnwave
@@ -61,7 +61,7 @@ done
 # Only the window program is installed: no driver, tests or build helpers,
 # and nothing but the recordings among the shared data.
 [ "$(ls "$prefix/bin")" = "pennyrow" ] || fail "bin/ holds more than pennyrow: $(ls "$prefix/bin" | xargs)"
-[ "$(ls "$lib" | xargs)" = "pennyrow pennyrow-sound.so" ] || fail "lib/pennyrow/ holds $(ls "$lib" | xargs)"
+[ "$(ls "$lib" | xargs)" = "pennyrow pennyrow-print.so pennyrow-sound.so" ] || fail "lib/pennyrow/ holds $(ls "$lib" | xargs)"
 [ "$(ls "$prefix/share/pennyrow")" = "Pnwave" ] || fail "share/pennyrow/ holds $(ls "$prefix/share/pennyrow" | xargs)"
 
 # The manual page where man looks for it, and the licence and changelog.
@@ -130,7 +130,8 @@ XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=offscreen \
     strace -f -qq -e trace=openat,access,faccessat,faccessat2 -o "$scratch/trace" "$prefix/bin/pennyrow" >/dev/null 2>&1 &
 trace_pid=$!
 for _ in $(seq 300); do
-    grep -q 'Pennyr20\.txt' "$scratch/trace" 2>/dev/null && break
+    grep -q "openat(AT_FDCWD, \"$lib/Pennyr20.txt\", O_RDONLY[^)]*) = [0-9]" "$scratch/trace" 2>/dev/null &&
+        break
     kill -0 "$trace_pid" 2>/dev/null || break
     sleep 0.1
 done

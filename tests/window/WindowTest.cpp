@@ -127,6 +127,7 @@ class WindowTest : public QObject {
     void userDataDir();
     void programDirIsTheGivenOne();
 
+    void bringToFrontUnminimizes();
     void closeWhenIdleFinishesAtOnce();
     void closeDuringReadbackWaitsForIt();
     void typingThroughTheDesktopShowsTheEditLine();
@@ -784,6 +785,18 @@ void WindowTest::programDirIsTheGivenOne() {
     QCOMPARE(QString::fromStdString(other.platform().programDir()), dir_->path());
 }
 
+// A second start asks for the window: a minimized one comes back, and the
+// tape in it is untouched.
+void WindowTest::bringToFrontUnminimizes() {
+    window_->show();
+    window_->setWindowState(Qt::WindowMinimized);
+    QVERIFY(window_->isMinimized());
+    window_->bringToFront();
+    QVERIFY(!window_->isMinimized());
+    QVERIFY(window_->isVisible());
+    QVERIFY(calls_.isEmpty());
+}
+
 void WindowTest::closeWhenIdleFinishesAtOnce() {
     QSignalSpy finished(window_.get(), &Window::finished);
     window_->close();
@@ -864,7 +877,8 @@ void WindowTest::printTapeNeedsNoDisplay_data() {
                           << QByteArray("  1 12*3                            36\n"
                                         "    Total                           36\n");
     QTest::newRow("csv") << QStringList{"--csv", "--print-tape"}
-                         << QByteArray("line,expression,amount\r\n1,12*3,36\r\ntotal,,36\r\n");
+                         << QByteArray(
+                                "line,expression,amount,note\r\n1,12*3,36,\r\ntotal,,36,\r\n");
 }
 
 // The program prints the tape in its user's data folder and ends without a

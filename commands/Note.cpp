@@ -1,0 +1,19 @@
+#include "commands/Note.h"
+
+#include "tape/Display.h"
+#include "tape/Note.h"
+#include "tape/Sound.h"
+
+void NoteLine(State& s) {
+    if (OnNewLine(s)) {
+        ErrorBeep(s);
+        return;
+    }
+    const auto line = static_cast<std::size_t>(s.CurLine);
+    auto answer = s.platform->askText("Note for line " + std::to_string(s.CurLine + 1) + ":",
+                                      s.TapeNote[line]);
+    if (!answer)
+        return;
+    s.TapeNote[line] = CleanNote(*answer);
+    s.platform->setRowNote(CurrentRow(s), s.TapeNote[line]);
+}
