@@ -118,6 +118,11 @@ std::string QtPlatform::programDir() {
     return programDir_;
 }
 
+std::string QtPlatform::waveDir() {
+    return WaveDirFor(programDir_,
+                      [this](const std::string& path, int mode) { return canAccess(path, mode); });
+}
+
 std::string QtPlatform::userDataDir() {
     return UserDataDirFromEnvironment();
 }

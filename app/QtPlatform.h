@@ -47,6 +47,7 @@ class QtPlatform : public Platform {
     void printTape(const std::string& listing) override;
     void focusSink() override;
     std::string programDir() override;
+    std::string waveDir() override;
     std::string userDataDir() override;
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override;

@@ -110,7 +110,7 @@ std::string loadedShortNotice(const State& s, FileStatus status) {
 
 void LoadState(State& s) {
     std::string programDir = s.platform->programDir();
-    s.WaveDir = programDir + "/" + std::string(WaveDirName) + "/";
+    s.WaveDir = s.platform->waveDir() + "/";
     StateLocation where = LocateStateFile(
         programDir, s.platform->userDataDir(),
         [&s](const std::string& path, int mode) { return s.platform->canAccess(path, mode); });

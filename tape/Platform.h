@@ -51,6 +51,9 @@ class Platform {
     virtual void focusSink() = 0;
     // The program's own directory, without a trailing "/".
     virtual std::string programDir() = 0;
+    // The folder of wave files, without a trailing "/": beside the program,
+    // or where an install put the program's data.
+    virtual std::string waveDir() = 0;
     // Where the tape is kept when the program's directory is not writable
     // (the user's data folder), or "" when there is no such place.
     virtual std::string userDataDir() = 0;

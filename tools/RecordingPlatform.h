@@ -31,6 +31,7 @@ class RecordingPlatform : public Platform {
     void printTape(const std::string& listing) override { printed.push_back(listing); }
     void focusSink() override {}
     std::string programDir() override { return dir_; }
+    std::string waveDir() override;
     std::string userDataDir() override { return ""; }
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override { return clock; }
