@@ -46,6 +46,7 @@ void QtPlatform::pumpEvents() {
 bool QtPlatform::askOkCancel(const std::string& text) {
     if (window_.closing())
         return false;
+    window_.noteQuestion();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"), QString::fromStdString(text),
                     QMessageBox::Ok | QMessageBox::Cancel, window_.dialogParent());
     box.setDefaultButton(QMessageBox::Ok);
@@ -56,16 +57,22 @@ bool QtPlatform::askOkCancel(const std::string& text) {
 void QtPlatform::notify(const std::string& text) {
     if (window_.closing())
         return;
+    window_.noteNotice(text);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pennyrow"), QString::fromStdString(text),
                     QMessageBox::Ok, window_.dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
+void QtPlatform::tapeRecorded() {
+    window_.noteRecorded();
+}
+
 void QtPlatform::setClipboard(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(text));
+    window_.noteCopied(text);
 }
 
 void QtPlatform::focusSink() {

@@ -114,7 +114,9 @@ void SaveState(State& s) {
     if (!WriteStateFile(s.StatePath, file, inDataDir, &error)) {
         ErrorBeep(s);
         s.platform->notify("The tape could not be recorded: " + reason(error) + "\n" + s.StatePath);
+        return;
     }
+    s.platform->tapeRecorded();
 }
 
 void RecordTape(State& s) {

@@ -24,6 +24,7 @@ class RecordingPlatform : public Platform {
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
     void notify(const std::string& text) override { told.push_back(text); }
+    void tapeRecorded() override { ++recorded; }
     void setClipboard(const std::string& text) override;
     void focusSink() override {}
     std::string programDir() override { return dir_; }
@@ -46,6 +47,7 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> sounds;
     int beeps = 0;
     int refusals = 0;
+    int recorded = 0; // Records that wrote the tape; the driver prints nothing of it
     std::vector<std::string> asked;
     std::vector<std::string> told;
     std::optional<std::string> clipboardSet;
