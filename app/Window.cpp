@@ -518,7 +518,8 @@ void Window::tell(const Readings& before, Happened happened, Input input) {
     if (happened.boxShown) {
         // The box had the keyboard; the screen reader reads the focus anew
         // when the window has it back, and what happened is told after that.
-        sendChange(old, spokenLine_);
+        // A change sent now would be read as typed by the key that answered
+        // the box.
         pending_ = said;
         if (isActiveWindow())
             sayPendingSoon();

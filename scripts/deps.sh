@@ -17,6 +17,9 @@ packages=(
   # xdotool to give the window the keyboard and type into it.
   xvfb libxcb-cursor0 dbus dbus-bin at-spi2-core
   python3 python3-gi python3-pyatspi gir1.2-atspi-2.0 xdotool
+  # The screen-reader test: Orca, speaking through speech-dispatcher's dummy
+  # output into libao's null device (the audio plugins bring libao).
+  orca speech-dispatcher speech-dispatcher-audio-plugins
   "$@"
 )
 

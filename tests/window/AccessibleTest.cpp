@@ -592,9 +592,7 @@ void AccessibleTest::clearIsToldOnceTheQuestionIsAnswered() {
     QCOMPARE(window_->state().LastLine, -1);
     QCOMPARE(spokenText(sink()), QString("Line 1: empty"));
     QApplication::sendEvent(window_.get(), &activate);
-    QTRY_COMPARE(events_.filter("Notice:"),
-                 QStringList{"Notice:Tape cleared. Total 0. Line 1: empty"});
-    QCOMPARE(events_.filter("Caret:"), QStringList{});
+    QTRY_COMPARE(spokenEvents(events_), QStringList{"Notice:Tape cleared. Total 0. Line 1: empty"});
 }
 
 void AccessibleTest::failedRecordToldWithItsReason() {
