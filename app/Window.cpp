@@ -481,15 +481,7 @@ void Window::sayPendingSoon() {
     });
 }
 
-void Window::tell(const Readings& before, Happened happened, Input input) {
-    happened.cleared = input.act == Act::Clear && TapeCleared(before, state_);
-    // Backspace back to the stored text keeps the words that say the line is
-    // being edited, so that the text loses only the character erased.
-    const bool stillEditing = input.heard == Heard::Erase && markedLine_ == state_.CurLine &&
-                              SameStoredLine(before, state_);
-    const std::string current = CurrentLineReading(state_, stillEditing);
-    markedLine_ = EditingStoredLine(state_) || stillEditing ? state_.CurLine : -1;
-
+void Window::updateNames(bool stillEditing) {
     for (int r = 0; r < ViewRows; ++r)
         setName(eqaWin_[r], QString::fromStdString(RowReading(state_, r, stillEditing)));
     setName(totalWin_, QString::fromStdString(TotalReading(state_)));
@@ -499,6 +491,17 @@ void Window::tell(const Readings& before, Happened happened, Input input) {
         if (speak->accessibleDescription() != words.description)
             speak->setAccessibleDescription(words.description);
     }
+}
+
+void Window::tell(const Readings& before, Happened happened, Input input) {
+    happened.cleared = input.act == Act::Clear && TapeCleared(before, state_);
+    // Backspace back to the stored text keeps the words that say the line is
+    // being edited, so that the text loses only the character erased.
+    const bool stillEditing = input.heard == Heard::Erase && markedLine_ == state_.CurLine &&
+                              SameStoredLine(before, state_);
+    const std::string current = CurrentLineReading(state_, stillEditing);
+    markedLine_ = EditingStoredLine(state_) || stillEditing ? state_.CurLine : -1;
+    updateNames(stillEditing);
 
     std::string words;
     if (input.act != Act::Load)

@@ -88,6 +88,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // Brings the words that assistive technology reads up to date with the
     // state record and has a screen reader say what the input did, once.
     void tell(const Readings& before, Happened happened, Input input);
+    // The rows, the total field and the Speak key by what they now read.
+    void updateNames(bool stillEditing);
     void sendChange(const QString& old, const QString& now);
     void sendCaret();
     void sayPendingSoon();

@@ -28,6 +28,12 @@ QStringList* seenEvents = nullptr;
 void recordEvent(QAccessibleEvent* event) {
     if (seenEvents == nullptr)
         return;
+    // Text and caret events of the focus only: a question box's label has
+    // its own.
+    const bool ofFocus = event->object() != nullptr && event->object()->objectName() == "VScroll";
+    if (!ofFocus && event->type() != QAccessible::NameChanged &&
+        event->type() != QAccessible::ObjectShow)
+        return;
     QString line;
     switch (event->type()) {
     case QAccessible::TextUpdated: {
@@ -592,7 +598,9 @@ void AccessibleTest::clearIsToldOnceTheQuestionIsAnswered() {
     QCOMPARE(window_->state().LastLine, -1);
     QCOMPARE(spokenText(sink()), QString("Line 1: empty"));
     QApplication::sendEvent(window_.get(), &activate);
-    QTRY_COMPARE(spokenEvents(events_), QStringList{"Notice:Tape cleared. Total 0. Line 1: empty"});
+    QTRY_VERIFY2(spokenEvents(events_) ==
+                     QStringList{"Notice:Tape cleared. Total 0. Line 1: empty"},
+                 qPrintable(spokenEvents(events_).join('|')));
 }
 
 void AccessibleTest::failedRecordToldWithItsReason() {
