@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
+
+#include "store/StateFile.h"
+#include "tape/Tape.h"
 
 std::string OwnProgramDir() {
     std::error_code ec;
@@ -19,4 +23,23 @@ std::string UserDataDirFromEnvironment() {
     if (home == nullptr || home[0] == '\0')
         return "";
     return std::string(home) + "/.local/share/pennyrow";
+}
+
+std::string OwnTapePath() {
+    auto canAccess = [](const std::string& path, int mode) {
+        return access(path.c_str(), mode) == 0;
+    };
+    return LocateStateFile(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess).statePath;
+}
+
+std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {
+    const std::filesystem::path program(programDir);
+    const std::filesystem::path beside = program / WaveDirName;
+    if (canAccess(beside.string(), F_OK))
+        return beside.string();
+    const std::filesystem::path installed =
+        (program / PENNYROW_DATA_FROM_PROGRAM / WaveDirName).lexically_normal();
+    if (canAccess(installed.string(), F_OK))
+        return installed.string();
+    return beside.string();
 }

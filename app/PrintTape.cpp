@@ -1,7 +1,6 @@
 #include "app/PrintTape.h"
 
 #include <iostream>
-#include <string_view>
 #include <unistd.h>
 
 #include "app/DesktopPaths.h"
@@ -26,26 +25,10 @@ int PrintTape(const std::string& programDir, const std::string& userDataDir,
     return 0;
 }
 
-std::optional<int> PrintTapeCommand(int argc, char** argv) {
-    bool asked = false, csv = false, other = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--print-tape")
-            asked = true;
-        else if (arg == "--csv")
-            csv = true;
-        else
-            other = true;
-    }
-    if (!asked)
-        return std::nullopt;
-    if (other) {
-        std::cerr << "usage: pennyrow --print-tape [--csv]\n";
-        return 2;
-    }
+int PrintTapeCommand(const CommandLine& line, std::ostream& out) {
     auto canAccess = [](const std::string& path, int mode) {
         return access(path.c_str(), mode) == 0;
     };
-    return PrintTape(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess, csv, std::cout,
-                     std::cerr);
+    return PrintTape(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess,
+                     line.has(Option::Csv), out, std::cerr);
 }

@@ -3,15 +3,15 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "store/StateFile.h"
 
-// The exit status when the arguments ask for the tape to be printed (after
-// printing it, or a one-line message for arguments it does not take);
-// nothing when they do not ask for it, and the window is to open.
-std::optional<int> PrintTapeCommand(int argc, char** argv);
+// Prints the tape that the user's window would load to `out`, as the
+// command line asks (text or --csv), with any warning on standard error;
+// returns the exit status.
+int PrintTapeCommand(const CommandLine& line, std::ostream& out);
 
 // Prints the tape the window would load from these folders, as text or as
 // CSV (store/TapeListing.h). A missing file prints the empty tape; a file

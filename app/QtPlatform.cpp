@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QWidget>
 #include <ctime>
 #include <unistd.h>
 
 #include "app/DesktopPaths.h"
+#include "app/PrintModule.h"
 #include "app/SoundModule.h"
+#include "tape/Note.h"
 
 QtPlatform::QtPlatform(WindowParts& window, const QString& programDir)
     : window_(window), programDir_(QDir::cleanPath(programDir).toStdString()) {}
@@ -54,6 +59,22 @@ bool QtPlatform::askOkCancel(const std::string& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
+std::optional<std::string> QtPlatform::askText(const std::string& prompt, const std::string& text) {
+    if (window_.closing())
+        return std::nullopt;
+    window_.noteQuestion();
+    QInputDialog dialog(window_.dialogParent());
+    dialog.setWindowTitle(QStringLiteral("Pennyrow"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(text));
+    if (auto* line = dialog.findChild<QLineEdit*>())
+        line->setMaxLength(static_cast<int>(NoteSize));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
 void QtPlatform::notify(const std::string& text) {
     if (window_.closing())
         return;
@@ -75,12 +96,42 @@ void QtPlatform::setClipboard(const std::string& text) {
     window_.noteCopied(text);
 }
 
+void QtPlatform::setClipboardTable(const std::string& text, const std::string& csv) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(csv));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(data);
+    window_.noteCopiedTape();
+}
+
+void QtPlatform::setRowNote(int row, const std::string& note) {
+    if (!window_.closing())
+        window_.markRowNote(row, QString::fromStdString(note));
+}
+
+void QtPlatform::printTape(const std::string& listing) {
+    if (window_.closing())
+        return;
+    // The print dialog takes the keyboard as a question box does.
+    window_.noteQuestion();
+    if (!PrintRollThroughModule(window_.dialogParent(), listing))
+        notify("The tape could not be printed: the printing module pennyrow-print.so is "
+               "missing beside the program.");
+}
+
 void QtPlatform::focusSink() {
     window_.focusSinkWidget()->setFocus();
 }
 
 std::string QtPlatform::programDir() {
     return programDir_;
+}
+
+std::string QtPlatform::waveDir() {
+    return WaveDirFor(programDir_,
+                      [this](const std::string& path, int mode) { return canAccess(path, mode); });
 }
 
 std::string QtPlatform::userDataDir() {
@@ -92,8 +143,11 @@ bool QtPlatform::canAccess(const std::string& path, int mode) {
 }
 
 std::tm QtPlatform::localTime() {
-    std::time_t now = std::time(nullptr);
+    return localTimeAt(std::time(nullptr));
+}
+
+std::tm QtPlatform::localTimeAt(std::time_t when) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&when, &local);
     return local;
 }

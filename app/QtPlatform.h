@@ -27,12 +27,15 @@ class WindowParts {
     // tell a screen reader. The error sound has just been played: the input
     // was refused.
     virtual void noteRefusal() = 0;
-    // A question box is about to take the keyboard.
+    // A question box (or another dialog) is about to take the keyboard.
     virtual void noteQuestion() = 0;
     // A notice box with this text is about to take the keyboard.
     virtual void noteNotice(const std::string& text) = 0;
     virtual void noteCopied(const std::string& text) = 0;
+    virtual void noteCopiedTape() = 0;
     virtual void noteRecorded() = 0;
+    // Marks a view row as holding a line with a note ("" for none).
+    virtual void markRowNote(int row, const QString& note) = 0;
 };
 
 class QtPlatform : public Platform {
@@ -46,14 +49,20 @@ class QtPlatform : public Platform {
     void refused() override;
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override;
     void tapeRecorded() override;
     void setClipboard(const std::string& text) override;
+    void setClipboardTable(const std::string& text, const std::string& csv) override;
+    void setRowNote(int row, const std::string& note) override;
+    void printTape(const std::string& listing) override;
     void focusSink() override;
     std::string programDir() override;
+    std::string waveDir() override;
     std::string userDataDir() override;
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override;
+    std::tm localTimeAt(std::time_t when) override;
 
   private:
     WindowParts& window_;

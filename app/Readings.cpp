@@ -34,6 +34,12 @@ std::string subtotalPrefix(const State& s) {
     return "Subtotal of " + rangeName(s) + ": " + SpokenAmount(s.SubTotal) + ". ";
 }
 
+// A line's note, which shows on the screen as a mark and a tooltip.
+std::string noteWords(const State& s, int line) {
+    const std::string& note = s.TapeNote[static_cast<std::size_t>(line)];
+    return note.empty() ? "" : ", note: " + note;
+}
+
 // A blank line reads "0" in the edit line, as it is stored.
 bool showsBlank(const State& s) {
     return isStored(s, s.CurLine) && s.TapeExpr[s.CurLine] == "0" && s.EditText == "0";
@@ -50,7 +56,7 @@ std::string SpokenAmount(Amount a) {
 
 std::string StoredLineReading(const State& s, int line) {
     return lineName(line) + ": " + storedExpr(s.TapeExpr[line]) + ", " +
-           SpokenAmount(s.TapeValue[line]);
+           SpokenAmount(s.TapeValue[line]) + noteWords(s, line);
 }
 
 bool EditingStoredLine(const State& s) {
@@ -70,8 +76,8 @@ std::string EditLineReading(const State& s, bool stillEditing) {
         return text;
     if (EditingStoredLine(s) || stillEditing)
         return text + ", editing; stored " + storedExpr(s.TapeExpr[s.CurLine]) + ", " +
-               SpokenAmount(s.TapeValue[s.CurLine]);
-    return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]);
+               SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
+    return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
 }
 
 std::string CurrentLineReading(const State& s, bool stillEditing) {
@@ -136,14 +142,11 @@ std::string HappenedWords(const Happened& h) {
         say(h.notice.empty() ? "Not accepted" : h.notice.substr(0, h.notice.find('\n')));
     if (h.recorded)
         say("Tape recorded");
-    if (h.copied) {
-        // A whole tape on the clipboard is too long to hear: its size is told.
-        const auto lines = std::count(h.copied->begin(), h.copied->end(), '\n');
-        if (lines == 0)
-            say("Copied " + *h.copied);
-        else
-            say("Copied " + std::to_string(lines + (h.copied->back() == '\n' ? 0 : 1)) + " lines");
-    }
+    if (h.copied)
+        say("Copied " + *h.copied);
+    // The whole tape is too long to hear again.
+    if (h.copiedTape)
+        say("Copied the tape");
     if (h.cleared)
         say("Tape cleared");
     return text;

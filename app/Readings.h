@@ -13,7 +13,8 @@
 // amount: "15", "12.50", "-0.05".
 std::string SpokenAmount(Amount a);
 
-// A stored line: "Line 3: 12+3, 15"; a blank line: "Line 3: blank, 0".
+// A stored line: "Line 3: 12+3, 15"; a blank line: "Line 3: blank, 0"; with
+// its note: "Line 3: 12+3, 15, note: rent".
 std::string StoredLineReading(const State& s, int line);
 
 // The edit line holds something else than the stored line it is on.
@@ -22,8 +23,9 @@ bool EditingStoredLine(const State& s);
 // The current line as the edit line holds it: "Line 4: 12+", "Line 4:
 // empty", "Line 3: 12+3, 15" on a stored line. A stored line being edited
 // says so and gives what is stored, since its amount is not the edit line's:
-// "Line 1: 12+5, editing; stored 12+3, 15". With `stillEditing` those words
-// stay where the edit line holds the stored text again.
+// "Line 1: 12+5, editing; stored 12+3, 15". A note follows, as on a stored
+// line. With `stillEditing` the editing words stay where the edit line holds
+// the stored text again.
 std::string EditLineReading(const State& s, bool stillEditing = false);
 
 // What the focus reads: the edit line, or in subtotal mode the range and
@@ -61,7 +63,8 @@ struct Happened {
     std::string notice;    // the text of a notice box shown
     bool boxShown = false; // a question or a notice took the keyboard
     bool recorded = false;
-    std::optional<std::string> copied;
+    std::optional<std::string> copied; // an amount
+    bool copiedTape = false;
     bool cleared = false;
 };
 
@@ -74,7 +77,8 @@ bool TapeCleared(const Readings& before, const State& after);
 
 // The words that name what happened, in the order said: "Not accepted" (or,
 // for a refusal that showed a notice, the notice's first line), "Tape
-// recorded", "Copied 15", "Tape cleared"; empty when nothing did.
+// recorded", "Copied 15", "Copied the tape", "Tape cleared"; empty when
+// nothing did.
 std::string HappenedWords(const Happened& h);
 
 // What one input changed, as a screen reader should say it: the happened

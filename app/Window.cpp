@@ -11,17 +11,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "app/Accessible.h"
+#include "app/CaptionBar.h"
 #include "app/Readings.h"
+#include "app/Theme.h"
 
 namespace {
-
-const QColor WindowBack(0xC0, 0xFF, 0xFF);
-const QColor PaleYellow(0xFF, 0xFF, 0xE0);
 
 // The layout is measured in the cells of Courier New; Liberation Mono has the
 // same advances, so it stands in where Courier New is not installed. The font
@@ -44,12 +44,30 @@ QFont pixelFont(const QStringList& families, int pixels, bool bold) {
     return font;
 }
 
+} // namespace
+
 // A tape row cell or the total field: a MouseUp with any button reaches the
-// dispatcher, and the label never takes the focus.
+// dispatcher, and the label never takes the focus. Its border is drawn in a
+// colour of its own, which in a dark theme is softer than the text.
 class TapeLabel : public QLabel {
   public:
     TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
         : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
+
+    void setBorder(const QColor& colour) {
+        border_ = colour;
+        update();
+    }
+
+    // A line with a note shows a small mark in the top right corner of its
+    // expression cell, as a spreadsheet marks a cell with a comment.
+    void setNoteMark(bool marked) {
+        if (marked == marked_)
+            return;
+        marked_ = marked;
+        update();
+    }
+    bool noteMark() const { return marked_; }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -57,10 +75,35 @@ class TapeLabel : public QLabel {
         event->accept();
         onMouseUp_();
     }
+    // A style may draw a plain box in any colour it likes, or none at all:
+    // the border is drawn over whatever it drew.
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QPen(border_, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (!marked_)
+            return;
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        const int right = width() - 2; // inside the one-pixel border
+        const QPoint corner[] = {
+            {right - NoteMarkSize + 1, 1}, {right + 1, 1}, {right + 1, NoteMarkSize + 1}};
+        painter.drawPolygon(corner, 3);
+    }
 
   private:
+    // The mark's legs in pixels: it stays clear of the 21st character cell's
+    // glyphs, which never reach the top two pixels of the row.
+    static constexpr int NoteMarkSize = 5;
+
     std::function<void()> onMouseUp_;
+    QColor border_;
+    bool marked_ = false;
 };
+
+namespace {
 
 // A dotted guide over the answer column that marks a digit group; clicks go
 // through it to the label underneath.
@@ -121,8 +164,9 @@ const KeySpec Keypad[] = {
     {"BtnDown", "Dn", Button::BtnDown, 0, {280, 208, 33, 57}, KeyFont::Window},
 };
 
-// The navigation keys by their virtual-key numbers; every other key is left
-// out of the KeyDown stream, which acts on nothing else.
+// The key's virtual-key number: the navigation keys, the letters and digits
+// (for the chords), Enter, Esc, Backspace and the function keys; 0 for any
+// other key.
 int virtualKey(int key) {
     switch (key) {
     case Qt::Key_PageUp:
@@ -145,19 +189,65 @@ int virtualKey(int key) {
         return Vk::Insert;
     case Qt::Key_Delete:
         return Vk::Delete;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Vk::Enter;
+    case Qt::Key_Escape:
+        return Vk::Escape;
+    case Qt::Key_Backspace:
+        return Vk::Backspace;
     default:
-        return 0;
+        break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return Vk::LetterA + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return Vk::Digit0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return Vk::F1 + (key - Qt::Key_F1);
+    return 0;
+}
+
+// The navigation keys type nothing, though the desktop hands Delete a DEL
+// character.
+bool typesNothing(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
     }
 }
 
-// The character a key typed, or 0. The navigation keys type nothing, though
-// the desktop hands Delete a DEL character.
-int typedChar(int key, const QString& text) {
+int modifierBits(Qt::KeyboardModifiers held) {
+    int bits = Mod::None;
+    if (held & Qt::ShiftModifier)
+        bits |= Mod::Shift;
+    if (held & Qt::ControlModifier)
+        bits |= Mod::Ctrl;
+    if (held & Qt::AltModifier)
+        bits |= Mod::Alt;
+    return bits;
+}
+
+// The character a key typed, or 0. A letter or digit held with Ctrl or Alt
+// is a chord, not typing.
+int typedChar(int key, const QString& text, int modifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return 13;
+        return Chr::Enter;
     if (key == Qt::Key_Backspace)
-        return 8;
-    if (virtualKey(key) != 0 || text.isEmpty())
+        return Chr::Backspace;
+    if (typesNothing(key) || text.isEmpty() || (modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
         return 0;
     const char16_t c = text.front().unicode();
     return c < 32 || c == 127 ? 0 : c;
@@ -192,13 +282,6 @@ Window::Window(const QString& programDir, const Operations& ops)
     setWindowTitle(QStringLiteral("Pennyrow"));
     setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
 
-    // The odd rows and the keys take the desktop's own window colour, so it
-    // is read before the window's background replaces it in the palette.
-    QPalette pal = palette();
-    const QColor base = pal.color(QPalette::Base);
-    pal.setColor(QPalette::Window, WindowBack);
-    pal.setColor(QPalette::Button, base);
-    setPalette(pal);
     setAutoFillBackground(true);
     setFont(pixelFont(CellFamilies, 16, false));
 
@@ -208,8 +291,10 @@ Window::Window(const QString& programDir, const Operations& ops)
     buildLabels();
     buildKeypad();
     // The guide lines only mark digit groups for the eye.
-    HideFromAssistiveTechnology(new GuideLine(this, "Line1", 247));
-    HideFromAssistiveTechnology(new GuideLine(this, "Line2", 271));
+    guides_ = {new GuideLine(this, "Line1", 247), new GuideLine(this, "Line2", 271)};
+    for (QWidget* guide : guides_)
+        HideFromAssistiveTechnology(guide);
+    applyTheme();
 
     // The scroll bar only holds the focus, so that no key ever has it; all of
     // it but one column lies outside the window.
@@ -231,10 +316,9 @@ Window::~Window() {
 }
 
 void Window::buildLabels() {
-    const QColor base = palette().color(QPalette::Button);
     const QFont answerFont = pixelFont(CellFamilies, 13, true);
 
-    auto make = [this](const char* name, int row, QRect rect, QColor back, Qt::Alignment align,
+    auto make = [this](const char* name, int row, QRect rect, Qt::Alignment align,
                        const QFont& font, Label which) {
         auto* label = new TapeLabel(this, [this, which, row] {
             dispatch([this, which, row] { OnMouseUp(state_, which, row, ops_); }, Input{});
@@ -249,29 +333,60 @@ void Window::buildLabels() {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(align | Qt::AlignVCenter);
         label->setFont(font);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, back);
-        label->setPalette(pal);
         label->setAutoFillBackground(true);
         return label;
     };
 
     for (int r = 0; r < ViewRows; ++r) {
-        const QColor back = r % 2 == 0 ? PaleYellow : base;
-        eqaWin_[r] = make("EqaWin", r, QRect(8, 8 + 16 * r, 177, 17), back, Qt::AlignLeft,
-                          answerFont, Label::EqaWin);
-        ansWin_[r] = make("AnsWin", r, QRect(184, 8 + 16 * r, 137, 17), back, Qt::AlignRight,
-                          answerFont, Label::AnsWin);
+        eqaWin_[r] = make("EqaWin", r, QRect(8, 8 + 16 * r, 177, 17), Qt::AlignLeft, answerFont,
+                          Label::EqaWin);
+        ansWin_[r] = make("AnsWin", r, QRect(184, 8 + 16 * r, 137, 17), Qt::AlignRight, answerFont,
+                          Label::AnsWin);
         // The expression label reads the whole row, amount included.
         HideFromAssistiveTechnology(ansWin_[r]);
     }
-    totalWin0_ = make("TotalWin0", -1, QRect(8, 120, 177, 17), WindowBack, Qt::AlignRight,
+    totalWin0_ = make("TotalWin0", -1, QRect(8, 120, 177, 17), Qt::AlignRight,
                       pixelFont(CellFamilies, 16, true), Label::TotalWin0);
     totalWin0_->setText(QString::fromStdString(CaptionTotal));
     // The total field says which total it shows.
     HideFromAssistiveTechnology(totalWin0_);
-    totalWin_ = make("TotalWin", -1, QRect(184, 120, 137, 17), WindowBack, Qt::AlignRight,
-                     answerFont, Label::TotalWin);
+    totalWin_ =
+        make("TotalWin", -1, QRect(184, 120, 137, 17), Qt::AlignRight, answerFont, Label::TotalWin);
+}
+
+// The colours follow the desktop's theme, read from the application's
+// palette each time, since the window's own palette holds the colours it
+// chose the last time.
+void Window::applyTheme() {
+    const TapeColours c = ColoursFor(QApplication::palette());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c.window);
+    pal.setColor(QPalette::WindowText, c.text);
+    pal.setColor(QPalette::Button, c.key);
+    pal.setColor(QPalette::ButtonText, c.keyText);
+    setPalette(pal);
+
+    auto paint = [&c](TapeLabel* label, const QColor& back, const QColor& text) {
+        QPalette labelPal = label->palette();
+        labelPal.setColor(QPalette::Window, back);
+        labelPal.setColor(QPalette::WindowText, text);
+        label->setPalette(labelPal);
+        label->setBorder(c.border);
+    };
+    for (int r = 0; r < ViewRows; ++r) {
+        const QColor back = r % 2 == 0 ? c.evenRow : c.oddRow;
+        paint(eqaWin_[r], back, c.rowText);
+        paint(ansWin_[r], back, c.rowText);
+    }
+    paint(totalWin0_, c.window, c.text);
+    paint(totalWin_, c.window, c.text);
+    if (caption_ != nullptr)
+        caption_->update();
+    for (QWidget* guide : guides_) {
+        QPalette guidePal = guide->palette();
+        guidePal.setColor(QPalette::Highlight, c.guide);
+        guide->setPalette(guidePal);
+    }
 }
 
 void Window::buildKeypad() {
@@ -332,7 +447,10 @@ void Window::load() {
     dispatch([this] { OnLoad(state_, ops_); }, {Heard::Told, Act::Load});
 }
 
-Window::Input Window::keyDownInput(int code) {
+Window::Input Window::keyInput(int code, int modifiers, int c) {
+    // A chord is a command of its own, which no text field has.
+    if ((modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
+        return {};
     switch (code) {
     case Vk::PageUp:
     case Vk::PageDown:
@@ -343,24 +461,21 @@ Window::Input Window::keyDownInput(int code) {
     case Vk::Right:
         return {Heard::CharMove};
     case Vk::Delete:
+    case Vk::Backspace:
         return {Heard::Erase};
+    case Vk::Enter:
+        return {Heard::Stored};
+    case Vk::Escape:
+        return {Heard::Told, Act::Clear};
     case Vk::Home:
     case Vk::End:
         return {Heard::Told, Act::Go};
     default:
-        return {};
+        break;
     }
-}
-
-Window::Input Window::keyPressInput(int c) {
-    if (c == 13)
-        return {Heard::Stored};
-    if (c == 8)
-        return {Heard::Erase};
     if (c == 'S' || c == 's')
         return {Heard::Told, Act::Readback};
-    if ((c >= '0' && c <= '9') || IsOperator(c) || c == '(' || c == ')' || c == ' ' || c == '.' ||
-        c == ',' || c == '%')
+    if (IsLineCharacter(c) || IsOperatorKey(c) || c == ',' || c == '%')
         return {Heard::Typing};
     return {};
 }
@@ -378,10 +493,33 @@ Window::Input Window::clickInput(Button button) {
     }
 }
 
+void Window::markRowNote(int row, const QString& note) {
+    if (row < 0 || row >= ViewRows)
+        return;
+    static_cast<TapeLabel*>(eqaWin_[row])->setNoteMark(!note.isEmpty());
+    eqaWin_[row]->setToolTip(note);
+    ansWin_[row]->setToolTip(note);
+}
+
+bool Window::rowNoteMarked(int row) const {
+    return row >= 0 && row < ViewRows && static_cast<TapeLabel*>(eqaWin_[row])->noteMark();
+}
+
+void Window::bringToFront() {
+    if (closing_)
+        return;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 template <class Call> void Window::dispatch(Call&& call, Input input) {
     if (closing_)
         return;
-    pending_.clear();
+    // What a box left to say is old news once the user does something else.
+    if (!replaying_)
+        pending_.clear();
     const Readings before = TakeReadings(state_, spokenLine_.toStdString());
     // A readback pumps events, so inputs nest; each keeps what happened to it.
     const Happened outer = std::exchange(happened_, Happened{});
@@ -393,6 +531,18 @@ template <class Call> void Window::dispatch(Call&& call, Input input) {
         tell(before, happened, input);
     if (depth_ == 0 && closing_)
         emit finished();
+    else if (depth_ == 0)
+        replayKeysAfterAnswer();
+}
+
+void Window::replayKeysAfterAnswer() {
+    replaying_ = true;
+    while (!keysAfterAnswer_.empty() && !closing_) {
+        const TypedKey key = keysAfterAnswer_.front();
+        keysAfterAnswer_.erase(keysAfterAnswer_.begin());
+        keyPressed(key.key, key.text, key.held);
+    }
+    replaying_ = false;
 }
 
 namespace {
@@ -477,7 +627,7 @@ void Window::sayPendingSoon() {
         return;
     QTimer::singleShot(0, this, [this] {
         if (!pending_.isEmpty())
-            notice_->say(std::exchange(pending_, QString()));
+            notice_->say(std::exchange(pending_, QString()) + QStringLiteral(". ") + spokenLine_);
     });
 }
 
@@ -522,8 +672,11 @@ void Window::tell(const Readings& before, Happened happened, Input input) {
         // The box had the keyboard; the screen reader reads the focus anew
         // when the window has it back, and what happened is told after that.
         // A change sent now would be read as typed by the key that answered
-        // the box.
-        pending_ = said;
+        // the box. The current line is said as it stands then; when nothing
+        // else happened, the screen reader's own reading of the focus is all.
+        pending_ = said.left(said.size() - spokenLine_.size());
+        if (pending_.endsWith(QStringLiteral(". ")))
+            pending_.chop(2);
         if (isActiveWindow())
             sayPendingSoon();
         return;
@@ -585,6 +738,31 @@ void Window::tell(const Readings& before, Happened happened, Input input) {
     sendCaret();
 }
 
+// The window's own title bar above the client area, which keeps its size and
+// everything in it its place: the toolkit's title bar goes, and the window
+// opens again without it.
+void Window::useOwnCaption() {
+    if (caption_ != nullptr || closing_)
+        return;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow())
+            widget->move(widget->pos() + QPoint(0, CaptionBar::Height));
+    }
+    caption_ = new CaptionBar(this);
+    caption_->setGeometry(0, 0, width(), CaptionBar::Height);
+    caption_->show();
+    setFixedSize(width(), height() + CaptionBar::Height);
+    // The title bar's own buttons are on the bar now; a frameless window
+    // with any of their hints would get its frame back.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The toolkit keeps the title bar of a window that is only hidden: the
+    // window is made anew.
+    windowHandle()->destroy();
+    show();
+    vScroll_->setFocus();
+}
+
 // Every key meant for this window comes here before any control sees it, and
 // none goes further: the keys and the scroll bar never act on a key.
 bool Window::eventFilter(QObject* watched, QEvent* event) {
@@ -593,26 +771,85 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     // keyboard is told; the screen reader reads the focus first.
     if (watched == this && type == QEvent::WindowActivate)
         sayPendingSoon();
+    // A theme changed while the window is open (KDE and qt6ct switch it
+    // live) repaints it in the new colours. The application hears of every
+    // change of its palette; the window itself only of the roles it left to
+    // the theme.
+    if (type == QEvent::ApplicationPaletteChange && watched == qApp) {
+        applyTheme();
+        return false;
+    }
+    // Where the toolkit draws the title bar it puts a maximize button on it
+    // whatever the window asks; it is known once the window is first shown.
+    if (type == QEvent::Expose && watched == windowHandle() && !captionChecked_) {
+        captionChecked_ = true;
+        if (ToolkitDrawsTitleBar(windowHandle()))
+            QTimer::singleShot(0, this, &Window::useOwnCaption);
+        return false;
+    }
+    if (!watched->isWidgetType())
+        return false;
+    QWidget* target = static_cast<QWidget*>(watched)->window();
+    const bool ourBox = target != this && target->parentWidget() == this;
+    if (type == QEvent::Hide && ourBox && watched == target) {
+        sinceAnswer_.start();
+        pressesSinceAnswer_ = 0;
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+    if (target != this && !ourBox)
         return false;
-    if (type == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        keyPressed(key->key(), key->text());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat() && key->nativeScanCode() != 0) {
+        if (type == QEvent::KeyPress) {
+            held_.insert(key->nativeScanCode());
+            ++pressesSinceAnswer_;
+        } else if (held_.erase(key->nativeScanCode()) == 0 && target == this &&
+                   pressLostAfterAnswer()) {
+            // The release of a key whose press never came: the press went to
+            // the question box after it was gone (below).
+            keysAfterAnswer_.push_back({key->key(), key->text(), key->modifiers()});
+            if (depth_ == 0)
+                replayKeysAfterAnswer();
+            return true;
+        }
     }
+    if (target != this) {
+        // A key typed right after the one that answered a question can still
+        // reach the answered box: on native Wayland the desktop sends it to
+        // the box for as long as the box is there, and both may come in one
+        // read. It was meant for the calculator, and goes to it once the
+        // operation that asked is over.
+        if (type == QEvent::KeyPress && !target->isVisible()) {
+            keysAfterAnswer_.push_back({key->key(), key->text(), key->modifiers()});
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::KeyPress)
+        keyPressed(key->key(), key->text(), key->modifiers());
     return true;
 }
 
-void Window::keyPressed(int key, const QString& text) {
-    if (key == Qt::Key_Escape) {
-        dispatch([this] { OnClick(state_, Button::BtnAc, 0, ops_); }, {Heard::Told, Act::Clear});
+// On native Wayland the desktop may send a key's press to the question box
+// in the moment after the program has taken the box down and before the
+// desktop has heard of it; the toolkit drops such a press, and only the
+// release comes to the window. Right after an answer, with nothing else typed
+// since, that release stands for the press that was lost, in its place.
+bool Window::pressLostAfterAnswer() const {
+    return sinceAnswer_.isValid() && sinceAnswer_.elapsed() < LostPressWindowMs &&
+           pressesSinceAnswer_ == 0;
+}
+
+void Window::keyPressed(int key, const QString& text, Qt::KeyboardModifiers held) {
+    const int code = virtualKey(key);
+    const int modifiers = modifierBits(held);
+    const int c = typedChar(key, text, modifiers);
+    if (code == 0 && c == 0)
         return;
-    }
-    if (const int code = virtualKey(key); code != 0)
-        dispatch([this, code] { OnKeyDown(state_, code, ops_); }, keyDownInput(code));
-    if (const int c = typedChar(key, text); c != 0)
-        dispatch([this, c] { OnKeyPress(state_, c, ops_); }, keyPressInput(c));
+    dispatch([this, code, modifiers, c] { OnKeyStroke(state_, code, modifiers, c, ops_); },
+             keyInput(code, modifiers, c));
 }
 
 // Nothing is saved on close. A readback that is pumping events when the

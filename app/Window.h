@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <set>
+#include <vector>
 
 #include "app/Accessible.h"
 #include "app/QtPlatform.h"
@@ -16,6 +19,7 @@
 
 class QLabel;
 class QScrollBar;
+class TapeLabel;
 
 // The 32 x 32 window icon: a white plus on a green band.
 QImage WindowIconImage();
@@ -32,6 +36,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
 
     // The window's Load: reads the tape and draws it, then pumps events once.
     void load();
+    // Another start of the program asked for this window: it comes back
+    // from the task bar and to the front.
+    void bringToFront();
 
     State& state() { return state_; }
     Platform& platform() { return platform_; }
@@ -40,7 +47,6 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QWidget* focusSinkWidget() const override;
     bool closing() const override { return closing_; }
     QWidget* dialogParent() override { return this; }
-    QScrollBar* focusSinkBar() const { return vScroll_; }
     // What the focus sink reads to assistive technology: the current line,
     // with the caret where the edit line's cursor stands, over its row.
     QString spokenLine() const override { return spokenLine_; }
@@ -53,7 +59,11 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
         happened_.notice = text;
     }
     void noteCopied(const std::string& text) override { happened_.copied = text; }
+    void noteCopiedTape() override { happened_.copiedTape = true; }
     void noteRecorded() override { happened_.recorded = true; }
+    void markRowNote(int row, const QString& note) override;
+    // Whether view row `row` shows the mark of a line with a note.
+    bool rowNoteMarked(int row) const;
 
   signals:
     // The window is closed and no operation is running any more: time to quit.
@@ -77,13 +87,19 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
         Heard heard = Heard::Told;
         Act act = Act::Other;
     };
-    static Input keyDownInput(int code);
-    static Input keyPressInput(int c);
+    static Input keyInput(int code, int modifiers, int c);
     static Input clickInput(Button button);
 
     void buildLabels();
     void buildKeypad();
-    void keyPressed(int key, const QString& text);
+    void applyTheme();
+    void useOwnCaption();
+    void keyPressed(int key, const QString& text, Qt::KeyboardModifiers held);
+    // The keys that reached a question box after it was answered, in the
+    // order they were typed, for the calculator once the operation that
+    // asked has returned.
+    void replayKeysAfterAnswer();
+    bool pressLostAfterAnswer() const;
     template <class Call> void dispatch(Call&& call, Input input);
     // Brings the words that assistive technology reads up to date with the
     // state record and has a screen reader say what the input did, once.
@@ -98,19 +114,40 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     State state_;
     Operations ops_;
 
-    std::array<QLabel*, ViewRows> eqaWin_{};
-    std::array<QLabel*, ViewRows> ansWin_{};
-    QLabel* totalWin_ = nullptr;
-    QLabel* totalWin0_ = nullptr;
+    std::array<TapeLabel*, ViewRows> eqaWin_{};
+    std::array<TapeLabel*, ViewRows> ansWin_{};
+    TapeLabel* totalWin_ = nullptr;
+    TapeLabel* totalWin0_ = nullptr;
+    QWidget* caption_ = nullptr; // the window's own title bar, where it has one
+    bool captionChecked_ = false;
+    std::array<QWidget*, 2> guides_{};
     QScrollBar* vScroll_ = nullptr;
     SpokenNotice* notice_ = nullptr;
 
-    int depth_ = 0;     // dispatcher calls running, nested through the event pump
-    Happened happened_; // to the input running
+    struct TypedKey {
+        int key;
+        QString text;
+        Qt::KeyboardModifiers held;
+    };
+    std::vector<TypedKey> keysAfterAnswer_;
+    // The keys held down, by their scan codes, and what was typed since the
+    // last question box went away: how a press lost on its way back from the
+    // box is told from a key pressed elsewhere.
+    std::set<quint32> held_;
+    QElapsedTimer sinceAnswer_;
+    int pressesSinceAnswer_ = 0;
+    // A human's key stays down for a tenth of a second or so; the desktop
+    // moves the keyboard back within milliseconds.
+    static constexpr qint64 LostPressWindowMs = 1000;
+    bool replaying_ = false; // those keys are going to the calculator
+    int depth_ = 0;          // dispatcher calls running, nested through the event pump
+    Happened happened_;      // to the input running
     QString spokenLine_;
     int spokenCaret_ = 0;
     int sentCaret_ = -1;  // the caret a screen reader was last told of
     int markedLine_ = -1; // the line whose reading says it is being edited
-    QString pending_;     // to be said when the window has the keyboard back
+    // What happened while a box had the keyboard, to be said with the current
+    // line when the window has it back.
+    QString pending_;
     bool closing_ = false;
 };

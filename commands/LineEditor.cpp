@@ -5,6 +5,7 @@
 
 #include "commands/Navigate.h"
 #include "tape/Display.h"
+#include "tape/Keys.h"
 #include "tape/Sound.h"
 
 namespace {
@@ -33,18 +34,7 @@ void keepInLine(State& s) {
 }
 
 char operatorFor(int code) {
-    switch (code) {
-    case 42:
-        return '*';
-    case 43:
-        return '+';
-    case 45:
-        return '-';
-    case 47:
-        return '/';
-    default:
-        return 0;
-    }
+    return IsOperatorKey(code) ? static_cast<char>(code) : 0;
 }
 
 // Backspace and Delete draw the emptied line themselves: the text they leave
@@ -53,7 +43,7 @@ void emptyTheLine(State& s) {
     s.CurLen = 0;
     s.CurPos = 0;
     s.EditText = "0";
-    SetLabel(s, Label::EqaWin, CurrentRow(s), " ==");
+    SetLabel(s, Label::EqaWin, CurrentRow(s), " " + CursorMarker);
 }
 
 // A recalled expression or amount always lands after the last character,
@@ -100,8 +90,7 @@ void PutChar(State& s, char c) {
 }
 
 void KeyChar(State& s, int code) {
-    bool known = code == 32 || code == 40 || code == 41 || code == 46 || (code >= 48 && code <= 57);
-    if (!known)
+    if (!IsLineCharacter(code))
         return;
     PutChar(s, static_cast<char>(code));
     ShowEditLine(s);
@@ -211,8 +200,7 @@ void DeleteKey(State& s) {
             return;
         // The emptied line is stored first, so the total loses its old value
         // before the line goes; a refused commit keeps the line on the tape.
-        CommitLine(s);
-        if (s.ErrFlag == FlagSet)
+        if (!LineCommitted(s))
             return;
         RemoveLine(s);
         return;
@@ -241,8 +229,7 @@ void InsertKey(State& s) {
             return;
         if (EditEmpty(s))
             return;
-        CommitLine(s);
-        if (s.ErrFlag == FlagSet)
+        if (!LineCommitted(s))
             return;
         InsertLine(s);
         return;

@@ -1,5 +1,6 @@
 #include "commands/Navigate.h"
 
+#include "commands/Undo.h"
 #include "eval/Evaluate.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
@@ -38,13 +39,21 @@ void CommitLine(State& s) {
         return;
     }
 
+    BeforeTapeChange(s);
     // An emptied line is kept as a blank line, never as an empty expression.
     s.TapeExpr[s.CurLine] = s.EditText.empty() ? "0" : s.EditText;
     s.TapeValue[s.CurLine] = s.LineValue;
     s.GrandTotal = total;
-    if (OnNewLine(s))
+    if (OnNewLine(s)) {
+        s.TapeNote[s.CurLine].clear(); // a line just made has no note yet
         s.LastLine = s.CurLine;
+    }
     SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
+}
+
+bool LineCommitted(State& s) {
+    CommitLine(s);
+    return s.ErrFlag != FlagSet;
 }
 
 void StepDown(State& s) {
@@ -58,6 +67,19 @@ void StepDown(State& s) {
     }
 }
 
+bool CommitAndStepDown(State& s) {
+    // Line 99 is the last line the tape can hold: there is nowhere to go, and
+    // a line typed there is stored by moving up instead.
+    if (s.CurLine == LastTapeLine) {
+        ErrorBeep(s);
+        return false;
+    }
+    if (!LineCommitted(s))
+        return false;
+    StepDown(s);
+    return true;
+}
+
 void LineDown(State& s) {
     // During a readback the down keys only ask it to stop.
     if (s.Speaking == FlagSet) {
@@ -66,16 +88,8 @@ void LineDown(State& s) {
     }
     if (OnNewLine(s) && EditEmpty(s))
         return;
-    // Line 99 is the last line the tape can hold: there is nowhere to go, and
-    // a line typed there is stored by moving up instead.
-    if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+    if (!CommitAndStepDown(s))
         return;
-    }
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
-        return;
-    StepDown(s);
     ShowCurrentLine(s);
     if (s.SubMode == FlagSet)
         ShowSubtotal(s);
@@ -84,8 +98,7 @@ void LineDown(State& s) {
 void LineUp(State& s) {
     if (s.CurLine <= 0)
         return;
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
 
     --s.CurLine;
@@ -102,8 +115,7 @@ void LineUp(State& s) {
 }
 
 void PageScroll(State& s, int step) {
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
 
     if (step == -ViewRows) {
@@ -132,8 +144,7 @@ void PageScroll(State& s, int step) {
 void GoHome(State& s) {
     if (s.CurLine <= 0)
         return;
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
     setView(s, 0, 0);
     RedrawTape(s);
@@ -149,8 +160,7 @@ void GoEnd(State& s) {
             LineDown(s);
         return;
     }
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
 
     // The end line goes to the bottom row, so the most lines above it show.
@@ -168,12 +178,15 @@ void InsertLine(State& s) {
     // below it.
     if (OnNewLine(s) || FullTape(s))
         return;
+    BeforeTapeChange(s);
     for (int k = s.LastLine; k > s.CurLine; --k) {
         s.TapeExpr[k + 1] = s.TapeExpr[k];
         s.TapeValue[k + 1] = s.TapeValue[k];
+        s.TapeNote[k + 1] = std::move(s.TapeNote[k]);
     }
     s.TapeExpr[s.CurLine + 1].assign(1, '0'); // a blank line
     s.TapeValue[s.CurLine + 1] = 0;
+    s.TapeNote[s.CurLine + 1].clear();
     ++s.LastLine;
     ++s.CurLine;
     if (s.CurLine > s.TopLine + LastRow)
@@ -184,12 +197,16 @@ void InsertLine(State& s) {
 void RemoveLine(State& s) {
     if (OnNewLine(s))
         return;
+    BeforeTapeChange(s);
     // The line removed was just committed empty, so its value is 0 and the
     // total stands as it is.
     for (int k = s.CurLine; k < s.LastLine; ++k) {
         s.TapeExpr[k] = s.TapeExpr[k + 1];
         s.TapeValue[k] = s.TapeValue[k + 1];
+        s.TapeNote[k] = std::move(s.TapeNote[k + 1]);
     }
+    // The note goes with its line; the slot left past the end holds none.
+    s.TapeNote[s.LastLine].clear();
     --s.LastLine;
     RedrawTape(s);
     // An empty tape has nothing to total and is saved without a total, so a

@@ -116,8 +116,7 @@ void SpeakTape(State& s) {
         RedrawTape(s);
     } else {
         // From where the user stands, with the line just typed or edited.
-        CommitLine(s);
-        if (s.ErrFlag == FlagSet)
+        if (!LineCommitted(s))
             return;
         ShowCurrentLine(s);
         startReading(s);

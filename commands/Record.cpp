@@ -6,20 +6,15 @@
 #include <system_error>
 
 #include "commands/Navigate.h"
+#include "commands/TapeContent.h"
+#include "commands/Undo.h"
+#include "store/AtomicFile.h"
 #include "store/KeepAside.h"
 #include "store/StateFile.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
 
 namespace {
-
-// Record writes the percent back as it was read, so that '7.9' stays '7.9'
-// instead of picking up the noise of a round trip through single precision.
-std::string percentToWrite(const State& s) {
-    if (!s.taxPercent.empty() && TaxRateFromPercent(s.taxPercent) == s.TaxRate)
-        return s.taxPercent;
-    return PercentFromTaxRate(s.TaxRate);
-}
 
 bool asksBeforeRecord(const State& s) {
     return s.ConfirmMode != "0" && s.ConfirmMode != "1";
@@ -42,50 +37,101 @@ std::string timeStamp(const std::tm& t) {
     return text;
 }
 
+// Whether the file at StatePath is no longer the one this window last read
+// or wrote: another window recorded over it, or an editor changed it.
+bool changedOnDisk(const State& s) {
+    FileBytes now = ReadFileBytes(s.StatePath);
+    if (now.status == FileStatus::Missing)
+        return false;
+    return !s.fileSeen || now.status != FileStatus::Whole || now.bytes != *s.fileSeen;
+}
+
+std::string keptNotice(KeptAs why, const std::string& path) {
+    if (why == KeptAs::Damaged)
+        return "The tape file could not be read whole; it was kept as\n" + path;
+    return "The tape file was changed by another window or program since this window read "
+           "it; that file was kept as\n" +
+           path;
+}
+
 // Record's save. A file that was not read whole may hold more than the tape
-// in memory, so before the first Record replaces it, it moves aside under a
-// name of its own; one that cannot be moved is not replaced. The notice of
-// where it went comes once the tape is written.
+// in memory, and one written by someone else since this window read it holds
+// what they recorded, so before Record replaces either it moves aside under
+// a name of its own; one that cannot be moved is not replaced. The notice of
+// where it went comes once the tape is written. A file its owner made
+// read-only is not replaced at all.
 void recordFile(State& s) {
-    std::optional<std::string> kept;
-    if (s.fileNotReadWhole) {
-        int error = 0;
-        kept = KeepAside(s.StatePath, timeStamp(s.platform->localTime()), &error);
-        if (!kept && error != ENOENT) {
+    if (OwnerCannotWrite(s.StatePath)) {
+        ErrorBeep(s);
+        s.platform->notify("The tape could not be recorded: the tape file is read-only\n" +
+                           s.StatePath);
+        return;
+    }
+    KeptAs why = KeptAs::Damaged;
+    MoveResult kept;
+    if (s.fileNotReadWhole || changedOnDisk(s)) {
+        why = s.fileNotReadWhole ? KeptAs::Damaged : KeptAs::Replaced;
+        kept = KeepAside(FileBehindLinks(s.StatePath), why, timeStamp(s.platform->localTime()));
+        if (!kept.ok() && kept.error != ENOENT) {
             ErrorBeep(s);
-            s.platform->notify("The tape could not be recorded: the file there could not be "
-                               "read whole and could not be kept aside (" +
-                               reason(error) + ")\n" + s.StatePath);
+            s.platform->notify(
+                std::string("The tape could not be recorded: the file there ") +
+                (why == KeptAs::Damaged ? "could not be read whole"
+                                        : "was changed by another window or program") +
+                " and could not be kept aside (" + reason(kept.error) + ")\n" + s.StatePath);
             return;
         }
         s.fileNotReadWhole = false;
+        s.fileSeen.reset();
     }
     SaveState(s);
-    if (kept)
-        s.platform->notify("The tape file could not be read whole; it was kept as\n" + *kept);
+    if (!kept.path.empty())
+        s.platform->notify(keptNotice(why, kept.path));
+}
+
+// What the user is told when the tape loaded short: how much of it came in,
+// and that the file is not lost.
+std::string loadedShortNotice(const State& s, FileStatus status) {
+    std::string what;
+    if (status == FileStatus::Unreadable) {
+        what = "The tape file could not be read, so the tape starts empty.";
+    } else {
+        const int lines = s.LastLine + 1;
+        what = "The tape file could not be read whole: " +
+               (lines == 0   ? std::string("no line was read.")
+                : lines == 1 ? std::string("1 line was read.")
+                             : std::to_string(lines) + " lines were read.");
+    }
+    return what + "\nThe file will be kept under a name of its own at the first Record:\n" +
+           s.StatePath;
 }
 
 } // namespace
 
 void LoadState(State& s) {
     std::string programDir = s.platform->programDir();
-    s.WaveDir = programDir + "/" + std::string(WaveDirName) + "/";
+    s.WaveDir = s.platform->waveDir() + "/";
     StateLocation where = LocateStateFile(
         programDir, s.platform->userDataDir(),
         [&s](const std::string& path, int mode) { return s.platform->canAccess(path, mode); });
     s.StatePath = where.statePath;
     s.seedPath = where.seedPath;
 
-    StateFileContent file = ReadStateFile(s.seedPath.empty() ? s.StatePath : s.seedPath);
+    FileBytes onDisk = ReadFileBytes(s.seedPath.empty() ? s.StatePath : s.seedPath);
+    StateFileContent file = StateFileFromBytes(onDisk);
     s.fileNotReadWhole = s.seedPath.empty() && (file.status == FileStatus::Damaged ||
                                                 file.status == FileStatus::Unreadable);
+    if (s.seedPath.empty() && onDisk.status != FileStatus::Missing)
+        s.fileSeen = std::move(onDisk.bytes);
     s.taxPercent = file.taxPercent;
     s.TaxRate = TaxRateFromPercent(s.taxPercent);
     s.ConfirmMode = file.confirmMode;
     s.LastLine = static_cast<std::int16_t>(static_cast<int>(file.lines.size()) - 1);
-    for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        s.TapeExpr[i] = file.lines[i].expr;
-        s.TapeValue[i] = file.lines[i].value;
+    for (std::size_t i = 0; i < TapeSize; ++i) {
+        const bool loaded = i < file.lines.size();
+        s.TapeExpr[i] = loaded ? file.lines[i].expr : "";
+        s.TapeValue[i] = loaded ? file.lines[i].value : 0;
+        s.TapeNote[i] = loaded ? file.lines[i].note : "";
     }
     s.GrandTotal = file.lines.empty() ? 0 : file.total;
     s.TopLine = 0;
@@ -95,27 +141,27 @@ void LoadState(State& s) {
         // The rows below and the total field keep the blank texts they were
         // created with.
         ShowCurrentLine(s);
-        return;
+    } else {
+        RedrawTape(s);
+        SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
     }
-    RedrawTape(s);
-    SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
+    if (s.fileNotReadWhole)
+        s.platform->notify(loadedShortNotice(s, file.status));
 }
 
 void SaveState(State& s) {
-    StateFileContent file;
-    file.taxPercent = percentToWrite(s);
-    file.confirmMode = s.ConfirmMode;
-    for (int i = 0; i <= s.LastLine; ++i)
-        file.lines.push_back({s.TapeExpr[i], s.TapeValue[i]});
-    file.total = s.GrandTotal;
+    StateFileContent file = RecordedContent(s);
     std::string dataDir = s.platform->userDataDir();
     bool inDataDir = !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
-    int error = 0;
-    if (!WriteStateFile(s.StatePath, file, inDataDir, &error)) {
+    FileResult written = WriteStateFile(s.StatePath, file, inDataDir);
+    if (!written.ok()) {
         ErrorBeep(s);
-        s.platform->notify("The tape could not be recorded: " + reason(error) + "\n" + s.StatePath);
+        s.platform->notify("The tape could not be recorded: " + reason(written.error) + "\n" +
+                           s.StatePath);
         return;
     }
+    s.fileSeen = FormatStateFile(file);
+    TapeRecorded(s);
     s.platform->tapeRecorded();
 }
 
@@ -126,16 +172,9 @@ void RecordTape(State& s) {
         recordFile(s);
         return;
     }
-    if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+    // Record on a line is Enter followed by the save.
+    if (!CommitAndStepDown(s))
         return;
-    }
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
-        return;
-
-    // The same step down as Enter takes after its commit.
-    StepDown(s);
     recordFile(s);
     ShowCurrentLine(s);
 }
@@ -147,9 +186,12 @@ void ClearTape(State& s) {
         return;
     if (asksBeforeClear(s) && !s.platform->askOkCancel("Clear screen ?"))
         return;
+    BeforeTapeChange(s);
     s.LastLine = -1;
     s.TopLine = 0;
     s.CurLine = 0;
+    for (std::string& note : s.TapeNote)
+        note.clear();
     for (int r = 1; r < ViewRows; ++r) {
         SetLabel(s, Label::EqaWin, r, "");
         SetLabel(s, Label::AnsWin, r, BlankAnswer);

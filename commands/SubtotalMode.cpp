@@ -33,8 +33,7 @@ void ToggleSubtotal(State& s) {
         return;
     }
 
-    CommitLine(s);
-    if (s.ErrFlag == FlagSet)
+    if (!LineCommitted(s))
         return;
     ShowCurrentLine(s);
     s.SubStart = s.CurLine;

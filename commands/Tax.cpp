@@ -48,8 +48,7 @@ void AddTax(State& s) {
         if (s.LastLine - s.TopLine > TaxRow - 1)
             scrollToEnd(s);
     } else {
-        CommitLine(s);
-        if (s.ErrFlag == FlagSet)
+        if (!LineCommitted(s))
             return;
         if (s.GrandTotal == 0) {
             RenderRow(s, CurrentRow(s));

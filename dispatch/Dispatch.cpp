@@ -1,11 +1,14 @@
 #include "dispatch/Dispatch.h"
 
+#include "commands/Export.h"
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
+#include "commands/Note.h"
 #include "commands/Readback.h"
 #include "commands/Record.h"
 #include "commands/SubtotalMode.h"
 #include "commands/Tax.h"
+#include "commands/Undo.h"
 #include "tape/Sound.h"
 
 const Operations& RealOperations() {
@@ -28,6 +31,11 @@ const Operations& RealOperations() {
         .ErrorBeep = ErrorBeep,
         .SpeakTape = SpeakTape,
         .SpeakRange = SpeakRange,
+        .NoteLine = NoteLine,
+        .CopyTape = CopyTape,
+        .PrintRoll = PrintRoll,
+        .UndoChange = UndoChange,
+        .RedoChange = RedoChange,
         .KeyChar = KeyChar,
         .KeyOperator = KeyOperator,
         .ChainOperator = ChainOperator,
@@ -85,14 +93,45 @@ void copyTotal(State& s) {
     s.platform->setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
+// The chords: letters held with Ctrl, which type nothing. The shift state
+// is told apart only here; the navigation keys below ignore it.
+bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
+    if (modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('C')) {
+        if (notSpeaking(s))
+            ops.CopyTape(s);
+        return true;
+    }
+    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('P')) {
+        if (notSpeaking(s))
+            ops.PrintRoll(s);
+        return true;
+    }
+    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Z')) {
+        if (idle(s))
+            ops.UndoChange(s);
+        return true;
+    }
+    if ((modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('Z')) ||
+        (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Y'))) {
+        if (idle(s))
+            ops.RedoChange(s);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void OnLoad(State& s, const Operations& ops) {
     ops.LoadState(s);
+    OfferUnrecorded(s);
     s.platform->pumpEvents();
 }
 
-void OnKeyDown(State& s, int keyCode, const Operations& ops) {
+void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
+    CommandScope command(s);
+    if (chordRule(ops, s, keyCode, modifiers))
+        return;
     switch (keyCode) {
     case Vk::PageUp:
         if (idle(s) && s.CurLine != 0)
@@ -143,7 +182,8 @@ void OnKeyDown(State& s, int keyCode, const Operations& ops) {
 }
 
 void OnKeyPress(State& s, int c, const Operations& ops) {
-    if ((c >= '0' && c <= '9') || c == '(' || c == ')' || c == ' ' || c == '.') {
+    CommandScope command(s);
+    if (IsLineCharacter(c)) {
         if (idle(s))
             ops.KeyChar(s, c);
         return;
@@ -164,11 +204,11 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
         if (idle(s))
             ops.KeyPercent(s);
         break;
-    case 13:
+    case Chr::Enter:
     case '=':
         ops.LineDown(s);
         break;
-    case 8:
+    case Chr::Backspace:
         if (idle(s))
             ops.Backspace(s);
         break;
@@ -197,20 +237,36 @@ void OnKeyPress(State& s, int c, const Operations& ops) {
         if (idle(s))
             ops.AddTax(s);
         break;
+    case 'N':
+    case 'n':
+        if (idle(s))
+            ops.NoteLine(s);
+        break;
     default:
         break;
     }
 }
 
+void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
+    // One key is one command, whatever its two events do.
+    CommandScope command(s);
+    OnKeyDown(s, keyCode, modifiers, ops);
+    if (keyCode == Vk::Escape)
+        OnClick(s, Button::BtnAc, 0, ops);
+    else if (charCode != 0)
+        OnKeyPress(s, charCode, ops);
+}
+
 void OnClick(State& s, Button button, int index, const Operations& ops) {
+    CommandScope command(s);
     s.platform->focusSink();
     switch (button) {
     case Button::BtnNum:
-        if (idle(s) && (index == '.' || (index >= '0' && index <= '9')))
+        if (idle(s) && IsNumberKey(index))
             ops.KeyChar(s, index);
         break;
     case Button::BtnOp:
-        if (idle(s) && (index == '*' || index == '+' || index == '-' || index == '/'))
+        if (idle(s) && IsOperatorKey(index))
             operatorRule(ops, s, index);
         break;
     case Button::BtnAc:
@@ -261,6 +317,7 @@ void OnClick(State& s, Button button, int index, const Operations& ops) {
 }
 
 void OnMouseUp(State& s, Label label, int row, const Operations& ops) {
+    CommandScope command(s);
     switch (label) {
     case Label::EqaWin:
         if (idle(s) && row >= 0 && row < ViewRows)

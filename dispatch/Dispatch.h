@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "tape/Keys.h"
 #include "tape/State.h"
 
 enum class Button {
@@ -23,12 +24,6 @@ enum class Button {
     BtnNum, // indexed by character code: 46, 48..57
     BtnOp,  // indexed by character code: 42, 43, 45, 47
 };
-
-// Virtual-key codes of the keys the KeyDown table knows.
-namespace Vk {
-constexpr int PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
-              Down = 40, Insert = 45, Delete = 46;
-}
 
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
@@ -51,6 +46,11 @@ struct Operations {
     std::function<void(State&)> ErrorBeep;
     std::function<void(State&)> SpeakTape;
     std::function<void(State&)> SpeakRange;
+    std::function<void(State&)> NoteLine;
+    std::function<void(State&)> CopyTape;
+    std::function<void(State&)> PrintRoll;
+    std::function<void(State&)> UndoChange;
+    std::function<void(State&)> RedoChange;
     std::function<void(State&, int)> KeyChar;
     std::function<void(State&, int)> KeyOperator;
     std::function<void(State&, int)> ChainOperator;
@@ -63,8 +63,16 @@ const Operations& RealOperations();
 // The window's Load: reads the state file and draws the view, then runs the
 // event pump once.
 void OnLoad(State& s, const Operations& ops = RealOperations());
-void OnKeyDown(State& s, int keyCode, const Operations& ops = RealOperations());
+// A KeyDown with the modifiers held (Mod bits); the table ignores them but
+// for the keys that are chords.
+void OnKeyDown(State& s, int keyCode, int modifiers = Mod::None,
+               const Operations& ops = RealOperations());
 void OnKeyPress(State& s, int charCode, const Operations& ops = RealOperations());
+// One key as the window delivers it: its KeyDown with the modifiers held,
+// then the KeyPress of the character it typed (0 for none). Esc clicks Clr,
+// the window's cancel button, in place of a KeyPress.
+void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode,
+                 const Operations& ops = RealOperations());
 void OnClick(State& s, Button button, int index = 0, const Operations& ops = RealOperations());
 // MouseUp on EqaWin/AnsWin (row 0..6), TotalWin or TotalWin0, any mouse button.
 void OnMouseUp(State& s, Label label, int row = 0, const Operations& ops = RealOperations());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into DIR (default build/) with any extra CMake
 # options; targets named after "--" build only those, else everything.
+# Options given for a folder that is already configured are applied to it.
 #   scripts/build.sh build-sanitize -DPENNYROW_SANITIZE=ON
 #   scripts/build.sh build -- pennyrow made_waves
 set -euo pipefail
@@ -17,7 +18,9 @@ targets=()
 for t in "$@"; do
   targets+=(--target "$t")
 done
-if [ ! -f "$dir/build.ninja" ]; then
+# Without new options an existing folder is left to the build itself, which
+# configures again whenever a CMakeLists.txt has changed.
+if [ ! -f "$dir/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
   cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
 fi
 cmake --build "$dir" "${targets[@]}" -- -j"$(nproc)"

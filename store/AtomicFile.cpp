@@ -1,15 +1,36 @@
 #include "store/AtomicFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 WriteCall StoreWriteCall = ::write;
 
 namespace {
+
+int goOn(ReplaceStep) {
+    return 0;
+}
+
+} // namespace
+
+StepCall StoreStepCall = goOn;
+
+namespace {
+
+// The name mkostemp fills in after the file's own name and a dot.
+constexpr std::size_t TemporarySuffix = 6;
+
+// How long a replace waits for another one in the same folder to finish
+// before it goes ahead without clearing the leftovers.
+constexpr auto FolderWait = std::chrono::milliseconds(1000);
 
 bool writeAll(int fd, const std::string& content) {
     const char* p = content.data();
@@ -29,8 +50,8 @@ bool writeAll(int fd, const std::string& content) {
 }
 
 // The replaced file keeps the permissions of the one it replaces, but always
-// lets its owner read and write it: a tape its owner cannot read would load as
-// an empty one at the next start. A first file gets the usual permissions
+// lets its owner read it: a tape its owner cannot read would load as an
+// empty one at the next start. A first file gets the usual permissions
 // under the umask (mkstemp alone would give 0600).
 mode_t fileMode(const std::string& path) {
     struct stat st {};
@@ -48,12 +69,104 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Every replace of a folder's tape holds this lock on the folder while its
+// temporary file exists, so a temporary file found while holding it was left
+// by a replace that never finished. The lock goes with the process, however
+// it ends.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::string& dir)
+        : fd_(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + FolderWait;
+        while (!(held_ = flock(fd_, LOCK_EX | LOCK_NB) == 0) && errno == EWOULDBLOCK &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return held_; }
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+    bool held_ = false;
+};
+
+// Removes what interrupted replaces of `fileName` left in the locked folder:
+// regular files of the temporary name only, nothing else.
+void removeLeftovers(const FolderLock& folder, const std::string& fileName) {
+    int fd = dup(folder.fd());
+    if (fd < 0)
+        return;
+    DIR* dir = fdopendir(fd);
+    if (dir == nullptr) {
+        close(fd);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (dirent* entry = readdir(dir))
+        if (IsTemporaryNameOf(entry->d_name, fileName))
+            leftovers.emplace_back(entry->d_name);
+    for (const std::string& name : leftovers) {
+        struct stat st {};
+        if (fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            unlinkat(folder.fd(), name.c_str(), 0);
+    }
+    closedir(dir);
+}
+
+bool syncDirectory(const std::string& dir) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+// Whether the test seam fails this step; errno then says how.
+bool stepFails(ReplaceStep step) {
+    if (int err = StoreStepCall(step); err != 0) {
+        errno = err;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& fileName) {
+    if (name.size() != fileName.size() + 1 + TemporarySuffix ||
+        name.compare(0, fileName.size(), fileName) != 0 || name[fileName.size()] != '.')
+        return false;
+    for (std::size_t i = fileName.size() + 1; i < name.size(); ++i) {
+        char c = name[i];
+        bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum)
+            return false;
+    }
+    return true;
+}
+
 // A state file linked in from elsewhere (a synced folder) is replaced where
 // the link leads, so the link stays and the real file gets the tape; a link
 // whose target is missing is written through to that target. Anything that
 // is not a tape file at the end of the links (a folder, a device, a loop) is
 // not written through: the path itself is replaced, as for a plain file.
-std::string replacedPath(const std::string& path) {
+std::string FileBehindLinks(const std::string& path) {
     constexpr int MaxLinks = 40; // as the system allows in one lookup
     std::string at = path;
     for (int hop = 0; hop < MaxLinks; ++hop) {
@@ -72,32 +185,29 @@ std::string replacedPath(const std::string& path) {
     return path;
 }
 
-bool syncDirectory(const std::string& dir) {
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = fsync(fd) == 0;
-    close(fd);
-    return ok;
+bool OwnerCannotWrite(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
-} // namespace
+FileResult ReplaceFile(const std::string& linkedPath, const std::string& content, bool toDisk) {
+    std::string path = FileBehindLinks(linkedPath);
+    const std::string dir = directoryOf(path);
+    FolderLock folder(dir);
+    if (folder.held())
+        removeLeftovers(folder, nameOf(path));
+    if (stepFails(ReplaceStep::Begin))
+        return {errno};
 
-bool ReplaceFile(const std::string& linkedPath, const std::string& content, int* error) {
-    auto fail = [error](int err) {
-        if (error != nullptr)
-            *error = err;
-        return false;
-    };
-    std::string path = replacedPath(linkedPath);
     std::string pattern = path + ".XXXXXX";
     std::vector<char> tempName(pattern.begin(), pattern.end());
     tempName.push_back('\0');
     mode_t mode = fileMode(path);
     int fd = mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
-        return fail(errno);
-    bool ok = writeAll(fd, content) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+        return {errno};
+    bool ok = writeAll(fd, content) && fchmod(fd, mode) == 0 && !stepFails(ReplaceStep::Written) &&
+              (!toDisk || fsync(fd) == 0) && !stepFails(ReplaceStep::Synced);
     int err = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -109,9 +219,12 @@ bool ReplaceFile(const std::string& linkedPath, const std::string& content, int*
     }
     if (!ok) {
         unlink(tempName.data());
-        return fail(err);
+        return {err};
     }
-    // The new file is in place now; a directory that cannot be synced still
-    // means the rename may not survive a crash, which the user should hear.
-    return syncDirectory(directoryOf(path)) || fail(errno);
+    // The new file is in place: the tape is recorded. A folder that then
+    // fails to sync cannot take that back, and a later replace syncs again.
+    StoreStepCall(ReplaceStep::Renamed);
+    if (toDisk && !stepFails(ReplaceStep::FolderSync))
+        syncDirectory(dir);
+    return {};
 }

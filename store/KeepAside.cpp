@@ -27,7 +27,7 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 } // namespace
 
-std::string KeptName(const std::string& path, const std::string& stamp, int attempt) {
+std::string KeptName(const std::string& path, KeptAs why, const std::string& stamp, int attempt) {
     std::size_t slash = path.rfind('/');
     std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     std::size_t dot = path.rfind('.');
@@ -36,22 +36,19 @@ std::string KeptName(const std::string& path, const std::string& stamp, int atte
         stem = path.substr(0, dot);
         extension = path.substr(dot);
     }
-    std::string name = stem + ".damaged-" + stamp;
+    std::string name = stem + (why == KeptAs::Damaged ? ".damaged-" : ".replaced-") + stamp;
     if (attempt > 1)
         name += "-" + std::to_string(attempt);
     return name + extension;
 }
 
-std::optional<std::string> KeepAside(const std::string& path, const std::string& stamp,
-                                     int* error) {
+MoveResult KeepAside(const std::string& path, KeptAs why, const std::string& stamp) {
     int err = EEXIST;
     for (int attempt = 1; attempt <= MaxAttempts && err == EEXIST; ++attempt) {
-        std::string target = KeptName(path, stamp, attempt);
+        std::string target = KeptName(path, why, stamp, attempt);
         err = renameNoReplace(path, target);
         if (err == 0)
-            return target;
+            return {target, 0};
     }
-    if (error != nullptr)
-        *error = err;
-    return std::nullopt;
+    return {"", err};
 }

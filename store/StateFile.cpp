@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "store/AtomicFile.h"
+#include "tape/Note.h"
 #include "tape/Tape.h"
 
 ReadCall StoreReadCall = ::read;
@@ -87,44 +88,82 @@ bool onlyEmptyLinesLeft(LineReader& file) {
     return true;
 }
 
-// The whole file, or as much as could be read; `status` says which.
-std::string readFile(const std::string& path, FileStatus& status) {
-    std::string bytes;
+constexpr std::string_view NotePrefix = "note ";
+
+// Reads 'note K: TEXT' into the line numbered K from 1; false for a line
+// that is no such note. Each note names a later line than the one before.
+bool readNote(const FileLine& line, std::vector<TapeLine>& lines, std::size_t& nextLine) {
+    if (line.overlong || !line.ended || line.text.rfind(NotePrefix, 0) != 0)
+        return false;
+    const std::size_t colon = line.text.find(": ", NotePrefix.size());
+    if (colon == std::string::npos)
+        return false;
+    auto number = ParseAmount(
+        std::string_view(line.text).substr(NotePrefix.size(), colon - NotePrefix.size()));
+    if (!number || *number % AmountScale != 0)
+        return false;
+    const Amount k = *number / AmountScale;
+    if (k < static_cast<Amount>(nextLine) + 1 || k > static_cast<Amount>(lines.size()))
+        return false;
+    const std::string text = line.text.substr(colon + 2);
+    if (text.empty() || CleanNote(text) != text)
+        return false;
+    lines[static_cast<std::size_t>(k - 1)].note = text;
+    nextLine = static_cast<std::size_t>(k);
+    return true;
+}
+
+// The notes after the total, up to the first line that is none; empty lines
+// may stand between them. Whole when nothing else follows.
+bool readNotes(LineReader& file, std::vector<TapeLine>& lines) {
+    std::size_t nextLine = 0;
+    while (auto line = file.next()) {
+        if (!line->overlong && line->text.empty())
+            continue;
+        if (!readNote(*line, lines, nextLine))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FileBytes ReadFileBytes(const std::string& path) {
+    FileBytes file;
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        status = errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
-        return bytes;
+        file.status =
+            errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+        return file;
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        status = FileStatus::Unreadable;
-        return bytes;
+        file.status = FileStatus::Unreadable;
+        return file;
     }
-    status = FileStatus::Whole;
+    file.status = FileStatus::Whole;
     char buf[8192];
     for (;;) {
         ssize_t n = StoreReadCall(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            status = FileStatus::Damaged;
+            file.status = FileStatus::Damaged;
             break;
         }
         if (n == 0)
             break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-        if (bytes.size() > MaxStateFileBytes) {
-            bytes.resize(MaxStateFileBytes);
-            status = FileStatus::Damaged;
+        file.bytes.append(buf, static_cast<std::size_t>(n));
+        if (file.bytes.size() > MaxStateFileBytes) {
+            file.bytes.resize(MaxStateFileBytes);
+            file.status = FileStatus::Damaged;
             break;
         }
     }
     close(fd);
-    return bytes;
+    return file;
 }
-
-} // namespace
 
 StateFileContent ParseStateFile(std::string_view bytes) {
     StateFileContent content;
@@ -172,7 +211,7 @@ StateFileContent ParseStateFile(std::string_view bytes) {
             break;
         if (*expr == "0" && *value != 0)
             break; // "0" marks a blank line, which holds nothing
-        content.lines.push_back({*expr, *value});
+        content.lines.push_back({*expr, *value, ""});
         content.total += *value;
     }
     // The total as recorded stands even where it differs from the lines; it
@@ -184,23 +223,25 @@ StateFileContent ParseStateFile(std::string_view bytes) {
     if (!total)
         return content;
     content.total = *total;
-    if (settingsSound && last->ended && onlyEmptyLinesLeft(file))
+    if (settingsSound && last->ended && readNotes(file, content.lines))
         content.status = FileStatus::Whole;
     return content;
 }
 
-StateFileContent ReadStateFile(const std::string& path) {
-    FileStatus status = FileStatus::Missing;
-    std::string bytes = readFile(path, status);
-    if (status == FileStatus::Missing || status == FileStatus::Unreadable) {
+StateFileContent StateFileFromBytes(const FileBytes& file) {
+    if (file.status == FileStatus::Missing || file.status == FileStatus::Unreadable) {
         StateFileContent content;
-        content.status = status;
+        content.status = file.status;
         return content;
     }
-    StateFileContent content = ParseStateFile(bytes);
-    if (status == FileStatus::Damaged)
+    StateFileContent content = ParseStateFile(file.bytes);
+    if (file.status == FileStatus::Damaged)
         content.status = FileStatus::Damaged;
     return content;
+}
+
+StateFileContent ReadStateFile(const std::string& path) {
+    return StateFileFromBytes(ReadFileBytes(path));
 }
 
 std::string FormatStateFile(const StateFileContent& content) {
@@ -218,23 +259,51 @@ std::string FormatStateFile(const StateFileContent& content) {
             line(AmountText(l.value));
         }
         line(AmountText(content.total));
+        for (std::size_t i = 0; i < content.lines.size(); ++i)
+            if (!content.lines[i].note.empty())
+                line(std::string(NotePrefix) + std::to_string(i + 1) + ": " +
+                     content.lines[i].note);
     }
     return text;
 }
 
-bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder,
-                    int* error) {
+FileResult WriteStateFile(const std::string& path, const StateFileContent& content,
+                          bool makeFolder) {
     if (makeFolder) {
         // The folder's own failure says more than the missing folder would.
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        if (ec) {
-            if (error != nullptr)
-                *error = ec.value();
-            return false;
-        }
+        if (ec)
+            return {ec.value()};
     }
-    return ReplaceFile(path, FormatStateFile(content), error);
+    return ReplaceFile(path, FormatStateFile(content));
+}
+
+std::string UnrecordedPath(const std::string& statePath) {
+    const std::size_t slash = statePath.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = statePath.rfind('.');
+    if (dot == std::string::npos || dot < nameStart)
+        return statePath + ".unrecorded";
+    return statePath.substr(0, dot) + ".unrecorded" + statePath.substr(dot);
+}
+
+FileResult WriteUnrecordedFile(const std::string& path, const StateFileContent& content,
+                               bool makeFolder) {
+    if (makeFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        if (ec)
+            return {ec.value()};
+    }
+    return ReplaceFile(path, FormatStateFile(content), false);
+}
+
+std::optional<std::time_t> ModifiedAt(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return st.st_mtime;
 }
 
 StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,

@@ -3,12 +3,15 @@
 // plain data and never draws, asks or sounds anything.
 #pragma once
 
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
 
+#include "store/FileResult.h"
 #include "store/TaxRate.h"
 #include "tape/Amount.h"
 
@@ -19,6 +22,7 @@ inline constexpr std::string_view DefaultConfirmMode = "1";
 struct TapeLine {
     std::string expr;
     Amount value = 0;
+    std::string note; // "" for none
 };
 
 // How far a state file was read.
@@ -42,14 +46,24 @@ struct StateFileContent {
     FileStatus status = FileStatus::Missing;
 };
 
+// A file's bytes as they stand on disk, as far as they could be read.
+struct FileBytes {
+    FileStatus status = FileStatus::Missing; // Whole when read to its end
+    std::string bytes;
+};
+// Only a regular file is read, without blocking, and at most
+// MaxStateFileBytes of it.
+FileBytes ReadFileBytes(const std::string& path);
+
 // Reads the file as far as it reads soundly: a tape line is taken only with
 // both its fields whole and sound, so a file that ends early or goes wrong
 // keeps the lines before the fault, with their sum as the total.
 // The status is Whole or Damaged.
 StateFileContent ParseStateFile(std::string_view bytes);
-// ParseStateFile of the file at `path`; the defaults when there is none or
-// it cannot be read. Only a regular file is read, without blocking, and at
-// most MaxStateFileBytes of it.
+// ParseStateFile of a file's bytes; the defaults when there is none or it
+// could not be read, and Damaged when it could not be read to its end.
+StateFileContent StateFileFromBytes(const FileBytes& file);
+// StateFileFromBytes(ReadFileBytes(path)).
 StateFileContent ReadStateFile(const std::string& path);
 
 // The call that reads the state file, in the shape of read(2). Tests swap it
@@ -58,13 +72,27 @@ using ReadCall = ssize_t (*)(int fd, void* data, std::size_t size);
 extern ReadCall StoreReadCall;
 
 // The file's text, each line ended by CR LF; no total line for an empty tape.
+// The notes follow the total, one line each ('note 3: fuel', with the line
+// number as the user counts it), where a reader that takes the fields in
+// their order stops before them; a tape without notes has no such lines.
 std::string FormatStateFile(const StateFileContent& content);
 // Replaces the file at `path` with the content, keeping the old file whole
 // when that fails; `makeFolder` first creates the folder it goes in, as the
-// user's data folder may not exist yet. False on failure, with the errno of
-// the call that failed in `error` when given.
-bool WriteStateFile(const std::string& path, const StateFileContent& content, bool makeFolder,
-                    int* error = nullptr);
+// user's data folder may not exist yet. On failure the result holds the
+// errno of the call that failed.
+FileResult WriteStateFile(const std::string& path, const StateFileContent& content,
+                          bool makeFolder);
+
+// The file beside the tape file that holds the tape as it stood after its
+// latest change, until a Record: 'Pennyr20.unrecorded.txt'.
+std::string UnrecordedPath(const std::string& statePath);
+// Writes the tape there in the state file's form, replacing the file whole
+// but not waiting for the disk: it keeps what was typed when the window is
+// closed or killed, which Record alone would lose.
+FileResult WriteUnrecordedFile(const std::string& path, const StateFileContent& content,
+                               bool makeFolder);
+// When the file at `path` was last written, or nothing when there is none.
+std::optional<std::time_t> ModifiedAt(const std::string& path);
 
 // Whether a path exists and allows a mode of access(2) (F_OK, R_OK, W_OK).
 using PathCheck = std::function<bool(const std::string& path, int mode)>;

@@ -11,13 +11,15 @@ constexpr std::size_t ExprWidth = 21;
 constexpr std::size_t AmountWidth = 17;
 
 void appendRow(std::string& out, const std::string& number, const std::string& expr,
-               const std::string& amount) {
+               const std::string& amount, const std::string& note = "") {
     std::string row(NumberWidth - std::min(NumberWidth, number.size()), ' ');
     row += number + " " + expr;
     row.append(ExprWidth - std::min(ExprWidth, expr.size() + 1), ' ');
     // An amount from a hand-edited file may be wider still; it keeps one space.
     row.append(amount.size() < AmountWidth ? AmountWidth - amount.size() : 1, ' ');
     row += amount;
+    if (!note.empty())
+        row += "  " + note;
     row.erase(row.find_last_not_of(' ') + 1);
     out += row + "\n";
 }
@@ -47,16 +49,16 @@ std::string TapeListingText(const StateFileContent& content) {
     std::string out;
     for (std::size_t i = 0; i < content.lines.size(); ++i)
         appendRow(out, std::to_string(i + 1), content.lines[i].expr,
-                  FormatAmount(content.lines[i].value));
+                  FormatAmount(content.lines[i].value), content.lines[i].note);
     appendRow(out, "", "Total", content.lines.empty() ? "" : FormatAmount(shownTotal(content)));
     return out;
 }
 
 std::string TapeListingCsv(const StateFileContent& content) {
-    std::string out = "line,expression,amount\r\n";
+    std::string out = "line,expression,amount,note\r\n";
     for (std::size_t i = 0; i < content.lines.size(); ++i)
         out += std::to_string(i + 1) + "," + csvField(content.lines[i].expr) + "," +
-               AmountText(content.lines[i].value) + "\r\n";
-    out += "total,," + AmountText(shownTotal(content)) + "\r\n";
+               AmountText(content.lines[i].value) + "," + csvField(content.lines[i].note) + "\r\n";
+    out += "total,," + AmountText(shownTotal(content)) + ",\r\n";
     return out;
 }

@@ -10,12 +10,14 @@
 // 21 wide (a space, then the expression, as in the window's row), the amount
 // in the window's form right-aligned in 17 columns; then a line with "Total"
 // in the expression column and the total in the amount column (blank for an
-// empty tape, as in the window). Trailing spaces are dropped.
+// empty tape, as in the window). A line's note follows its amount after two
+// spaces. Trailing spaces are dropped.
 std::string TapeListingText(const StateFileContent& content);
 
-// The tape as CSV, lines ended by CR LF: the header "line,expression,amount",
-// a row per tape line (number from 1, expression, amount in plain decimal),
-// then "total,,AMOUNT" (0 for an empty tape). An expression is quoted, with
-// its double quotes doubled, only when it holds a comma, a double quote, a
-// line break or a space at either end.
+// The tape as CSV, lines ended by CR LF: the header
+// "line,expression,amount,note", a row per tape line (number from 1,
+// expression, amount in plain decimal, note), then "total,,AMOUNT," (0 for
+// an empty tape). A field is quoted, with its double quotes doubled, only
+// when it holds a comma, a double quote, a line break or a space at either
+// end.
 std::string TapeListingCsv(const StateFileContent& content);

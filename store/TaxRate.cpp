@@ -3,34 +3,22 @@
 #include <charconv>
 #include <cmath>
 
+#include "tape/Amount.h"
+
 namespace {
 
 std::optional<std::string> plainDecimal(std::string_view t) {
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    bool negative = false;
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
-        negative = t.front() == '-';
-        t.remove_prefix(1);
-    }
-    std::size_t i = 0;
-    std::string whole, frac;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        whole += t[i];
-    if (i < t.size() && t[i] == '.')
-        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-            frac += t[i];
-    if (i != t.size() || (whole.empty() && frac.empty()))
+    auto parts = ScanDecimal(t);
+    if (!parts)
         return std::nullopt;
+    std::string whole(parts->whole), frac(parts->fraction);
     whole.erase(0, whole.find_first_not_of('0'));
     if (whole.empty())
         whole = "0";
     while (!frac.empty() && frac.back() == '0')
         frac.pop_back();
     std::string text = frac.empty() ? whole : whole + "." + frac;
-    if (negative && text != "0")
+    if (parts->negative && text != "0")
         text.insert(0, "-");
     return text;
 }

@@ -39,41 +39,52 @@ std::string AmountText(Amount x) {
     return text;
 }
 
-std::optional<Amount> ParseAmount(std::string_view text, Amount limit) {
-    std::size_t i = 0, n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
-    while (n > i && text[n - 1] == ' ')
-        --n;
-    bool negative = false;
-    if (i < n && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+std::optional<DecimalParts> ScanDecimal(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    DecimalParts parts;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        parts.negative = text.front() == '-';
+        text.remove_prefix(1);
     }
+    auto digitsAt = [&text](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end;
+    };
+    std::size_t i = digitsAt(0);
+    parts.whole = text.substr(0, i);
+    if (i < text.size() && text[i] == '.') {
+        std::size_t end = digitsAt(i + 1);
+        parts.fraction = text.substr(i + 1, end - i - 1);
+        i = end;
+    }
+    if (i != text.size() || (parts.whole.empty() && parts.fraction.empty()))
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<Amount> ParseAmount(std::string_view text, Amount limit) {
+    auto parts = ScanDecimal(text);
+    if (!parts || parts->fraction.size() > 4)
+        return std::nullopt;
     std::uint64_t whole = 0;
-    int wholeDigits = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    for (char digit : parts->whole) {
+        whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
         if (whole > static_cast<std::uint64_t>(limit / AmountScale))
             return std::nullopt;
-        ++wholeDigits;
     }
     std::uint64_t frac = 0;
-    int fracDigits = 0;
-    if (i < n && text[i] == '.') {
-        for (++i; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-            if (++fracDigits > 4)
-                return std::nullopt;
-            frac = frac * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        }
-    }
-    if (i != n || wholeDigits + fracDigits == 0)
-        return std::nullopt;
-    for (int k = fracDigits; k < 4; ++k)
+    for (char digit : parts->fraction)
+        frac = frac * 10 + static_cast<std::uint64_t>(digit - '0');
+    for (std::size_t k = parts->fraction.size(); k < 4; ++k)
         frac *= 10;
     std::uint64_t count = whole * AmountScale + frac;
     if (count > static_cast<std::uint64_t>(limit))
         return std::nullopt;
     Amount a = static_cast<Amount>(count);
-    return negative ? -a : a;
+    return parts->negative ? -a : a;
 }

@@ -34,6 +34,16 @@ std::string FormatAmount(Amount x);
 // Plain decimal text for the edit line, the clipboard and speech: '36', '12.5'.
 std::string AmountText(Amount x);
 
+// A plain decimal number as written: an optional sign, digits, and a "."
+// with more digits, either side of the point possibly empty but not both.
+// Spaces around the number are allowed, nothing else. Views into the text.
+struct DecimalParts {
+    bool negative = false;
+    std::string_view whole;    // the digits before the point
+    std::string_view fraction; // the digits after it
+};
+std::optional<DecimalParts> ScanDecimal(std::string_view text);
+
 // Reads plain decimal text ("-12.5", ".5", " 36 ") with "." as the point
 // whatever the locale. Spaces around the number are allowed; at most four
 // decimals; nothing else may follow. Empty when malformed or beyond `limit`.

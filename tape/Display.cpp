@@ -8,6 +8,15 @@ bool EditEmpty(const State& s) {
 
 void SetLabel(State& s, Label label, int row, const std::string& text) {
     s.platform->setLabel(label, row, text);
+    // The row's note mark follows whatever line the row now shows.
+    if (label == Label::EqaWin)
+        s.platform->setRowNote(row, NoteInRow(s, row));
+}
+
+const std::string& NoteInRow(const State& s, int row) {
+    static const std::string none;
+    const int line = s.TopLine + row;
+    return line >= 0 && line <= s.LastLine ? s.TapeNote[static_cast<std::size_t>(line)] : none;
 }
 
 void SetEditText(State& s, const std::string& text) {
@@ -22,11 +31,12 @@ namespace {
 
 // The edit line with its cursor marker: "==" after the text while there is
 // room, "=" after a 19th character, and "~" over the character the cursor is
-// on, so the row never shows more than 21 characters.
+// on, so that the row never shows more than its 21 characters: the lead
+// space and the twenty cells.
 std::string markedText(const std::string& text, int pos, int len) {
     std::string shown = text;
     if (pos == len)
-        shown += len <= 18 ? "==" : "=";
+        shown += len + static_cast<int>(CursorMarker.size()) <= EditSize ? CursorMarker : "=";
     else
         shown[static_cast<std::size_t>(pos)] = '~';
     return shown;
@@ -56,7 +66,7 @@ void ShowCurrentLine(State& s) {
         s.CurLen = 0;
         s.CurPos = 0;
         s.EditText = "";
-        SetLabel(s, Label::EqaWin, row, " ==");
+        SetLabel(s, Label::EqaWin, row, " " + CursorMarker);
         SetLabel(s, Label::AnsWin, row, BlankAnswer);
         return;
     }
@@ -64,8 +74,8 @@ void ShowCurrentLine(State& s) {
         s.EditText = "0";
         s.CurLen = 0;
         s.CurPos = 0;
-        SetLabel(s, Label::EqaWin, row, " ==");
-        SetLabel(s, Label::AnsWin, row, "0   ");
+        SetLabel(s, Label::EqaWin, row, " " + CursorMarker);
+        SetLabel(s, Label::AnsWin, row, FormatAmount(0));
         return;
     }
     SetEditText(s, s.TapeExpr[s.CurLine]);

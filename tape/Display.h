@@ -9,7 +9,11 @@
 // The edit line holds nothing to store.
 bool EditEmpty(const State& s);
 
+// Sets a label's text; an expression cell also brings its row's note mark
+// up to date.
 void SetLabel(State& s, Label label, int row, const std::string& text);
+// The note of the line in view row `row`, "" for none or below the tape.
+const std::string& NoteInRow(const State& s, int row);
 
 // Fills the edit line with `text`, cursor after it (on the last cell of a
 // full line); draws nothing.

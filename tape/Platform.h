@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 // The labels the view writes to. Rows 0..6 for EqaWin and AnsWin.
@@ -29,6 +30,10 @@ class Platform {
     virtual void pumpEvents() = 0;
     // A modal OK/Cancel question with OK the default; true for OK.
     virtual bool askOkCancel(const std::string& text) = 0;
+    // A modal question with a line to type in, offered with `text`, and OK
+    // and Cancel: the line as typed on OK, nothing on Cancel.
+    virtual std::optional<std::string> askText(const std::string& prompt,
+                                               const std::string& text) = 0;
     // A modal notice with only an OK button, for what the user must know
     // about the tape file: a Record that failed, a damaged file kept aside.
     virtual void notify(const std::string& text) = 0;
@@ -38,10 +43,21 @@ class Platform {
     virtual void tapeRecorded() {}
     // Clears the clipboard and puts a text on it.
     virtual void setClipboard(const std::string& text) = 0;
+    // Clears the clipboard and puts a table on it, as plain text and as CSV,
+    // so that it pastes as text into a mail and as cells into a spreadsheet.
+    virtual void setClipboardTable(const std::string& text, const std::string& csv) = 0;
+    // The note of the tape line in view row r (0..6), "" for none, for the
+    // window to mark the row; it is set whenever the row's expression is.
+    virtual void setRowNote(int row, const std::string& note) = 0;
+    // Offers the tape, in its printed form, to the desktop's printing.
+    virtual void printTape(const std::string& listing) = 0;
     // Moves the keyboard focus to the focus sink after a button click.
     virtual void focusSink() = 0;
     // The program's own directory, without a trailing "/".
     virtual std::string programDir() = 0;
+    // The folder of wave files, without a trailing "/": beside the program,
+    // or where an install put the program's data.
+    virtual std::string waveDir() = 0;
     // Where the tape is kept when the program's directory is not writable
     // (the user's data folder), or "" when there is no such place.
     virtual std::string userDataDir() = 0;
@@ -50,4 +66,6 @@ class Platform {
     // The local wall-clock time, for names the user reads: the name a
     // damaged tape file is kept under.
     virtual std::tm localTime() = 0;
+    // The local wall-clock time of a moment, for the times the user is told.
+    virtual std::tm localTimeAt(std::time_t when) = 0;
 };

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tape/Amount.h"
+#include "tape/History.h"
 #include "tape/Platform.h"
 #include "tape/Tape.h"
 
@@ -27,6 +29,8 @@ struct State {
     std::string EditText;
     std::array<std::string, TapeSize> TapeExpr;
     std::array<Amount, TapeSize> TapeValue{};
+    // The note of each stored line, "" for none; it moves with its line.
+    std::array<std::string, TapeSize> TapeNote;
     Amount LineValue = 0;
     std::string TaxRate;
     std::string ConfirmMode;
@@ -53,9 +57,17 @@ struct State {
     // not replace it without keeping it.
     bool fileNotReadWhole = false;
 
+    // The state file at StatePath as this window last read or wrote it, or
+    // nothing when there was none, so that Record can tell when another
+    // window or an editor has written it since.
+    std::optional<std::string> fileSeen;
+
     // The tax percent as the state file gave it (or the default one), so that
     // Record writes back what was read rather than a single-precision echo.
     std::string taxPercent;
+
+    // Undo and redo, and the tape as last recorded.
+    History history;
 
     Platform* platform = nullptr;
 

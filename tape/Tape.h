@@ -20,6 +20,9 @@ constexpr int LastCell = EditSize - 1;
 // Sixteen spaces: an answer cell or total field that holds no amount.
 inline const std::string BlankAnswer(16, ' ');
 
+// The cursor marker after the last character of the edit line.
+inline const std::string CursorMarker = "==";
+
 // The captions of the total field, all fourteen characters, so that in the
 // right-aligned label the word always starts at the same place.
 inline const std::string CaptionTotal = "Total         ";

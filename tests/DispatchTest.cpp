@@ -14,7 +14,7 @@ Operations recordingOps(std::vector<std::string>& calls) {
 using Fire = std::function<void(State&, const Operations&)>;
 
 Fire down(int code) {
-    return [code](State& s, const Operations& o) { OnKeyDown(s, code, o); };
+    return [code](State& s, const Operations& o) { OnKeyDown(s, code, Mod::None, o); };
 }
 Fire press(int code) {
     return [code](State& s, const Operations& o) { OnKeyPress(s, code, o); };

@@ -30,6 +30,19 @@ std::string keptNotice(const std::string& keptPath) {
     return "The tape file could not be read whole; it was kept as\n" + keptPath;
 }
 
+std::string loadedShort(const std::string& howMuch, const std::string& path) {
+    return howMuch + "\nThe file will be kept under a name of its own at the first Record:\n" +
+           path;
+}
+
+// A calculator started on the damaged file in `dir`, its load's notice heard.
+std::unique_ptr<Harness> startOnDamaged(const TempDir& dir) {
+    auto h = StartIn(dir.str());
+    EXPECT_EQ(h->plat.told.size(), 1u);
+    h->clearLog();
+    return h;
+}
+
 TEST(KeepAside, KeptNameSaysWhatAndWhen) {
     struct {
         const char* path;
@@ -44,7 +57,7 @@ TEST(KeepAside, KeptNameSaysWhatAndWhen) {
         {"Pennyr20.txt", 1, "Pennyr20.damaged-20240521-093005.txt"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(KeptName(row.path, "20240521-093005", row.attempt), row.kept)
+        EXPECT_EQ(KeptName(row.path, KeptAs::Damaged, "20240521-093005", row.attempt), row.kept)
             << row.path << " " << row.attempt;
 }
 
@@ -56,25 +69,26 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         const char* name;
         std::function<void(const std::string& path)> make;
         int linesLoaded;
+        const char* told;
     } rows[] = {
         {"an accented letter in line 0",
          [](const std::string& p) {
              WriteBytes(p, Crlf({"5", "0", "1", "caf\xC3\xA9", "36", "10.5", "10.5", "46.5"}));
          },
-         0},
+         0, "The tape file could not be read whole: no line was read."},
         {"a field that does not read further on",
          [](const std::string& p) {
              WriteBytes(p, Crlf({"5", "0", "1", "12*3", "36", "10.5", "ten", "46.5"}));
          },
-         1},
+         1, "The tape file could not be read whole: 1 line was read."},
         {"a cut-off line",
          [](const std::string& p) {
              fs::copy_file(Fixtures + "/broken/truncated-mid-value.txt", p);
          },
-         2},
+         2, "The tape file could not be read whole: 2 lines were read."},
         {"bytes that are not text",
          [](const std::string& p) { fs::copy_file(Fixtures + "/broken/expression-binary.txt", p); },
-         1},
+         1, "The tape file could not be read whole: 1 line was read."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -84,7 +98,9 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         auto h = StartIn(dir.str());
         ASSERT_TRUE(h->s.fileNotReadWhole);
         EXPECT_EQ(h->s.LastLine, row.linesLoaded - 1);
-        EXPECT_TRUE(h->plat.told.empty()) << "the start says nothing";
+        // The start says once how much was read and that nothing is lost.
+        EXPECT_EQ(h->plat.told, std::vector<std::string>{loadedShort(row.told, dir.stateFile())});
+        h->clearLog();
 
         h->s.ConfirmMode = "0";
         h->moveTo(h->s.LastLine + 1, 0);
@@ -116,6 +132,10 @@ TEST(KeepAside, SomethingThatIsNoFileIsKeptToo) {
     WriteBytes(dir.stateFile() + "/notes.txt", "mine");
     auto h = StartIn(dir.str());
     ASSERT_TRUE(h->s.fileNotReadWhole);
+    EXPECT_EQ(h->plat.told,
+              std::vector<std::string>{loadedShort(
+                  "The tape file could not be read, so the tape starts empty.", dir.stateFile())});
+    h->clearLog();
     PressRecord(*h);
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
     EXPECT_EQ(ReadBytes(dir.sub(KeptFile) + "/notes.txt"), "mine");
@@ -128,7 +148,7 @@ TEST(KeepAside, AnEarlierKeptFileIsNeverOverwritten) {
     WriteBytes(dir.stateFile(), damaged);
     WriteBytes(dir.sub(KeptFile), "earlier");
     WriteBytes(dir.sub("Pennyr20.damaged-20000101-000000-2.txt"), "earlier still");
-    auto h = StartIn(dir.str());
+    auto h = startOnDamaged(dir);
     PressRecord(*h);
     const std::string third = "Pennyr20.damaged-20000101-000000-3.txt";
     EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(third))});
@@ -157,7 +177,7 @@ TEST(KeepAside, ARecordThatWritesNothingKeepsNothing) {
     TempDir dir;
     const std::string damaged = Crlf({"5", "2", "0", "12*3", "thirty-six", "36"});
     WriteBytes(dir.stateFile(), damaged);
-    auto h = StartIn(dir.str());
+    auto h = startOnDamaged(dir);
 
     h->plat.answers = {false};
     PressRecord(*h); // cancelled
@@ -185,8 +205,8 @@ TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
     const std::string damaged = Crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
     WriteBytes(dir.stateFile(), damaged);
     for (int attempt = 1; attempt <= 100; ++attempt)
-        WriteBytes(KeptName(dir.stateFile(), "20000101-000000", attempt), "taken");
-    auto h = StartIn(dir.str());
+        WriteBytes(KeptName(dir.stateFile(), KeptAs::Damaged, "20000101-000000", attempt), "taken");
+    auto h = startOnDamaged(dir);
     h->setEdit("7");
     PressRecord(*h);
     EXPECT_EQ(h->errors(), 1);
@@ -216,7 +236,7 @@ TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
     TempDir dir;
     const std::string damaged = Crlf({"5", "0", "0", "12*3", "thirty-six", "36"});
     WriteBytes(dir.stateFile(), damaged);
-    auto h = StartIn(dir.str());
+    auto h = startOnDamaged(dir);
     {
         FailingWrites failing;
         PressRecord(*h);
@@ -234,7 +254,7 @@ TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
 TEST(KeepAside, AFileGoneSinceTheStartIsNothingToKeep) {
     TempDir dir;
     WriteBytes(dir.stateFile(), Crlf({"5", "0", "0", "12*3", "thirty-six", "36"}));
-    auto h = StartIn(dir.str());
+    auto h = startOnDamaged(dir);
     fs::remove(dir.stateFile());
     PressRecord(*h);
     EXPECT_TRUE(h->plat.told.empty());
@@ -253,13 +273,6 @@ TEST(KeepAside, AFailedRecordSaysWhy) {
         {"the disk is full", [](const TempDir&) {}, "No space left on device"},
         {"the folder is gone", [](const TempDir& d) { fs::remove_all(d.str()); },
          "No such file or directory"},
-        {"a folder took the file's place",
-         [](const TempDir& d) {
-             fs::remove(d.stateFile());
-             fs::create_directory(d.stateFile());
-             WriteBytes(d.stateFile() + "/x", "x");
-         },
-         "Is a directory"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -26,6 +26,11 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.ErrorBeep = one("ErrorBeep");
     ops.SpeakTape = one("SpeakTape");
     ops.SpeakRange = one("SpeakRange");
+    ops.NoteLine = one("NoteLine");
+    ops.CopyTape = one("CopyTape");
+    ops.PrintRoll = one("PrintRoll");
+    ops.UndoChange = one("UndoChange");
+    ops.RedoChange = one("RedoChange");
     ops.KeyChar = withArg("KeyChar");
     ops.KeyOperator = withArg("KeyOperator");
     ops.ChainOperator = withArg("ChainOperator");

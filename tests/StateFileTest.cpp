@@ -607,14 +607,6 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
          [](const TempDir& d) { fs::remove_all(d.str()); },
          {},
          false},
-        {"state file replaced by a folder",
-         [](const TempDir& d) {
-             fs::remove(d.stateFile());
-             fs::create_directory(d.stateFile());
-             WriteBytes(d.stateFile() + "/keep.txt", "kept");
-         },
-         {"Pennyr20.txt"},
-         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -758,30 +750,38 @@ TEST(StateFile, ReadErrorKeepsTheLinesBeforeIt) {
     EXPECT_TRUE(h->s.fileNotReadWhole);
 }
 
-TEST(StateFile, RecordedFileAlwaysLetsItsOwnerReadAndWriteIt) {
+// A file its owner may write keeps its permissions, and always lets its
+// owner read it back; a first file gets the usual ones under the umask. (A
+// file its owner may not write is never replaced at all.)
+TEST(StateFile, RecordedFileAlwaysLetsItsOwnerReadIt) {
     struct {
         const char* name;
         int oldMode; // -1 for no file before
         mode_t umask;
         int newMode;
+        bool asRootOnly; // only the superuser reads the old file
     } rows[] = {
-        {"no permissions at all", 0000, 022, 0600},   {"read-only for all", 0444, 022, 0644},
-        {"owner write only", 0200, 022, 0600},        {"group and others only", 0066, 022, 0666},
-        {"usual permissions kept", 0640, 077, 0640},  {"first file, usual umask", -1, 022, 0644},
-        {"first file, private umask", -1, 077, 0600},
+        {"owner write only", 0200, 022, 0600, true},
+        {"owner write, others read", 0266, 022, 0666, true},
+        {"usual permissions kept", 0640, 077, 0640, false},
+        {"first file, usual umask", -1, 022, 0644, false},
+        {"first file, private umask", -1, 077, 0600, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        if (row.asRootOnly && geteuid() != 0)
+            continue;
         TempDir dir;
         if (row.oldMode >= 0) {
             WriteBytes(dir.stateFile(), Crlf({"5", "0", "-1"}));
             ASSERT_EQ(chmod(dir.stateFile().c_str(), static_cast<mode_t>(row.oldMode)), 0);
         }
-        Harness h(dir.str());
+        auto h = StartIn(dir.str());
         mode_t previous = umask(row.umask);
-        PressRecord(h);
+        PressRecord(*h);
         umask(previous);
-        EXPECT_EQ(h.errors(), 0);
+        EXPECT_EQ(h->errors(), 0);
+        EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
         struct stat st {};
         ASSERT_EQ(stat(dir.stateFile().c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(row.newMode));

@@ -20,7 +20,7 @@ StateFileContent tape(const std::vector<std::pair<std::string, std::string>>& li
                       const std::string& total) {
     StateFileContent content;
     for (const auto& [expr, value] : lines)
-        content.lines.push_back({expr, A(value)});
+        content.lines.push_back({expr, A(value), ""});
     content.total = A(total);
     content.status = FileStatus::Whole;
     return content;
@@ -81,16 +81,16 @@ TEST(TapeListing, CsvQuotesOnlyWhereNeeded) {
     } rows[] = {
         {"three lines with a blank one",
          tape({{"12*3", "36"}, {"0", "0"}, {"10.5", "10.5"}}, "46.5"),
-         "line,expression,amount\r\n1,12*3,36\r\n2,0,0\r\n3,10.5,10.5\r\ntotal,,46.5\r\n"},
-        {"an empty tape", StateFileContent{}, "line,expression,amount\r\ntotal,,0\r\n"},
+         "line,expression,amount,note\r\n1,12*3,36,\r\n2,0,0,\r\n3,10.5,10.5,\r\ntotal,,46.5,\r\n"},
+        {"an empty tape", StateFileContent{}, "line,expression,amount,note\r\ntotal,,0,\r\n"},
         {"negative amounts and four decimals", tape({{"-1/3", "-0.3333"}}, "-0.3333"),
-         "line,expression,amount\r\n1,-1/3,-0.3333\r\ntotal,,-0.3333\r\n"},
+         "line,expression,amount,note\r\n1,-1/3,-0.3333,\r\ntotal,,-0.3333,\r\n"},
         {"spaces inside need no quotes", tape({{"12 + 3", "15"}}, "15"),
-         "line,expression,amount\r\n1,12 + 3,15\r\ntotal,,15\r\n"},
+         "line,expression,amount,note\r\n1,12 + 3,15,\r\ntotal,,15,\r\n"},
         {"a hand-edited comma, quote or trailing space is quoted",
          tape({{"1,5", "1.5"}, {"2\"", "2"}, {"3 ", "3"}}, "6.5"),
-         "line,expression,amount\r\n1,\"1,5\",1.5\r\n2,\"2\"\"\",2\r\n3,\"3 \",3\r\n"
-         "total,,6.5\r\n"},
+         "line,expression,amount,note\r\n1,\"1,5\",1.5,\r\n2,\"2\"\"\",2,\r\n3,\"3 \",3,\r\n"
+         "total,,6.5,\r\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(TapeListingCsv(row.content), row.csv) << row.name;
@@ -162,34 +162,8 @@ TEST(PrintTape, CsvOfTheSameFile) {
         return access(path.c_str(), mode) == 0;
     };
     EXPECT_EQ(PrintTape(dir.sub("program"), dir.sub("data"), canAccess, true, out, err), 0);
-    EXPECT_EQ(out.str(), "line,expression,amount\r\n1,12*3,36\r\ntotal,,36\r\n");
+    EXPECT_EQ(out.str(), "line,expression,amount,note\r\n1,12*3,36,\r\ntotal,,36,\r\n");
     EXPECT_EQ(err.str(), "");
-}
-
-TEST(PrintTape, OnlyTheTapeOptionsAskForIt) {
-    struct {
-        std::vector<std::string> args;
-        std::optional<int> status;
-    } rows[] = {
-        {{}, std::nullopt},
-        {{"--csv"}, std::nullopt},
-        {{"--other"}, std::nullopt},
-        {{"--print-tape", "--bogus"}, 2},
-        {{"extra", "--print-tape"}, 2},
-    };
-    for (const auto& row : rows) {
-        std::vector<std::string> args{"pennyrow"};
-        args.insert(args.end(), row.args.begin(), row.args.end());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        testing::internal::CaptureStderr();
-        std::optional<int> status = PrintTapeCommand(static_cast<int>(args.size()), argv.data());
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, row.status) << testing::PrintToString(row.args);
-        EXPECT_EQ(err.empty(), !row.status.has_value()) << err;
-    }
 }
 
 } // namespace

@@ -46,10 +46,15 @@ void RecordingPlatform::setLabel(Label label, int row, const std::string& text) 
     }
 }
 
+// Always DIR/Pnwave, the folder the sounds are named inside.
+std::string RecordingPlatform::waveDir() {
+    return dir_ + "/" + std::string(WaveDirName);
+}
+
 void RecordingPlatform::playWave(const std::string& path) {
-    std::string waveDir = dir_ + "/" + std::string(WaveDirName) + "/";
-    if (path.compare(0, waveDir.size(), waveDir) == 0)
-        sounds.push_back(path.substr(waveDir.size()));
+    const std::string inside = waveDir() + "/";
+    if (path.compare(0, inside.size(), inside) == 0)
+        sounds.push_back(path.substr(inside.size()));
     else
         sounds.push_back(path);
 }
@@ -68,14 +73,37 @@ bool RecordingPlatform::askOkCancel(const std::string& text) {
     asked.push_back(text);
     if (answers.empty())
         return true;
-    bool ok = answers.front();
+    bool ok = answers.front().ok;
     answers.pop_front();
     return ok;
+}
+
+std::optional<std::string> RecordingPlatform::askText(const std::string& prompt,
+                                                      const std::string& text) {
+    asked.push_back(prompt);
+    if (answers.empty())
+        return text;
+    const bool ok = answers.front().ok;
+    std::string typed = answers.front().typed ? answers.front().text : text;
+    answers.pop_front();
+    if (!ok)
+        return std::nullopt;
+    return typed;
 }
 
 void RecordingPlatform::setClipboard(const std::string& text) {
     clipboardSet = text;
     clipboard = text;
+    clipboardCsv.reset();
+}
+
+void RecordingPlatform::setClipboardTable(const std::string& text, const std::string& csv) {
+    setClipboard(text);
+    clipboardCsv = csv;
+}
+
+void RecordingPlatform::setRowNote(int row, const std::string& note) {
+    rowNotes.at(static_cast<std::size_t>(row)) = note;
 }
 
 void RecordingPlatform::clearLog() {

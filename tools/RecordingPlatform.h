@@ -23,14 +23,20 @@ class RecordingPlatform : public Platform {
     void refused() override { ++refusals; }
     void pumpEvents() override;
     bool askOkCancel(const std::string& text) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override { told.push_back(text); }
     void tapeRecorded() override { ++recorded; }
     void setClipboard(const std::string& text) override;
+    void setClipboardTable(const std::string& text, const std::string& csv) override;
+    void setRowNote(int row, const std::string& note) override;
+    void printTape(const std::string& listing) override { printed.push_back(listing); }
     void focusSink() override {}
     std::string programDir() override { return dir_; }
+    std::string waveDir() override;
     std::string userDataDir() override { return ""; }
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override { return clock; }
+    std::tm localTimeAt(std::time_t) override { return clock; }
 
     // Forgets what the last line did; label texts and the clipboard stay.
     void clearLog();
@@ -54,15 +60,31 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> drawn;
     int pumps = 0;
 
-    // The clipboard's text, or nothing before the first copy.
+    // The clipboard's text, or nothing before the first copy; the CSV form
+    // when a table was put on it.
     std::optional<std::string> clipboard;
+    std::optional<std::string> clipboardCsv;
+    // The note mark of each view row, as last set.
+    std::array<std::string, 7> rowNotes;
+    // Every listing handed to the printer.
+    std::vector<std::string> printed;
 
     // The clock stands still, so that whatever is named after the time comes
     // out the same on every run.
     std::tm clock = StoppedClock();
 
     // Answers for the question boxes, used in order; OK when none is left.
-    std::deque<bool> answers;
+    // A text answer is OK with that text in a question's line (and plain OK
+    // for a question without one).
+    struct Answer {
+        // So that the answers to plain questions read as true and false.
+        Answer(bool okay = true) : ok(okay) {}
+        explicit Answer(std::string line) : typed(true), text(std::move(line)) {}
+        bool ok = true;
+        bool typed = false; // OK with `text` in the question's line
+        std::string text;
+    };
+    std::deque<Answer> answers;
     // Called with the pump's run number (from 1 since clearLog) on each run.
     std::function<void(int)> onPump;
 

@@ -30,7 +30,12 @@ struct MouseUpEv {
     Label label;
     int row;
 };
-using Event = std::variant<KeyDownEv, KeyPressEv, TypeEv, ClickEv, MouseUpEv>;
+struct KeyStrokeEv {
+    int code;
+    int modifiers;
+    int typed;
+};
+using Event = std::variant<KeyDownEv, KeyPressEv, TypeEv, ClickEv, MouseUpEv, KeyStrokeEv>;
 
 struct Parsed {
     std::optional<Event> event;
@@ -120,11 +125,85 @@ std::optional<Button> buttonByName(const std::string& name) {
     return std::nullopt;
 }
 
+// The keys `key` names that are not letters, digits or function keys.
+struct NamedKey {
+    const char* name;
+    int code;
+    int typed; // the character it types, whatever the modifiers
+};
+constexpr NamedKey NamedKeys[] = {
+    {"enter", Vk::Enter, Chr::Enter},
+    {"esc", Vk::Escape, 0},
+    {"backspace", Vk::Backspace, Chr::Backspace},
+    {"delete", Vk::Delete, 0},
+    {"insert", Vk::Insert, 0},
+    {"home", Vk::Home, 0},
+    {"end", Vk::End, 0},
+    {"up", Vk::Up, 0},
+    {"down", Vk::Down, 0},
+    {"left", Vk::Left, 0},
+    {"right", Vk::Right, 0},
+    {"pageup", Vk::PageUp, 0},
+    {"pagedown", Vk::PageDown, 0},
+};
+
+// What a digit key types with Shift on a US keyboard, from 0 to 9.
+constexpr const char* ShiftedDigits = ")!@#$%^&*(";
+
+// `key COMBO`: modifiers and one key joined by "+". A letter or digit held
+// with Ctrl or Alt types nothing, as in the window.
+Parsed parseKey(const std::string& combo) {
+    int modifiers = Mod::None;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t plus = combo.find('+', start);
+        if (plus == std::string::npos)
+            break;
+        const std::string name = combo.substr(start, plus - start);
+        int bit = name == "ctrl"    ? Mod::Ctrl
+                  : name == "shift" ? Mod::Shift
+                  : name == "alt"   ? Mod::Alt
+                                    : 0;
+        if (bit == 0)
+            return {std::nullopt, "no such modifier: " + name};
+        if ((modifiers & bit) != 0)
+            return {std::nullopt, "modifier given twice: " + name};
+        modifiers |= bit;
+        start = plus + 1;
+    }
+    const std::string key = combo.substr(start);
+    const bool chord = (modifiers & (Mod::Ctrl | Mod::Alt)) != 0;
+    const bool shift = (modifiers & Mod::Shift) != 0;
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+        const int capital = key[0] - 'a' + 'A';
+        int typed = chord ? 0 : shift ? capital : key[0];
+        return {KeyStrokeEv{Vk::Letter(static_cast<char>(capital)), modifiers, typed}, ""};
+    }
+    if (key.size() == 1 && IsDigit(key[0])) {
+        int digit = key[0] - '0';
+        int typed = chord ? 0 : shift ? ShiftedDigits[digit] : key[0];
+        return {KeyStrokeEv{Vk::Digit0 + digit, modifiers, typed}, ""};
+    }
+    if (key.size() >= 2 && key[0] == 'f') {
+        if (auto n = parseNumber(key.substr(1), 1, Vk::F12 - Vk::F1 + 1))
+            return {KeyStrokeEv{Vk::F1 + *n - 1, modifiers, 0}, ""};
+    }
+    for (const NamedKey& k : NamedKeys)
+        if (key == k.name)
+            return {KeyStrokeEv{k.code, modifiers, k.typed}, ""};
+    return {std::nullopt, "no such key: " + key};
+}
+
 Parsed parseEvent(const std::string& line) {
     if (line.rfind("type ", 0) == 0)
         return {TypeEv{codePoints(line.substr(5))}, ""};
     std::vector<std::string> t = splitSpaces(line);
     const std::string& verb = t[0];
+    if (verb == "key") {
+        if (t.size() != 2 || t[1].empty())
+            return {std::nullopt, "key takes one combination, such as ctrl+z"};
+        return parseKey(t[1]);
+    }
     if (verb == "down" || verb == "press") {
         if (t.size() != 2)
             return {std::nullopt, verb + " takes one code"};
@@ -147,8 +226,7 @@ Parsed parseEvent(const std::string& line) {
         if (!array)
             return {ClickEv{*b, 0}, ""};
         auto i = parseNumber(t[2], 0, 255);
-        bool valid = i && (*b == Button::BtnNum ? (*i == 46 || (*i >= 48 && *i <= 57))
-                                                : (*i == 42 || *i == 43 || *i == 45 || *i == 47));
+        bool valid = i && (*b == Button::BtnNum ? IsNumberKey(*i) : IsOperatorKey(*i));
         if (!valid)
             return {std::nullopt, "no element " + t[2] + " of " + t[1]};
         return {ClickEv{*b, *i}, ""};
@@ -203,10 +281,15 @@ class Driver {
                  << "}\n";
             return true;
         }
+        if (text.rfind("answer text ", 0) == 0) {
+            answers_.emplace_back(text.substr(12));
+            out_ << "{\"in\":" << JsonString(text) << "}\n";
+            return true;
+        }
         if (text.rfind("answer", 0) == 0 && text != "answer ok" && text != "answer cancel")
-            return error(text, "answer takes ok or cancel");
+            return error(text, "answer takes ok, cancel or text and the text");
         if (text == "answer ok" || text == "answer cancel") {
-            answers_.push_back(text == "answer ok");
+            answers_.emplace_back(text == "answer ok");
             out_ << "{\"in\":" << JsonString(text) << "}\n";
             return true;
         }
@@ -259,6 +342,8 @@ class Driver {
             OnClick(state_, e->button, e->index);
         else if (auto* e = std::get_if<MouseUpEv>(&event))
             OnMouseUp(state_, e->label, e->row);
+        else if (auto* e = std::get_if<KeyStrokeEv>(&event))
+            OnKeyStroke(state_, e->code, e->modifiers, e->typed);
     }
 
     // Events queued for this run of the pump, in the order given; an event
@@ -294,11 +379,16 @@ class Driver {
         auto text = [](const char* name, const std::string& v) {
             return std::string("\"") + name + "\":" + JsonString(v);
         };
-        std::string tape = "[";
-        for (int i = 0; i <= s.LastLine; ++i)
+        std::string tape = "[", notes = "[";
+        for (int i = 0; i <= s.LastLine; ++i) {
             tape += std::string(i ? "," : "") + "[" + JsonString(s.TapeExpr[i]) + "," +
                     JsonString(AmountText(s.TapeValue[i])) + "]";
+            if (!s.TapeNote[i].empty())
+                notes += std::string(notes.size() > 1 ? "," : "") + "[" + std::to_string(i) + "," +
+                         JsonString(s.TapeNote[i]) + "]";
+        }
         tape += "]";
+        notes += "]";
         std::vector<std::string> eqa(p.eqaWin.begin(), p.eqaWin.end());
         std::vector<std::string> ans(p.ansWin.begin(), p.ansWin.end());
         return "{\"EqaWin\":" + jsonList(eqa) + ",\"AnsWin\":" + jsonList(ans) + "," +
@@ -312,14 +402,14 @@ class Driver {
                text("SubTotal", AmountText(s.SubTotal)) + "," +
                text("LineValue", AmountText(s.LineValue)) + "," + num("ErrFlag", s.ErrFlag) + "," +
                num("Speaking", s.Speaking) + "," + num("SubMode", s.SubMode) + "," +
-               num("StopSpeech", s.StopSpeech) + ",\"tape\":" + tape +
+               num("StopSpeech", s.StopSpeech) + ",\"tape\":" + tape + ",\"notes\":" + notes +
                ",\"clipboard\":" + jsonOptional(p.clipboard) + "}";
     }
 
     RecordingPlatform platform_;
     State state_;
     std::ostream& out_;
-    std::vector<bool> answers_;
+    std::vector<RecordingPlatform::Answer> answers_;
     std::vector<std::pair<int, Event>> pumpQueue_, active_;
 };
 

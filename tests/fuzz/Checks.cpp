@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "tape/Display.h"
+#include "tape/Note.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -115,7 +118,14 @@ std::string BrokenInvariant(const State& s, const RecordingPlatform& p) {
             return line + " is blank with value " + AmountText(s.TapeValue[i]);
         if (s.TapeValue[i] > MaxFileAmount || s.TapeValue[i] < -MaxFileAmount)
             return line + " has value " + AmountText(s.TapeValue[i]);
+        if (s.TapeNote[i] != CleanNote(s.TapeNote[i]))
+            return line + " has the note " + inQuotes(s.TapeNote[i]);
     }
+    // A slot past the end holds no note that a new line there would inherit.
+    for (int i = s.LastLine + 1; i < TapeSize; ++i)
+        if (!s.TapeNote[i].empty())
+            return "line " + std::to_string(i) + " past the tape keeps the note " +
+                   inQuotes(s.TapeNote[i]);
     if (s.LastLine < 0 && s.GrandTotal != 0)
         return "empty tape with total " + AmountText(s.GrandTotal);
     for (Flag f : {s.ErrFlag, s.Speaking, s.SubMode, s.StopSpeech})
@@ -129,6 +139,9 @@ std::string BrokenInvariant(const State& s, const RecordingPlatform& p) {
         std::string broken = rowLabels(s, p, r);
         if (!broken.empty())
             return broken;
+        if (p.rowNotes[r] != NoteInRow(s, r))
+            return "row " + std::to_string(r) + " is marked with " + inQuotes(p.rowNotes[r]) +
+                   " for " + inQuotes(NoteInRow(s, r));
     }
     return totalLabels(s, p);
 }
@@ -149,6 +162,9 @@ std::string TapeDifference(const State& memory, const State& loaded) {
         if (loaded.TapeValue[i] != memory.TapeValue[i])
             return "line " + std::to_string(i) + " reloaded with value " +
                    AmountText(loaded.TapeValue[i]) + " for " + AmountText(memory.TapeValue[i]);
+        if (loaded.TapeNote[i] != memory.TapeNote[i])
+            return "line " + std::to_string(i) + " reloaded with the note " +
+                   inQuotes(loaded.TapeNote[i]) + " for " + inQuotes(memory.TapeNote[i]);
     }
     if (loaded.GrandTotal != memory.GrandTotal)
         return "total reloaded as " + AmountText(loaded.GrandTotal) + " for " +

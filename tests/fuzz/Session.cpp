@@ -27,8 +27,8 @@ std::string numberedTape(const std::string& mode, int lines) {
 // One input of the session, applied to the calculator.
 using Input = std::function<void(State&)>;
 
-Input keyDown(int code) {
-    return [code](State& s) { OnKeyDown(s, code); };
+Input keyDown(int code, int modifiers = Mod::None) {
+    return [code, modifiers](State& s) { OnKeyDown(s, code, modifiers); };
 }
 Input keyPress(int code) {
     return [code](State& s) { OnKeyPress(s, code); };
@@ -60,6 +60,8 @@ const std::vector<Input>& highInputs() {
         }
         t.push_back(mouseUp(Label::TotalWin));
         t.push_back(mouseUp(Label::TotalWin0));
+        t.push_back(keyDown(Vk::Letter('C'), Mod::Ctrl | Mod::Shift));
+        t.push_back(keyDown(Vk::Letter('P'), Mod::Ctrl));
         return t;
     }();
     return table;
@@ -74,11 +76,16 @@ const std::vector<Input>& stopInputs() {
     return table;
 }
 
-// After the input table: an answer for the next question, Cancel or OK;
-// then a stop event for the next run of the event pump.
+// After the input table: an answer for the next question, Cancel, OK, or
+// OK with a line typed for a note (spaces, a tab and a break to clean off,
+// and more than a note holds); then a stop event for the next run of the
+// event pump.
 constexpr int AnswerCancel = 0;
 constexpr int AnswerOk = 1;
-constexpr int FirstStop = 2;
+constexpr int AnswerNote = 2;
+constexpr int FirstStop = 3;
+const char* const TypedNote =
+    "  fuel,\t\"diesel\"\r\n 12 litres at 1.89 a litre, paid in cash at the pump  ";
 
 class Session {
   public:
@@ -110,6 +117,10 @@ class Session {
             k -= table.size();
             if (k == AnswerCancel || k == AnswerOk) {
                 h_->plat.answers.push_back(k == AnswerOk);
+                return "";
+            }
+            if (k == AnswerNote) {
+                h_->plat.answers.emplace_back(std::string(TypedNote));
                 return "";
             }
             k -= FirstStop;
@@ -212,6 +223,9 @@ const std::vector<std::string>& SessionStartFiles() {
         crlf({"5", "0", "2", "3", "3", "  ", "0", "4", "4", "7"}),
         crlf(
             {"5", "0", "1", "999999999999", "999999999999", "-999999999999", "-999999999999", "0"}),
+        // A noted tape.
+        crlf({"5", "0", "2", "12*3", "36", "0", "0", "10.5", "10.5", "46.5", "note 1: fuel",
+              "note 3: parking"}),
     };
     return files;
 }

@@ -5,6 +5,7 @@
 // keyboard layouts reaching the same entries as the main keys.
 #include <QAccessible>
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -107,6 +108,20 @@ void answerNextBox(QMessageBox::StandardButton button) {
     timer->start(10);
 }
 
+// Types `text` into the next text question once it is up, and answers OK.
+void answerNextTextQuestion(const QString& text) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        timer->deleteLater();
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+    timer->start(10);
+}
+
 // The events of the focus and the notice, without the rows' new names.
 QStringList spokenEvents(const QStringList& events) {
     QStringList spoken;
@@ -158,6 +173,8 @@ class AccessibleTest : public QObject {
     void clearIsToldOnceTheQuestionIsAnswered();
     void failedRecordToldWithItsReason();
     void readbackIsNotTalkedOver();
+    void chordsAreToldInANotice();
+    void noteIsReadWithItsLine();
     void unchangedInputRaisesNothing();
 
     void layoutKeys_data();
@@ -173,8 +190,8 @@ void AccessibleTest::initTestCase() {
 void AccessibleTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    // Each window keeps what it records to itself.
-    qputenv("XDG_DATA_HOME", dir_->filePath("data").toLocal8Bit());
+    // Each test's tape, and the unrecorded work it leaves, is its own.
+    qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
     window_ = std::make_unique<Window>(dir_->path());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -631,6 +648,37 @@ void AccessibleTest::readbackIsNotTalkedOver() {
     QCOMPARE(window_->state().Speaking, FlagClear);
     QCOMPARE(events_.filter("Notice:"), QStringList{});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+void AccessibleTest::chordsAreToldInANotice() {
+    typeKeys(*window_, "12\r3\r");
+    events_.clear();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Copied the tape. Line 3: empty"});
+    events_.clear();
+    // Undo takes the line just stored off the tape, and says what is left.
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window_->state().LastLine, 0);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Total 12. " + spokenText(sink())});
+    QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+// A note shows on the screen as a mark; a screen reader hears it with its
+// line, when the focus is read again after the question.
+void AccessibleTest::noteIsReadWithItsLine() {
+    typeKeys(*window_, "12+3\r\x01");
+    events_.clear();
+    answerNextTextQuestion("rent");
+    typeKeys(*window_, "n");
+    QCOMPARE(spokenText(sink()), QString("Line 1: 12+3, 15, note: rent"));
+    QCOMPARE(nameOf("EqaWin0"), QString("Line 1: 12+3, 15, note: rent"));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTest::qWait(50);
+    QCOMPARE(spokenEvents(events_), QStringList{});
+    // Left, the line reads with its note; being edited, the note is still its.
+    typeKeys(*window_, "\r\x01\b");
+    QCOMPARE(spokenText(sink()), QString("Line 1: 12+, editing; stored 12+3, 15, note: rent"));
 }
 
 void AccessibleTest::unchangedInputRaisesNothing() {

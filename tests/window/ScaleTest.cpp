@@ -1,9 +1,11 @@
-// The window at a device pixel ratio of 1 and of 2 (QT_SCALE_FACTOR, set by
-// the test command, or QT_SCREEN_SCALE_FACTORS): every control at its rectangle times the ratio,
-// the text in the same character cells, and the guide lines on the same cell boundaries, in the
-// device pixels of the grabbed window.
+// The window at device pixel ratios 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR, set by the test
+// command, or QT_SCREEN_SCALE_FACTORS, or the compositor's own scale on native Wayland): every
+// control at its rectangle times the ratio, the text in the same character cells and never
+// clipped, and the guide lines between the glyphs, in the device pixels of the grabbed window.
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -31,6 +33,17 @@ std::pair<int, int> inkColumns(const QImage& image, QRect rect, qreal ratio, QCo
     return {first, last};
 }
 
+// The device pixels that hold dark ink inside a rectangle of device pixels,
+// as one box.
+QRect inkBox(const QImage& image, QRect device, QColor guide) {
+    QRect box;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128 && image.pixelColor(x, y) != guide)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 } // namespace
 
 class ScaleTest : public QObject {
@@ -53,6 +66,8 @@ class ScaleTest : public QObject {
     void textKeepsItsCells();
     void guideLinesOnCellBoundaries_data();
     void guideLinesOnCellBoundaries();
+    void noTextClipped_data();
+    void noTextClipped();
 };
 
 void ScaleTest::init() {
@@ -62,9 +77,12 @@ void ScaleTest::init() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     ratio_ = window_->devicePixelRatio();
-    // Set through either the whole program's factor or the screen's own.
-    const qreal wanted = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble() *
-                         qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS", "1").toDouble();
+    // Set through either the whole program's factor or the screen's own; a
+    // compositor's scale is what the test command says it gives.
+    const qreal wanted = qEnvironmentVariableIsSet("PENNYROW_EXPECTED_RATIO")
+                             ? qEnvironmentVariable("PENNYROW_EXPECTED_RATIO").toDouble()
+                             : qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble() *
+                                   qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS", "1").toDouble();
     QCOMPARE(ratio_, wanted);
 }
 
@@ -147,26 +165,112 @@ void ScaleTest::guideLinesOnCellBoundaries_data() {
     QTest::newRow("Line2") << "Line2" << 271;
 }
 
-// The dots stand in the guide's own column, ratio pixels wide, and nowhere
-// beside it, across the seven rows and the total field.
+// The dots stand in one or two device columns where the guide's own column
+// lands, down the seven rows and the total field, and in between the glyphs
+// of a full answer: no ink of the digits on either side reaches them.
 void ScaleTest::guideLinesOnCellBoundaries() {
     QFETCH(QString, line);
     QFETCH(int, x);
+    for (int r = 0; r < 7; ++r)
+        window_->findChild<QLabel*>("AnsWin" + QString::number(r))->setText(QString(16, '8'));
     const QImage image = grabbed();
     const QColor dot =
         window_->findChild<QWidget*>(line)->palette().color(QPalette::Active, QPalette::Highlight);
-    auto dotsInColumn = [&](int column) {
+    const int top = qRound(8 * ratio_), bottom = qRound(137 * ratio_);
+    // The columns with dots down the whole height, near where the guide's
+    // column lands; none beside them has a dot at all.
+    QList<int> columns;
+    const int inside = static_cast<int>(x * ratio_);
+    for (int c = inside - 3; c <= inside + 3 + qCeil(ratio_); ++c) {
         int dots = 0;
-        for (int y = qRound(8 * ratio_); y < qRound(137 * ratio_); ++y)
-            dots += image.pixelColor(column, y) == dot ? 1 : 0;
-        return dots;
-    };
-    const int inside = qRound(x * ratio_);
-    const int width = qRound(ratio_);
-    for (int c = inside; c < inside + width; ++c)
-        QVERIFY2(dotsInColumn(c) >= qRound(60 * ratio_), qPrintable(QString::number(c)));
-    QCOMPARE(dotsInColumn(inside - 1), 0);
-    QCOMPARE(dotsInColumn(inside + width), 0);
+        for (int y = top; y < bottom; ++y)
+            dots += image.pixelColor(c, y) == dot ? 1 : 0;
+        if (dots >= 60)
+            columns << c;
+        else
+            QCOMPARE(dots, 0);
+    }
+    QVERIFY2(!columns.isEmpty() && columns.size() <= qCeil(ratio_) &&
+                 columns.first() >= inside - 1 && columns.last() <= inside + qCeil(ratio_),
+             qPrintable(QString("dots in %1").arg([&] {
+                 QStringList l;
+                 for (int c : columns)
+                     l << QString::number(c);
+                 return l.join(",");
+             }())));
+    // Inside every row, away from the borders, the guide's columns hold dots
+    // and background only.
+    for (int r = 0; r < 7; ++r) {
+        for (int y = qRound((9 + 16 * r) * ratio_) + 1; y < qRound((24 + 16 * r) * ratio_) - 1;
+             ++y) {
+            for (int c : columns) {
+                const QColor pixel = image.pixelColor(c, y);
+                QVERIFY2(pixel == dot || qGray(pixel.rgb()) > 200,
+                         qPrintable(QString("ink at %1,%2 in row %3").arg(c).arg(y).arg(r)));
+            }
+        }
+    }
+}
+
+void ScaleTest::noTextClipped_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("expression, all 21 cells") << "EqaWin0"
+                                              << " (1234+567)*8/9-0.05=";
+    QTest::newRow("answer") << "AnsWin3"
+                            << "-123456789012.50";
+    QTest::newRow("total") << "TotalWin"
+                           << "-123456789012.50";
+    QTest::newRow("caption") << "TotalWin0"
+                             << "Subtotal      ";
+    QTest::newRow("key Clr") << "BtnAc"
+                             << "Clr";
+    QTest::newRow("key Del") << "BtnDel"
+                             << "Del";
+    QTest::newRow("key 0") << "BtnNum48"
+                           << "0";
+}
+
+// A text's ink in the window is as wide and as tall as the same text drawn
+// alone, at the same ratio, where nothing can clip it.
+void ScaleTest::noTextClipped() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget* w = window_->findChild<QWidget*>(name);
+    QVERIFY(w != nullptr);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else
+        QCOMPARE(qobject_cast<QPushButton*>(w)->text(), text);
+    // Inside the border or the key's frame; the guide lines are no ink.
+    const int inset = qobject_cast<QLabel*>(w) != nullptr ? 1 : 3;
+    const QColor guide = window_->findChild<QWidget*>("Line1")->palette().color(
+        QPalette::Active, QPalette::Highlight);
+    // The border takes a device pixel more where it falls between two.
+    const QRect g = w->geometry().adjusted(inset, inset, -inset, -inset);
+    const int edge = qCeil(ratio_) - qFloor(ratio_);
+    const QRect inside = QRect(qRound(g.x() * ratio_), qRound(g.y() * ratio_),
+                               qRound(g.width() * ratio_), qRound(g.height() * ratio_))
+                             .adjusted(edge, edge, -edge, -edge);
+    const QRect shown = inkBox(grabbed(), inside, guide);
+
+    QImage alone(qCeil(400 * ratio_), qCeil(60 * ratio_), QImage::Format_RGB32);
+    alone.setDevicePixelRatio(ratio_);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(w->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(20, 40), text);
+    }
+    const QRect free = inkBox(alone, alone.rect(), guide);
+    QVERIFY(free.isValid());
+    QVERIFY2(qAbs(shown.width() - free.width()) <= 1 && qAbs(shown.height() - free.height()) <= 1,
+             qPrintable(QString("ink %1x%2 in the window, %3x%4 alone")
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(free.width())
+                            .arg(free.height())));
 }
 
 QTEST_MAIN(ScaleTest)

@@ -121,12 +121,17 @@ class WindowTest : public QObject {
     void clipboardCopy();
     void askOkCancel_data();
     void askOkCancel();
+    void keyTypedRightAfterAnsweringReachesTheTape_data();
+    void keyTypedRightAfterAnsweringReachesTheTape();
+    void pressLostOnTheWayBackFromTheBox_data();
+    void pressLostOnTheWayBackFromTheBox();
     void notifyShowsAnOkBox_data();
     void notifyShowsAnOkBox();
     void userDataDir_data();
     void userDataDir();
     void programDirIsTheGivenOne();
 
+    void bringToFrontUnminimizes();
     void closeWhenIdleFinishesAtOnce();
     void closeDuringReadbackWaitsForIt();
     void typingThroughTheDesktopShowsTheEditLine();
@@ -699,6 +704,96 @@ void WindowTest::askOkCancel() {
     QVERIFY(calls_.isEmpty());
 }
 
+void WindowTest::keyTypedRightAfterAnsweringReachesTheTape_data() {
+    QTest::addColumn<int>("answerKey");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return) << "OK";
+    QTest::newRow("Esc") << static_cast<int>(Qt::Key_Escape) << "Cancel";
+}
+
+// On native Wayland a key typed right after the one that answers a question
+// still goes to the box whenever both come in one read, before the box is
+// gone: it reaches the calculator, after the operation that asked, in the
+// order typed. Keys to a box that is still open stay the box's.
+void WindowTest::keyTypedRightAfterAnsweringReachesTheTape() {
+    QFETCH(int, answerKey);
+    QFETCH(QString, answer);
+    QStringList calls;
+    std::unique_ptr<Window> window;
+    const Operations ops = RecordingOperations([&](const std::string& call) {
+        calls << QString::fromStdString(call);
+        if (call != "ClearTape")
+            return;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            QWidget* focus = box->focusWidget();
+            sendKey(focus, Qt::Key_7, Qt::NoModifier, "7");
+            sendKey(focus, answerKey, Qt::NoModifier, "");
+            sendKey(focus, Qt::Key_5, Qt::NoModifier, "5");
+            sendKey(focus, Qt::Key_Plus, Qt::NoModifier, "+");
+        });
+        const bool ok = window->platform().askOkCancel("Clear screen ?");
+        calls << (ok ? "answered OK" : "answered Cancel");
+    });
+    window = std::make_unique<Window>(dir_->path(), ops);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    sendKey(window->focusSinkWidget(), Qt::Key_Escape, Qt::NoModifier, "");
+    QCOMPARE(calls,
+             QStringList({"ClearTape", "answered " + answer, "KeyChar(53)", "KeyOperator(43)"}));
+}
+
+void WindowTest::pressLostOnTheWayBackFromTheBox_data() {
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("typedBetween");
+    QTest::addColumn<QStringList>("keys");
+    // Only the release of "5" comes, right after the answer: it stands for
+    // the press the toolkit dropped.
+    QTest::newRow("release alone") << true << false << QStringList({"KeyChar(53)"});
+    // "6" was typed in the meantime: the lost press cannot be put back in
+    // its place, so it is not put back at all.
+    QTest::newRow("another key between") << true << true << QStringList({"KeyChar(54)"});
+    // Without a question a stray release (of the Enter that started the
+    // program from a terminal) is nothing.
+    QTest::newRow("no question") << false << false << QStringList();
+}
+
+// On native Wayland a press can go to the question box in the moment after
+// the window took the box down, and the toolkit drops it; its release comes
+// to the window.
+void WindowTest::pressLostOnTheWayBackFromTheBox() {
+    QFETCH(bool, asked);
+    QFETCH(bool, typedBetween);
+    QFETCH(QStringList, keys);
+    auto key = [&](QEvent::Type type, int code, quint32 scan, const QString& text) {
+        QKeyEvent event(type, code, Qt::NoModifier, scan, 0, 0, text);
+        QApplication::sendEvent(sink(), &event);
+    };
+    if (asked) {
+        QTimer::singleShot(0, this, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            // The answering key goes down and up in the box.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, "\r");
+            QApplication::sendEvent(box->focusWidget(), &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, "\r");
+            QApplication::sendEvent(box->focusWidget(), &release);
+        });
+        QVERIFY(window_->platform().askOkCancel("Clear screen ?"));
+    }
+    calls_.clear();
+    if (typedBetween) {
+        key(QEvent::KeyPress, Qt::Key_6, 15, "6");
+        key(QEvent::KeyRelease, Qt::Key_6, 15, "6");
+    }
+    key(QEvent::KeyRelease, Qt::Key_5, 14, "5");
+    // A release whose press the window saw is only a release.
+    key(QEvent::KeyPress, Qt::Key_7, 16, "7");
+    key(QEvent::KeyRelease, Qt::Key_7, 16, "7");
+    QCOMPARE(calls_, keys + QStringList({"KeyChar(55)"}));
+}
+
 void WindowTest::notifyShowsAnOkBox_data() {
     QTest::addColumn<QString>("action");
     QTest::newRow("OK") << "ok";
@@ -784,6 +879,18 @@ void WindowTest::programDirIsTheGivenOne() {
     QCOMPARE(QString::fromStdString(other.platform().programDir()), dir_->path());
 }
 
+// A second start asks for the window: a minimized one comes back, and the
+// tape in it is untouched.
+void WindowTest::bringToFrontUnminimizes() {
+    window_->show();
+    window_->setWindowState(Qt::WindowMinimized);
+    QVERIFY(window_->isMinimized());
+    window_->bringToFront();
+    QVERIFY(!window_->isMinimized());
+    QVERIFY(window_->isVisible());
+    QVERIFY(calls_.isEmpty());
+}
+
 void WindowTest::closeWhenIdleFinishesAtOnce() {
     QSignalSpy finished(window_.get(), &Window::finished);
     window_->close();
@@ -864,7 +971,8 @@ void WindowTest::printTapeNeedsNoDisplay_data() {
                           << QByteArray("  1 12*3                            36\n"
                                         "    Total                           36\n");
     QTest::newRow("csv") << QStringList{"--csv", "--print-tape"}
-                         << QByteArray("line,expression,amount\r\n1,12*3,36\r\ntotal,,36\r\n");
+                         << QByteArray(
+                                "line,expression,amount,note\r\n1,12*3,36,\r\ntotal,,36,\r\n");
 }
 
 // The program prints the tape in its user's data folder and ends without a

@@ -35,6 +35,13 @@ class PlayingPlatform : public Platform {
     bool canAccess(const std::string&, int) override { return false; }
     void notify(const std::string&) override {}
     std::tm localTime() override { return {}; }
+    std::tm localTimeAt(std::time_t) override { return {}; }
+    std::optional<std::string> askText(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void setClipboardTable(const std::string&, const std::string&) override {}
+    void setRowNote(int, const std::string&) override {}
+    void printTape(const std::string&) override {}
     void systemBeep() override {}
     void refused() override {}
     void pumpEvents() override {}
@@ -42,6 +49,7 @@ class PlayingPlatform : public Platform {
     void setClipboard(const std::string&) override {}
     void focusSink() override {}
     std::string programDir() override { return ""; }
+    std::string waveDir() override { return ""; }
     std::string userDataDir() override { return ""; }
 
     std::vector<std::string> played;

@@ -1,0 +1,70 @@
+#include "app/CaptionBar.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+constexpr int ButtonSize = 20;
+
+QToolButton* captionButton(QWidget* bar, const char* name, QStyle::StandardPixmap icon,
+                           const QString& words) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(bar->style()->standardIcon(icon, nullptr, bar));
+    button->setAutoRaise(true);
+    // The keyboard stays with the calculator.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(words);
+    button->setToolTip(words);
+    return button;
+}
+
+} // namespace
+
+CaptionBar::CaptionBar(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("CaptionBar"));
+    const int top = (Height - ButtonSize) / 2;
+    QToolButton* close = captionButton(this, "CaptionClose", QStyle::SP_TitleBarCloseButton,
+                                       QStringLiteral("Close"));
+    close->setGeometry(window->width() - ButtonSize - top, top, ButtonSize, ButtonSize);
+    connect(close, &QToolButton::clicked, window, &QWidget::close);
+    QToolButton* minimize = captionButton(this, "CaptionMinimize", QStyle::SP_TitleBarMinButton,
+                                          QStringLiteral("Minimize"));
+    minimize->setGeometry(close->x() - ButtonSize - 2, top, ButtonSize, ButtonSize);
+    connect(minimize, &QToolButton::clicked, window, &QWidget::showMinimized);
+}
+
+// In the desktop's own colours, not the calculator's: it is the desktop's
+// part of the window.
+void CaptionBar::paintEvent(QPaintEvent*) {
+    const QPalette theme = QApplication::palette();
+    QPainter painter(this);
+    painter.fillRect(rect(), theme.color(QPalette::Window));
+    painter.setPen(theme.color(QPalette::Mid));
+    painter.drawLine(0, height() - 1, width(), height() - 1);
+    const QIcon icon = window()->windowIcon();
+    const int side = 16, margin = (Height - side) / 2;
+    icon.paint(&painter, QRect(margin, margin, side, side));
+    painter.setPen(theme.color(QPalette::WindowText));
+    QFont font = QApplication::font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(rect(), Qt::AlignCenter, window()->windowTitle());
+}
+
+void CaptionBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && window()->windowHandle() != nullptr)
+        window()->windowHandle()->startSystemMove();
+    event->accept();
+}
+
+bool ToolkitDrawsTitleBar(const QWindow* window) {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           window->frameMargins().top() > 0;
+}

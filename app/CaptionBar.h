@@ -1,0 +1,25 @@
+// The window's own title bar, for the desktops where the toolkit would draw
+// one (native Wayland without server-side decorations, as under GNOME or
+// weston): the toolkit's always has a maximize button, and this window's
+// size is fixed. It has the icon, the title, a minimize button and a close
+// box, and moves the window when dragged.
+#pragma once
+
+#include <QWidget>
+
+class QWindow;
+
+class CaptionBar : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int Height = 26;
+    explicit CaptionBar(QWidget* window);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Whether the toolkit draws the title bar of this shown window itself.
+bool ToolkitDrawsTitleBar(const QWindow* window);

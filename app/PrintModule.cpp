@@ -1,0 +1,23 @@
+// The printing module, pennyrow-print.so beside the program: the system's
+// print dialog and the printer, loaded at the first Ctrl+P so that a start
+// maps none of the printing libraries.
+#include <QDateTime>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QString>
+#include <QWidget>
+
+#include "app/PrintModule.h"
+#include "app/RollPaint.h"
+
+extern "C" __attribute__((visibility("default"))) void PennyrowPrintRoll(QWidget* parent,
+                                                                         const char* listing) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Pennyrow tape"));
+    printer.setCreator(QStringLiteral("Pennyrow"));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print the tape"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PaintRoll(printer, QString::fromUtf8(listing), QDateTime::currentDateTime());
+}

@@ -1,0 +1,69 @@
+#include "app/RollPaint.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// The listing is laid out in character cells, so it is printed in the
+// window's own cell font, or what stands in for it.
+QFont rollFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(10);
+    return font;
+}
+
+} // namespace
+
+bool PaintRoll(QPagedPaintDevice& device, const QString& listing, const QDateTime& when) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setFont(rollFont());
+    const QFontMetrics metrics(painter.font(), &device);
+    const int lineHeight = metrics.lineSpacing();
+    const QRect page = painter.viewport();
+
+    QStringList lines = listing.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    // The time it was printed heads every page, so a page that comes loose
+    // still says which printing it belongs to.
+    const QString heading = QStringLiteral("Pennyrow tape, printed ") +
+                            when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const int rowsPerPage = std::max(1, page.height() / lineHeight - 2);
+
+    int row = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (row == 0) {
+            painter.drawText(0, metrics.ascent(), heading);
+            row = 2;
+        }
+        painter.drawText(0, row * lineHeight + metrics.ascent(), lines[i]);
+        if (++row == rowsPerPage + 2 && i + 1 < lines.size()) {
+            device.newPage();
+            row = 0;
+        }
+    }
+    return painter.end();
+}
+
+bool WriteRollPdf(const QString& path, const QString& listing, const QDateTime& when) {
+    QPdfWriter pdf(path);
+    pdf.setTitle(QStringLiteral("Pennyrow tape"));
+    pdf.setCreator(QStringLiteral("Pennyrow"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    if (!PaintRoll(pdf, listing, when))
+        return false;
+    return QFile::exists(path);
+}

@@ -1,0 +1,17 @@
+// The tape printed like an adding machine's roll: the time it was printed,
+// then each line with its number, expression, amount and note, the amounts'
+// points lined up, then the total; as many pages as it takes. The same pages
+// go to a printer and into a PDF.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class QPagedPaintDevice;
+
+// Paints the listing (the text form of `pennyrow --print-tape`) onto the
+// device's pages; false when the device could not be painted on.
+bool PaintRoll(QPagedPaintDevice& device, const QString& listing, const QDateTime& when);
+
+// Writes the pages as a PDF file; false when it could not be written.
+bool WriteRollPdf(const QString& path, const QString& listing, const QDateTime& when);

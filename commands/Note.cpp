@@ -1,0 +1,24 @@
+#include "commands/Note.h"
+
+#include "commands/Undo.h"
+#include "tape/Display.h"
+#include "tape/Note.h"
+#include "tape/Sound.h"
+
+void NoteLine(State& s) {
+    if (OnNewLine(s)) {
+        ErrorBeep(s);
+        return;
+    }
+    const auto line = static_cast<std::size_t>(s.CurLine);
+    auto answer = s.platform->askText("Note for line " + std::to_string(s.CurLine + 1) + ":",
+                                      s.TapeNote[line]);
+    if (!answer)
+        return;
+    std::string note = CleanNote(*answer);
+    if (note == s.TapeNote[line])
+        return;
+    BeforeTapeChange(s);
+    s.TapeNote[line] = std::move(note);
+    s.platform->setRowNote(CurrentRow(s), s.TapeNote[line]);
+}

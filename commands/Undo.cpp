@@ -1,0 +1,192 @@
+#include "commands/Undo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+#include "commands/TapeContent.h"
+#include "store/StateFile.h"
+#include "tape/Display.h"
+#include "tape/Sound.h"
+
+namespace {
+
+TapeSnapshot snapshot(const State& s, std::int16_t curLine, std::int16_t topLine) {
+    TapeSnapshot taken;
+    for (int i = 0; i <= s.LastLine; ++i)
+        taken.lines.push_back({s.TapeExpr[i], s.TapeValue[i], s.TapeNote[i]});
+    taken.total = s.GrandTotal;
+    taken.curLine = curLine;
+    taken.topLine = topLine;
+    return taken;
+}
+
+bool sameTape(const TapeSnapshot& snapshot, const State& s) {
+    if (static_cast<int>(snapshot.lines.size()) != s.LastLine + 1 || snapshot.total != s.GrandTotal)
+        return false;
+    for (int i = 0; i <= s.LastLine; ++i)
+        if (snapshot.lines[i] != SavedLine{s.TapeExpr[i], s.TapeValue[i], s.TapeNote[i]})
+            return false;
+    return true;
+}
+
+// The tape as it stands, in the tape file's form.
+std::string fileForm(const State& s) {
+    return FormatStateFile(RecordedContent(s));
+}
+
+bool inDataDir(State& s) {
+    const std::string dataDir = s.platform->userDataDir();
+    return !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
+}
+
+// The unrecorded tape follows every change; once the tape is the recorded
+// one again there is nothing unrecorded to keep. Whatever goes wrong here
+// is not the user's concern now: the next change tries again.
+void keepUnrecorded(State& s) {
+    if (s.StatePath.empty())
+        return;
+    const std::string path = UnrecordedPath(s.StatePath);
+    if (fileForm(s) == s.history.recordedForm)
+        unlink(path.c_str());
+    else
+        WriteUnrecordedFile(path, RecordedContent(s), inDataDir(s));
+}
+
+void restore(State& s, const TapeSnapshot& to) {
+    s.LastLine = static_cast<std::int16_t>(static_cast<int>(to.lines.size()) - 1);
+    for (std::size_t i = 0; i < TapeSize; ++i) {
+        const bool kept = i < to.lines.size();
+        s.TapeExpr[i] = kept ? to.lines[i].expr : "";
+        s.TapeValue[i] = kept ? to.lines[i].value : 0;
+        s.TapeNote[i] = kept ? to.lines[i].note : "";
+    }
+    s.GrandTotal = to.total;
+    // The line and view of that moment, kept within the tape and the view.
+    const int lastCurrent = std::min<int>(s.LastLine + 1, LastTapeLine);
+    s.CurLine = static_cast<std::int16_t>(std::clamp<int>(to.curLine, 0, lastCurrent));
+    s.TopLine = static_cast<std::int16_t>(
+        std::clamp<int>(to.topLine, std::max(0, s.CurLine - LastRow), s.CurLine));
+    s.ErrFlag = FlagClear;
+    RedrawTape(s);
+    SetLabel(s, Label::TotalWin, 0, s.LastLine < 0 ? BlankAnswer : FormatAmount(s.GrandTotal));
+}
+
+// Text typed on the current line but not stored.
+bool lineEdited(const State& s) {
+    return OnNewLine(s) ? !EditEmpty(s) : s.EditText != s.TapeExpr[s.CurLine];
+}
+
+// The tape as it stands, with the line and view the user is at: what the
+// step taken back or done again returns to.
+TapeSnapshot now(const State& s) {
+    return snapshot(s, s.CurLine, s.TopLine);
+}
+
+std::string whenText(const std::tm& t) {
+    char text[64];
+    if (std::strftime(text, sizeof text, "on %Y-%m-%d at %H:%M", &t) == 0)
+        return "earlier";
+    return text;
+}
+
+} // namespace
+
+void BeginCommand(State& s) {
+    History& h = s.history;
+    if (h.depth++ > 0)
+        return;
+    h.changing = false;
+    h.startCurLine = s.CurLine;
+    h.startTopLine = s.TopLine;
+}
+
+void BeforeTapeChange(State& s) {
+    History& h = s.history;
+    if (h.depth == 0 || h.changing)
+        return;
+    h.changing = true;
+    h.before = snapshot(s, h.startCurLine, h.startTopLine);
+}
+
+void EndCommand(State& s) {
+    History& h = s.history;
+    if (--h.depth > 0 || !h.changing)
+        return;
+    h.changing = false;
+    if (sameTape(h.before, s))
+        return;
+    h.undo.push_back(std::move(h.before));
+    if (h.undo.size() > UndoSteps)
+        h.undo.pop_front();
+    h.redo.clear();
+    keepUnrecorded(s);
+}
+
+void UndoChange(State& s) {
+    History& h = s.history;
+    if (lineEdited(s)) {
+        ShowCurrentLine(s);
+        return;
+    }
+    if (h.undo.empty()) {
+        ErrorBeep(s);
+        return;
+    }
+    TapeSnapshot back = std::move(h.undo.back());
+    h.undo.pop_back();
+    h.redo.push_back(now(s));
+    restore(s, back);
+    keepUnrecorded(s);
+}
+
+void RedoChange(State& s) {
+    History& h = s.history;
+    if (h.redo.empty()) {
+        ErrorBeep(s);
+        return;
+    }
+    TapeSnapshot again = std::move(h.redo.back());
+    h.redo.pop_back();
+    h.undo.push_back(now(s));
+    restore(s, again);
+    keepUnrecorded(s);
+}
+
+void OfferUnrecorded(State& s) {
+    History& h = s.history;
+    h.recordedForm = fileForm(s);
+    if (s.StatePath.empty())
+        return;
+    const std::string path = UnrecordedPath(s.StatePath);
+    const StateFileContent unrecorded = ReadStateFile(path);
+    if (unrecorded.lines.empty())
+        return;
+    StateFileContent asRecorded = RecordedContent(s);
+    asRecorded.lines = unrecorded.lines;
+    asRecorded.total = unrecorded.total;
+    if (FormatStateFile(asRecorded) == h.recordedForm)
+        return;
+
+    TapeSnapshot offered;
+    for (const TapeLine& line : unrecorded.lines)
+        offered.lines.push_back({line.expr, line.value, line.note});
+    offered.total = unrecorded.total;
+    // Brought back, it shows its end, where the latest lines were typed.
+    offered.curLine = static_cast<std::int16_t>(
+        std::min<int>(static_cast<int>(offered.lines.size()), LastTapeLine));
+    offered.topLine = static_cast<std::int16_t>(std::max(0, offered.curLine - LastRow));
+    h.undo.push_back(std::move(offered));
+
+    const auto changed = ModifiedAt(path);
+    const std::string when = changed ? whenText(s.platform->localTimeAt(*changed)) : "earlier";
+    s.platform->notify("The tape was changed " + when +
+                       " and those changes were not recorded.\nCtrl+Z brings them back; "
+                       "Ctrl+Shift+Z then returns to the recorded tape.");
+}
+
+void TapeRecorded(State& s) {
+    s.history.recordedForm = fileForm(s);
+    if (!s.StatePath.empty())
+        unlink(UnrecordedPath(s.StatePath).c_str());
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs a command on a private headless sway (native Wayland, no X server):
+# sway with WLR_BACKENDS=headless on a one-output desktop of 800 x 600 at
+# the scale given by SWAY_SCALE (default 1), in a fresh runtime folder, so
+# that tests running side by side never share a compositor. sway does not
+# run as root, so as root both sway and the command run as the user nobody.
+# The compositor is stopped by its pid when the command ends, pass or fail;
+# the test is skipped, saying why, only when sway cannot start.
+# Usage: on-sway.sh COMMAND [ARGS...]
+set -euo pipefail
+
+for tool in sway swaymsg wtype; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/deps.sh installs it)"
+    exit 77
+  fi
+done
+
+. "$(dirname "$0")/../private-server.sh"
+work=$(mktemp -d)
+server_work=$work
+trap stop_server EXIT
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  chown nobody:nogroup "$work"
+fi
+chmod 700 "$work"
+run() {
+  "${as_user[@]}" env XDG_RUNTIME_DIR="$work" HOME="$work" "$@"
+}
+cat >"$work/config" <<CONFIG
+output HEADLESS-1 resolution 800x600 scale ${SWAY_SCALE:-1}
+CONFIG
+
+run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+  sway --config "$work/config" >"$work/sway.log" 2>&1 &
+server_pid=$!
+# sway names its sockets itself.
+socket=""
+ipc=""
+listening() {
+  socket=$(find "$work" -maxdepth 1 -name 'wayland-*' ! -name '*.lock' -printf '%f\n' | head -1)
+  ipc=$(find "$work" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
+  [ -n "$socket" ] && [ -n "$ipc" ]
+}
+wait_for_server listening sway "$work/sway.log"
+
+status=0
+run WAYLAND_DISPLAY="$socket" SWAYSOCK="$ipc" QT_QPA_PLATFORM=wayland XDG_DATA_HOME="$work/data" \
+  PENNYROW_SWAY_WORK="$work" "$@" || status=$?
+[ "$status" -eq 0 ] || tail -20 "$work/sway.log"
+exit "$status"
