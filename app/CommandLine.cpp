@@ -133,6 +133,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             return refused("option " + quoted(spec.name) + " works only with " +
                            quoted(nameOf(*spec.needs)));
 
+    // The PDF is the printed form; the CSV is a form of its own.
+    if (line.has(Option::Csv) && line.has(Option::Pdf))
+        return refused("options '--csv' and '--pdf' do not go together");
+
     if (line.has(Option::Help))
         line.mode = Mode::Help;
     else if (line.has(Option::Version))
@@ -144,7 +148,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
 
 std::string HelpText() {
     return "Usage: pennyrow [OPTION]...\n"
-           "  or:  pennyrow --print-tape [--csv]\n"
+           "  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]\n"
            "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
            "the grand total. Without options it opens the calculator window.\n"
            "\n"
@@ -152,6 +156,8 @@ std::string HelpText() {
            "      --version     show the version, copyright and licence and exit\n"
            "      --print-tape  print the recorded tape and exit, without a window\n"
            "      --csv         with --print-tape: print it as CSV, for a spreadsheet\n"
+           "      --pdf FILE    with --print-tape: write it to FILE as a PDF, as printed\n"
+           "      --unrecorded  with --print-tape: the changes not recorded yet instead\n"
            "      --            end the options\n"
            "\n"
            "The window also takes Qt's standard options, among them -platform NAME,\n"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-enum class Option { Help, Version, PrintTape, Csv };
+enum class Option { Help, Version, PrintTape, Csv, Pdf, Unrecorded };
 
 struct OptionSpec {
     Option option;
@@ -25,6 +25,8 @@ inline constexpr OptionSpec ProgramOptions[] = {
     {Option::Version, "--version", "", false, std::nullopt},
     {Option::PrintTape, "--print-tape", "", false, std::nullopt},
     {Option::Csv, "--csv", "", false, Option::PrintTape},
+    {Option::Pdf, "--pdf", "", true, Option::PrintTape},
+    {Option::Unrecorded, "--unrecorded", "", false, Option::PrintTape},
 };
 
 // What the command line asks for: the first of these that it names, the

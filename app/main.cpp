@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "app/DesktopPaths.h"
 #include "app/KeyTiming.h"
 #include "app/PrintTape.h"
+#include "app/RollPaint.h"
 #include "app/Window.h"
 #include "app/WindowChannel.h"
 
@@ -76,6 +78,27 @@ int printOut(const std::string& text, int status) {
     return status;
 }
 
+// Writes the printed tape as a PDF, on the toolkit's offscreen platform so
+// that no display is needed, whatever the environment names.
+int writePdf(const std::string& path, const std::string& listing, char* programName) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the toolkit says of a desktop it is not on (no runtime folder, no
+    // display) is nothing to do with the PDF; its own failure is told below.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "pennyrow: %s\n", qPrintable(text));
+    });
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QGuiApplication app(argc, argv);
+    if (!WriteRollPdf(QString::fromStdString(path), QString::fromStdString(listing),
+                      QDateTime::currentDateTime())) {
+        std::fprintf(stderr, "pennyrow: the PDF could not be written: %s\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +113,10 @@ int main(int argc, char** argv) {
         return printOut(VersionText(), 0);
     case Mode::PrintTape: {
         std::ostringstream tape;
-        const int status = PrintTapeCommand(line, tape);
+        std::string pdfListing;
+        const int status = PrintTapeCommand(line, tape, pdfListing);
+        if (status == 0 && line.has(Option::Pdf))
+            return writePdf(*line.value(Option::Pdf), pdfListing, argv[0]);
         return printOut(tape.str(), status);
     }
     case Mode::Window:

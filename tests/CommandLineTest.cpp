@@ -163,6 +163,20 @@ std::string nameOf(Option option) {
     return "";
 }
 
+TEST(CommandLine, ThePdfTakesItsFileAndNeverTheCsv) {
+    const CommandLine pdf = parse({"--print-tape", "--pdf", "--tape.pdf"});
+    EXPECT_EQ(pdf.mode, Mode::PrintTape);
+    EXPECT_EQ(pdf.value(Option::Pdf), "--tape.pdf") << "the value is the next word, whatever it is";
+    EXPECT_EQ(parse({"--pdf=a.pdf", "--unrecorded", "--print-tape"}).value(Option::Pdf), "a.pdf");
+    EXPECT_TRUE(parse({"--print-tape", "--unrecorded"}).has(Option::Unrecorded));
+    for (const Words& words : {Words{"--print-tape", "--csv", "--pdf", "a.pdf"},
+                               Words{"--pdf=a.pdf", "--print-tape", "--csv"}}) {
+        const CommandLine both = parse(words);
+        EXPECT_EQ(both.mode, Mode::Refused);
+        EXPECT_EQ(both.refusal, "options '--csv' and '--pdf' do not go together");
+    }
+}
+
 // Read off the table, so that an option added to it is held to the same
 // rules: it takes its value as the next word or after "=", refuses one it
 // does not take, and works only with the option it needs.
