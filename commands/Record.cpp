@@ -162,6 +162,7 @@ void SaveState(State& s) {
     }
     s.fileSeen = FormatStateFile(file);
     TapeRecorded(s);
+    s.platform->tapeRecorded();
 }
 
 void RecordTape(State& s) {

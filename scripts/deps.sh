@@ -62,6 +62,11 @@ test_packages=(
   weston
   # The printed tape's PDF, read back as text.
   poppler-utils
+  # The screen-reader test: Orca, speaking through speech-dispatcher's dummy
+  # output into libao's null device (the audio plugins bring libao).
+  orca
+  speech-dispatcher
+  speech-dispatcher-audio-plugins
 )
 
 list=false

@@ -110,6 +110,7 @@ void RecordingPlatform::clearLog() {
     sounds.clear();
     beeps = 0;
     refusals = 0;
+    recorded = 0;
     asked.clear();
     told.clear();
     clipboardSet.reset();
