@@ -151,9 +151,7 @@ void LoadState(State& s) {
 
 void SaveState(State& s) {
     StateFileContent file = RecordedContent(s);
-    std::string dataDir = s.platform->userDataDir();
-    bool inDataDir = !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
-    FileResult written = WriteStateFile(s.StatePath, file, inDataDir);
+    FileResult written = WriteStateFile(s.StatePath, file, TapeInDataDir(s));
     if (!written.ok()) {
         ErrorBeep(s);
         s.platform->notify("The tape could not be recorded: " + reason(written.error) + "\n" +
