@@ -92,6 +92,12 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
             return spoken();
         return QAccessibleWidget::text(which);
     }
+    // The scroll bar itself sits at the window's edge; what it stands for is
+    // the current row.
+    QRect rect() const override {
+        const SpokenLineSource* source = owner();
+        return source != nullptr ? source->spokenRect() : QAccessibleWidget::rect();
+    }
     QAccessible::State state() const override {
         // It takes the focus from code only, yet it is where keys go.
         QAccessible::State st = QAccessibleWidget::state();
@@ -169,6 +175,8 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (auto* notice = dynamic_cast<SpokenNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("Window") && object->isWidgetType() &&
         static_cast<QWidget*>(object)->isWindow())
         return new WindowAccessible(static_cast<QWidget*>(object));
@@ -179,6 +187,21 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 }
 
 } // namespace
+
+SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Notice"));
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+// A screen reader reads a notification when it appears, not when its text
+// changes, so each text comes with the notice shown anew.
+void SpokenNotice::say(const QString& words) {
+    hide();
+    setAccessibleName(words);
+    show();
+}
 
 KeyWords KeyWordsFor(const QString& controlName, bool subMode) {
     if (controlName == QLatin1String("BtnCk")) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "store/StateFile.h"
+#include "tape/Tape.h"
 
 std::string OwnProgramDir() {
     std::error_code ec;
@@ -29,4 +30,16 @@ std::string OwnTapePath() {
         return access(path.c_str(), mode) == 0;
     };
     return LocateStateFile(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess).statePath;
+}
+
+std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {
+    const std::filesystem::path program(programDir);
+    const std::filesystem::path beside = program / WaveDirName;
+    if (canAccess(beside.string(), F_OK))
+        return beside.string();
+    const std::filesystem::path installed =
+        (program / PENNYROW_DATA_FROM_PROGRAM / WaveDirName).lexically_normal();
+    if (canAccess(installed.string(), F_OK))
+        return installed.string();
+    return beside.string();
 }

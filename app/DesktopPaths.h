@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "store/StateFile.h"
+
 // The folder of the running program, from /proc/self/exe with links
 // resolved; "" when it cannot be read.
 std::string OwnProgramDir();
@@ -15,3 +17,10 @@ std::string UserDataDirFromEnvironment();
 // The tape file the window of this program records to, found as the
 // window's load finds it.
 std::string OwnTapePath();
+
+// The wave directory of a program in `programDir`: Pnwave beside it, as in
+// the build tree and a portable copy, when that is there; otherwise the one
+// an install put among the shared data, found from the program's own folder
+// so that an installed tree still works once moved as a whole; failing both,
+// beside the program all the same.
+std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess);

@@ -6,16 +6,28 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "store/StateFile.h"
 
-// The exit status when the arguments ask for the tape to be printed (after
-// printing it, or a one-line message for arguments it does not take);
-// nothing when they do not ask for it, and the window is to open.
-std::optional<int> PrintTapeCommand(int argc, char** argv);
+// Prints the tape that the user's window would load to `out`, as the
+// command line asks (text or --csv; the recorded tape, or the unrecorded
+// one with --unrecorded), with any warning on standard error; returns the
+// exit status. With --pdf nothing is printed: `pdfListing` gets the printed
+// form for the PDF.
+int PrintTapeCommand(const CommandLine& line, std::ostream& out, std::string& pdfListing);
 
-// Prints the tape the window would load from these folders, as text or as
-// CSV (store/TapeListing.h). A missing file prints the empty tape; a file
-// not read whole prints what was read and says so on `err`. Returns 0, or 1
-// with a message on `err` when there is a file that cannot be read at all.
+// The tape --print-tape prints, found in these folders as the window finds
+// it: the recorded tape, or the unrecorded one beside it. A missing tape
+// file is the empty tape; one not read whole gives what was read and says
+// so on `err`. Nothing, with a message on `err`, when there is nothing to
+// print: a tape file that cannot be read at all, or no unrecorded changes.
+std::optional<StateFileContent> TapeToPrint(const std::string& programDir,
+                                            const std::string& userDataDir,
+                                            const PathCheck& canAccess, bool unrecorded,
+                                            std::ostream& err);
+
+// Prints TapeToPrint as text or as CSV (store/TapeListing.h). Returns 0, or
+// 1 when there was nothing to print.
 int PrintTape(const std::string& programDir, const std::string& userDataDir,
-              const PathCheck& canAccess, bool csv, std::ostream& out, std::ostream& err);
+              const PathCheck& canAccess, bool csv, std::ostream& out, std::ostream& err,
+              bool unrecorded = false);

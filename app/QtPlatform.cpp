@@ -51,6 +51,7 @@ void QtPlatform::pumpEvents() {
 bool QtPlatform::askOkCancel(const std::string& text) {
     if (window_.closing())
         return false;
+    window_.noteQuestion();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"), QString::fromStdString(text),
                     QMessageBox::Ok | QMessageBox::Cancel, window_.dialogParent());
     box.setDefaultButton(QMessageBox::Ok);
@@ -61,6 +62,7 @@ bool QtPlatform::askOkCancel(const std::string& text) {
 std::optional<std::string> QtPlatform::askText(const std::string& prompt, const std::string& text) {
     if (window_.closing())
         return std::nullopt;
+    window_.noteQuestion();
     QInputDialog dialog(window_.dialogParent());
     dialog.setWindowTitle(QStringLiteral("Pennyrow"));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -76,16 +78,22 @@ std::optional<std::string> QtPlatform::askText(const std::string& prompt, const 
 void QtPlatform::notify(const std::string& text) {
     if (window_.closing())
         return;
+    window_.noteNotice(text);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pennyrow"), QString::fromStdString(text),
                     QMessageBox::Ok, window_.dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
+void QtPlatform::tapeRecorded() {
+    window_.noteRecorded();
+}
+
 void QtPlatform::setClipboard(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromStdString(text));
+    window_.noteCopied(text);
 }
 
 void QtPlatform::setClipboardTable(const std::string& text, const std::string& csv) {
@@ -95,6 +103,7 @@ void QtPlatform::setClipboardTable(const std::string& text, const std::string& c
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setMimeData(data);
+    window_.noteCopiedTape();
 }
 
 void QtPlatform::setRowNote(int row, const std::string& note) {
@@ -105,6 +114,8 @@ void QtPlatform::setRowNote(int row, const std::string& note) {
 void QtPlatform::printTape(const std::string& listing) {
     if (window_.closing())
         return;
+    // The print dialog takes the keyboard as a question box does.
+    window_.noteQuestion();
     if (!PrintRollThroughModule(window_.dialogParent(), listing))
         notify("The tape could not be printed: the printing module pennyrow-print.so is "
                "missing beside the program.");
@@ -116,6 +127,11 @@ void QtPlatform::focusSink() {
 
 std::string QtPlatform::programDir() {
     return programDir_;
+}
+
+std::string QtPlatform::waveDir() {
+    return WaveDirFor(programDir_,
+                      [this](const std::string& path, int mode) { return canAccess(path, mode); });
 }
 
 std::string QtPlatform::userDataDir() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "tape/Platform.h"
 
@@ -22,8 +23,17 @@ class WindowParts {
     virtual bool closing() const = 0;
     // The parent of the question boxes.
     virtual QWidget* dialogParent() = 0;
-    // The error sound has just been played: the input was refused.
+    // What the calculator did that the labels do not show, for the window to
+    // tell a screen reader. The error sound has just been played: the input
+    // was refused.
     virtual void noteRefusal() = 0;
+    // A question box (or another dialog) is about to take the keyboard.
+    virtual void noteQuestion() = 0;
+    // A notice box with this text is about to take the keyboard.
+    virtual void noteNotice(const std::string& text) = 0;
+    virtual void noteCopied(const std::string& text) = 0;
+    virtual void noteCopiedTape() = 0;
+    virtual void noteRecorded() = 0;
     // Marks a view row as holding a line with a note ("" for none).
     virtual void markRowNote(int row, const QString& note) = 0;
 };
@@ -41,12 +51,14 @@ class QtPlatform : public Platform {
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override;
+    void tapeRecorded() override;
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;
     void setRowNote(int row, const std::string& note) override;
     void printTape(const std::string& listing) override;
     void focusSink() override;
     std::string programDir() override;
+    std::string waveDir() override;
     std::string userDataDir() override;
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override;

@@ -28,6 +28,23 @@ std::string rangeName(const State& s) {
     return "lines " + std::to_string(lo + 1) + " to " + std::to_string(hi + 1);
 }
 
+std::string subtotalPrefix(const State& s) {
+    if (s.SubMode == 0)
+        return "";
+    return "Subtotal of " + rangeName(s) + ": " + SpokenAmount(s.SubTotal) + ". ";
+}
+
+// A line's note, which shows on the screen as a mark and a tooltip.
+std::string noteWords(const State& s, int line) {
+    const std::string& note = s.TapeNote[static_cast<std::size_t>(line)];
+    return note.empty() ? "" : ", note: " + note;
+}
+
+// A blank line reads "0" in the edit line, as it is stored.
+bool showsBlank(const State& s) {
+    return isStored(s, s.CurLine) && s.TapeExpr[s.CurLine] == "0" && s.EditText == "0";
+}
+
 } // namespace
 
 std::string SpokenAmount(Amount a) {
@@ -39,38 +56,32 @@ std::string SpokenAmount(Amount a) {
 
 std::string StoredLineReading(const State& s, int line) {
     return lineName(line) + ": " + storedExpr(s.TapeExpr[line]) + ", " +
-           SpokenAmount(s.TapeValue[line]);
+           SpokenAmount(s.TapeValue[line]) + noteWords(s, line);
 }
 
-std::string EditLineReading(const State& s) {
-    const bool stored = isStored(s, s.CurLine);
+bool EditingStoredLine(const State& s) {
+    return isStored(s, s.CurLine) && s.EditText != s.TapeExpr[s.CurLine];
+}
+
+std::string EditLineReading(const State& s, bool stillEditing) {
     std::string expr;
     if (s.CurLen > 0)
         expr = s.EditText.substr(0, s.CurLen);
-    else if (stored && s.TapeExpr[s.CurLine] == "0" && s.EditText == "0")
+    else if (showsBlank(s))
         expr = "blank";
     else
         expr = "empty";
     std::string text = lineName(s.CurLine) + ": " + expr;
-    if (stored)
-        text += ", " + SpokenAmount(s.TapeValue[s.CurLine]);
-    if (s.CurPos < s.CurLen)
-        text += ", cursor on character " + std::to_string(s.CurPos + 1);
-    return text;
+    if (!isStored(s, s.CurLine))
+        return text;
+    if (EditingStoredLine(s) || stillEditing)
+        return text + ", editing; stored " + storedExpr(s.TapeExpr[s.CurLine]) + ", " +
+               SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
+    return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
 }
 
-namespace {
-
-std::string subtotalPrefix(const State& s) {
-    if (s.SubMode == 0)
-        return "";
-    return "Subtotal of " + rangeName(s) + ": " + SpokenAmount(s.SubTotal) + ". ";
-}
-
-} // namespace
-
-std::string CurrentLineReading(const State& s) {
-    return subtotalPrefix(s) + EditLineReading(s);
+std::string CurrentLineReading(const State& s, bool stillEditing) {
+    return subtotalPrefix(s) + EditLineReading(s, stillEditing);
 }
 
 int CurrentLineCaret(const State& s) {
@@ -81,27 +92,27 @@ int CurrentLineCaret(const State& s) {
 std::string TotalReading(const State& s) {
     if (s.SubMode != 0)
         return "Subtotal " + SpokenAmount(s.SubTotal);
-    // A cleared tape shows a blank total field.
-    if (s.LastLine < 0 && s.GrandTotal == 0)
-        return "Total";
+    // An empty tape shows a blank total field, which is a total of 0.
     return "Total " + SpokenAmount(s.GrandTotal);
 }
 
-std::string RowReading(const State& s, int row) {
+std::string RowReading(const State& s, int row, bool stillEditing) {
     const int line = s.TopLine + row;
     if (line == s.CurLine)
-        return EditLineReading(s);
+        return EditLineReading(s, stillEditing);
     if (isStored(s, line))
         return StoredLineReading(s, line);
     return "Empty row";
 }
 
-Readings TakeReadings(const State& s) {
+Readings TakeReadings(const State& s, const std::string& currentLine) {
     Readings r;
-    r.currentLine = CurrentLineReading(s);
+    r.currentLine = currentLine;
     r.total = TotalReading(s);
     r.curLine = s.CurLine;
     r.lastLine = s.LastLine;
+    r.subMode = s.SubMode != 0;
+    r.editEmpty = s.CurLen == 0;
     if (isStored(s, s.CurLine)) {
         r.lineExpr = s.TapeExpr[s.CurLine];
         r.lineValue = s.TapeValue[s.CurLine];
@@ -109,15 +120,46 @@ Readings TakeReadings(const State& s) {
     return r;
 }
 
-std::string Announcement(const Readings& before, const State& after, bool refused) {
+bool SameStoredLine(const Readings& before, const State& after) {
+    return before.curLine == after.CurLine && before.lastLine == after.LastLine &&
+           isStored(after, after.CurLine) && before.lineExpr == after.TapeExpr[after.CurLine] &&
+           before.lineValue == after.TapeValue[after.CurLine];
+}
+
+bool TapeCleared(const Readings& before, const State& after) {
+    return !before.subMode && after.LastLine < 0 && after.CurLen == 0 &&
+           (before.lastLine >= 0 || !before.editEmpty);
+}
+
+std::string HappenedWords(const Happened& h) {
     std::string text;
     auto say = [&text](const std::string& part) {
         if (!text.empty())
             text += ". ";
         text += part;
     };
-    if (refused)
-        say("Not accepted");
+    if (h.refused)
+        say(h.notice.empty() ? "Not accepted" : h.notice.substr(0, h.notice.find('\n')));
+    if (h.recorded)
+        say("Tape recorded");
+    if (h.copied)
+        say("Copied " + *h.copied);
+    // The whole tape is too long to hear again.
+    if (h.copiedTape)
+        say("Copied the tape");
+    if (h.cleared)
+        say("Tape cleared");
+    return text;
+}
+
+std::string Announcement(const Readings& before, const State& after, const std::string& happened,
+                         const std::string& current) {
+    std::string text = happened;
+    auto say = [&text](const std::string& part) {
+        if (!text.empty())
+            text += ". ";
+        text += part;
+    };
     // The line just left, when this input stored it or changed what it holds.
     const int left = before.curLine;
     if (left != after.CurLine && isStored(after, left)) {
@@ -126,11 +168,14 @@ std::string Announcement(const Readings& before, const State& after, bool refuse
             after.TapeValue[left] != before.lineValue)
             say(StoredLineReading(after, left));
     }
+    // A line added at the end while the user stood elsewhere: the tax line.
+    const int added = after.LastLine;
+    if (added > before.lastLine && after.CurLine == added + 1 && added != left)
+        say(StoredLineReading(after, added));
     // In subtotal mode the current line's reading carries the subtotal.
     const std::string total = TotalReading(after);
     if (total != before.total && after.SubMode == 0)
         say(total);
-    const std::string current = CurrentLineReading(after);
     if (current != before.currentLine || after.CurLine != before.curLine || !text.empty())
         say(current);
     return text;

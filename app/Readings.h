@@ -1,9 +1,10 @@
 // What the window says to a screen reader: the tape rows, the current line
-// and the total as words, built from the state record alone (the labels are
-// never read back). Line numbers are the tape index plus one, since the
-// tape shows no numbers of its own.
+// and the total as words, built from the state record (the labels are never
+// read back), and what one input did, as it should be heard. Line numbers
+// are the tape index plus one, since the tape shows no numbers of its own.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tape/State.h"
@@ -12,39 +13,78 @@
 // amount: "15", "12.50", "-0.05".
 std::string SpokenAmount(Amount a);
 
-// A stored line: "Line 3: 12+3, 15"; a blank line: "Line 3: blank, 0".
+// A stored line: "Line 3: 12+3, 15"; a blank line: "Line 3: blank, 0"; with
+// its note: "Line 3: 12+3, 15, note: rent".
 std::string StoredLineReading(const State& s, int line);
 
-// The current line as the edit line holds it, with the stored amount when
-// it is a stored line: "Line 3: 12+3, 15", "Line 4: 12+", "Line 4: empty";
-// where the cursor stands on a character, which one.
-std::string EditLineReading(const State& s);
+// The edit line holds something else than the stored line it is on.
+bool EditingStoredLine(const State& s);
+
+// The current line as the edit line holds it: "Line 4: 12+", "Line 4:
+// empty", "Line 3: 12+3, 15" on a stored line. A stored line being edited
+// says so and gives what is stored, since its amount is not the edit line's:
+// "Line 1: 12+5, editing; stored 12+3, 15". A note follows, as on a stored
+// line. With `stillEditing` the editing words stay where the edit line holds
+// the stored text again.
+std::string EditLineReading(const State& s, bool stillEditing = false);
 
 // What the focus reads: the edit line, or in subtotal mode the range and
 // its subtotal followed by the current line.
-std::string CurrentLineReading(const State& s);
+std::string CurrentLineReading(const State& s, bool stillEditing = false);
 
 // Where the edit line's cursor stands in CurrentLineReading.
 int CurrentLineCaret(const State& s);
 
-// The total field: "Total 1234.50", "Subtotal 45", or "Total" after Clear.
+// The total field: "Total 1234.50", "Total 0" on an empty tape (whose field
+// is blank), "Subtotal 45".
 std::string TotalReading(const State& s);
 
 // The row r (0..6) of the view as one text: the current line, a stored line,
 // or "Empty row" below the end of the tape.
-std::string RowReading(const State& s, int row);
+std::string RowReading(const State& s, int row, bool stillEditing = false);
 
-// What one input changed, as a screen reader should say it: the line just
-// left when the input stored or changed it, the total when it changed, and
-// the current line when it changed; "Not accepted" first after a refusal.
-// Empty when nothing worth saying changed.
+// The state an input starts from, as far as its announcement needs it.
 struct Readings {
-    std::string currentLine;
+    std::string currentLine; // as the focus read it
     std::string total;
     int curLine = 0;
     int lastLine = -1;
+    bool subMode = false;
+    bool editEmpty = true;
     std::string lineExpr; // the stored line at curLine, as it was
     Amount lineValue = 0;
 };
-Readings TakeReadings(const State& s);
-std::string Announcement(const Readings& before, const State& after, bool refused);
+Readings TakeReadings(const State& s, const std::string& currentLine);
+
+// What an input did that the state record does not show, as the window
+// learns it from the platform.
+struct Happened {
+    bool refused = false;
+    std::string notice;    // the text of a notice box shown
+    bool boxShown = false; // a question or a notice took the keyboard
+    bool recorded = false;
+    std::optional<std::string> copied; // an amount
+    bool copiedTape = false;
+    bool cleared = false;
+};
+
+// The input left the current line where it was and its stored line as it
+// was: it only edited the edit line.
+bool SameStoredLine(const Readings& before, const State& after);
+
+// Clear emptied a tape that held lines, or a line typed on an empty one.
+bool TapeCleared(const Readings& before, const State& after);
+
+// The words that name what happened, in the order said: "Not accepted" (or,
+// for a refusal that showed a notice, the notice's first line), "Tape
+// recorded", "Copied 15", "Copied the tape", "Tape cleared"; empty when
+// nothing did.
+std::string HappenedWords(const Happened& h);
+
+// What one input changed, as a screen reader should say it: the happened
+// words, the line just left when the input stored or changed it, a line the
+// input added at the end of the tape, the total when it changed, and the
+// current line's reading `current` when it changed or anything was said.
+// Empty when nothing worth saying changed.
+std::string Announcement(const Readings& before, const State& after, const std::string& happened,
+                         const std::string& current);

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/Accessible.h"
 #include "app/CaptionBar.h"
@@ -303,7 +305,8 @@ Window::Window(const QString& programDir, const Operations& ops)
     vScroll_->setAccessibleName(QStringLiteral("Current line"));
     vScroll_->setAccessibleDescription(
         QStringLiteral("Type an expression; Enter stores it and adds it to the total"));
-    updateAccessibleTexts(CurrentLineReading(state_));
+    notice_ = new SpokenNotice(this);
+    tell(TakeReadings(state_, ""), {}, {Heard::Told, Act::Load});
 
     qApp->installEventFilter(this);
 }
@@ -318,7 +321,7 @@ void Window::buildLabels() {
     auto make = [this](const char* name, int row, QRect rect, Qt::Alignment align,
                        const QFont& font, Label which) {
         auto* label = new TapeLabel(this, [this, which, row] {
-            dispatch([this, which, row] { OnMouseUp(state_, which, row, ops_); });
+            dispatch([this, which, row] { OnMouseUp(state_, which, row, ops_); }, Input{});
         });
         label->setObjectName(row < 0 ? QString::fromLatin1(name)
                                      : QString::fromLatin1(name) + QString::number(row));
@@ -406,7 +409,8 @@ void Window::buildKeypad() {
         const Button which = key.button;
         const int index = key.index;
         connect(button, &QPushButton::clicked, this, [this, which, index] {
-            dispatch([this, which, index] { OnClick(state_, which, index, ops_); });
+            dispatch([this, which, index] { OnClick(state_, which, index, ops_); },
+                     clickInput(which));
         });
     }
 }
@@ -429,11 +433,64 @@ QWidget* Window::focusSinkWidget() const {
     return vScroll_;
 }
 
+QRect Window::spokenRect() const {
+    const int row = CurrentRow(state_);
+    if (row < 0 || row >= ViewRows)
+        return QRect(vScroll_->mapToGlobal(QPoint(0, 0)), vScroll_->size());
+    const QRect cells = eqaWin_[row]->geometry().united(ansWin_[row]->geometry());
+    return QRect(mapToGlobal(cells.topLeft()), cells.size());
+}
+
 // What the tape was before it loaded is nothing to announce: the focus just
 // reads the current line.
 void Window::load() {
-    dispatch([this] { OnLoad(state_, ops_); }, false);
-    updateAccessibleTexts(CurrentLineReading(state_));
+    dispatch([this] { OnLoad(state_, ops_); }, {Heard::Told, Act::Load});
+}
+
+Window::Input Window::keyInput(int code, int modifiers, int c) {
+    // A chord is a command of its own, which no text field has.
+    if ((modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
+        return {};
+    switch (code) {
+    case Vk::PageUp:
+    case Vk::PageDown:
+    case Vk::Up:
+    case Vk::Down:
+        return {Heard::LineMove};
+    case Vk::Left:
+    case Vk::Right:
+        return {Heard::CharMove};
+    case Vk::Delete:
+    case Vk::Backspace:
+        return {Heard::Erase};
+    case Vk::Enter:
+        return {Heard::Stored};
+    case Vk::Escape:
+        return {Heard::Told, Act::Clear};
+    case Vk::Home:
+    case Vk::End:
+        return {Heard::Told, Act::Go};
+    default:
+        break;
+    }
+    if (c == 'S' || c == 's')
+        return {Heard::Told, Act::Readback};
+    if (IsLineCharacter(c) || IsOperatorKey(c) || c == ',' || c == '%')
+        return {Heard::Typing};
+    return {};
+}
+
+Window::Input Window::clickInput(Button button) {
+    switch (button) {
+    case Button::BtnAc:
+        return {Heard::Told, Act::Clear};
+    case Button::BtnCk:
+        return {Heard::Told, Act::Readback};
+    case Button::BtnHome:
+        return {Heard::Told, Act::Go};
+    default:
+        return {};
+    }
 }
 
 void Window::markRowNote(int row, const QString& note) {
@@ -457,16 +514,21 @@ void Window::bringToFront() {
     activateWindow();
 }
 
-template <class Call> void Window::dispatch(Call&& call, bool announce) {
+template <class Call> void Window::dispatch(Call&& call, Input input) {
     if (closing_)
         return;
-    const Readings before = TakeReadings(state_);
-    const int refusals = refusals_;
+    // What a box left to say is old news once the user does something else.
+    if (!replaying_)
+        pending_.clear();
+    const Readings before = TakeReadings(state_, spokenLine_.toStdString());
+    // A readback pumps events, so inputs nest; each keeps what happened to it.
+    const Happened outer = std::exchange(happened_, Happened{});
     ++depth_;
     call();
     --depth_;
-    if (!closing_ && announce)
-        updateAccessibleTexts(Announcement(before, state_, refusals_ != refusals));
+    const Happened happened = std::exchange(happened_, outer);
+    if (!closing_)
+        tell(before, happened, input);
     if (depth_ == 0 && closing_)
         emit finished();
     else if (depth_ == 0)
@@ -474,11 +536,13 @@ template <class Call> void Window::dispatch(Call&& call, bool announce) {
 }
 
 void Window::replayKeysAfterAnswer() {
+    replaying_ = true;
     while (!keysAfterAnswer_.empty() && !closing_) {
         const TypedKey key = keysAfterAnswer_.front();
         keysAfterAnswer_.erase(keysAfterAnswer_.begin());
         keyPressed(key.key, key.text, key.held);
     }
+    replaying_ = false;
 }
 
 namespace {
@@ -490,28 +554,86 @@ void setName(QWidget* widget, const QString& name) {
         widget->setAccessibleName(name);
 }
 
-} // namespace
+// A text change as characters taken out at one place and others put in at
+// one place, no earlier.
+struct TextChange {
+    qsizetype at = 0;
+    QString removed;
+    qsizetype insertAt = 0;
+    QString inserted;
+};
 
-// Backspace and Delete take characters out of the edit line, and the text
-// loses just those: a screen reader then says what went, as in any text
-// field. Every other change replaces the whole text, which it reads anew.
-void Window::sendTextChange(const QString& old, const QString& now) {
+// The one span in which two texts differ.
+TextChange spanChange(const QString& old, const QString& now) {
     qsizetype head = 0;
-    while (head < now.size() && head < old.size() && old[head] == now[head])
+    while (head < old.size() && head < now.size() && old[head] == now[head])
         ++head;
-    const qsizetype removed = old.size() - now.size();
-    if (removed > 0 && QStringView(old).mid(head + removed) == QStringView(now).mid(head)) {
-        QAccessibleTextRemoveEvent event(vScroll_, static_cast<int>(head), old.mid(head, removed));
-        QAccessible::updateAccessibility(&event);
-        return;
+    qsizetype tail = 0;
+    while (tail < old.size() - head && tail < now.size() - head &&
+           old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    return {head, old.mid(head, old.size() - head - tail), head,
+            now.mid(head, now.size() - head - tail)};
+}
+
+// Backspace and Delete as a text field reports them: the characters erased
+// go, and nothing else does, though words may come in after them (those that
+// say a stored line is being edited). A screen reader says every text taken
+// out after these keys, so any other change would be heard as erased.
+std::optional<TextChange> erasure(const QString& old, const QString& now) {
+    qsizetype head = 0;
+    while (head < old.size() && head < now.size() && old[head] == now[head])
+        ++head;
+    for (qsizetype n = 1; head + n <= old.size(); ++n) {
+        const TextChange after = spanChange(old.left(head) + old.mid(head + n), now);
+        if (after.removed.isEmpty())
+            return TextChange{head, old.mid(head, n), after.at, after.inserted};
     }
-    QAccessibleTextUpdateEvent event(vScroll_, 0, old, now);
+    return std::nullopt;
+}
+
+void sendRemoval(QObject* object, qsizetype at, const QString& text) {
+    QAccessibleTextRemoveEvent event(object, static_cast<int>(at), text);
     QAccessible::updateAccessibility(&event);
 }
 
-void Window::updateAccessibleTexts(const std::string& announcement) {
+void sendInsertion(QObject* object, qsizetype at, const QString& text) {
+    QAccessibleTextInsertEvent event(object, static_cast<int>(at), text);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+// The change a screen reader takes for no key's doing: what differs, without
+// the rest of the text around it.
+void Window::sendChange(const QString& old, const QString& now) {
+    const TextChange change = spanChange(old, now);
+    if (!change.removed.isEmpty())
+        sendRemoval(vScroll_, change.at, change.removed);
+    if (!change.inserted.isEmpty())
+        sendInsertion(vScroll_, change.insertAt, change.inserted);
+}
+
+void Window::sendCaret() {
+    QAccessibleTextCursorEvent caret(vScroll_, spokenCaret_);
+    QAccessible::updateAccessibility(&caret);
+    sentCaret_ = spokenCaret_;
+}
+
+// After the events already queued, so that the screen reader has read the
+// focus before the notice.
+void Window::sayPendingSoon() {
+    if (pending_.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!pending_.isEmpty())
+            notice_->say(std::exchange(pending_, QString()) + QStringLiteral(". ") + spokenLine_);
+    });
+}
+
+void Window::updateNames(bool stillEditing) {
     for (int r = 0; r < ViewRows; ++r)
-        setName(eqaWin_[r], QString::fromStdString(RowReading(state_, r)));
+        setName(eqaWin_[r], QString::fromStdString(RowReading(state_, r, stillEditing)));
     setName(totalWin_, QString::fromStdString(TotalReading(state_)));
     if (auto* speak = findChild<QPushButton*>(QStringLiteral("BtnCk"))) {
         const KeyWords words = KeyWordsFor(speak->objectName(), state_.SubMode != 0);
@@ -519,17 +641,101 @@ void Window::updateAccessibleTexts(const std::string& announcement) {
         if (speak->accessibleDescription() != words.description)
             speak->setAccessibleDescription(words.description);
     }
-    if (announcement.empty())
-        return;
+}
+
+void Window::tell(const Readings& before, Happened happened, Input input) {
+    happened.cleared = input.act == Act::Clear && TapeCleared(before, state_);
+    // Backspace back to the stored text keeps the words that say the line is
+    // being edited, so that the text loses only the character erased.
+    const bool stillEditing = input.heard == Heard::Erase && markedLine_ == state_.CurLine &&
+                              SameStoredLine(before, state_);
+    const std::string current = CurrentLineReading(state_, stillEditing);
+    markedLine_ = EditingStoredLine(state_) || stillEditing ? state_.CurLine : -1;
+    updateNames(stillEditing);
+
+    std::string words;
+    if (input.act != Act::Load)
+        words = Announcement(before, state_, HappenedWords(happened), current);
+    // Home and End say where they went, even when it is where the user was.
+    if (words.empty() && input.act == Act::Go)
+        words = current;
+
     const QString old = spokenLine_;
-    spokenLine_ = QString::fromStdString(announcement);
-    const std::string line = CurrentLineReading(state_);
-    spokenCaret_ = static_cast<int>(announcement.size() - line.size()) + CurrentLineCaret(state_);
+    spokenLine_ = QString::fromStdString(current);
+    spokenCaret_ = CurrentLineCaret(state_);
     if (!QAccessible::isActive())
         return;
-    sendTextChange(old, spokenLine_);
-    QAccessibleTextCursorEvent caret(vScroll_, spokenCaret_);
-    QAccessible::updateAccessibility(&caret);
+    const QString said = QString::fromStdString(words);
+    const bool caretMoved = spokenCaret_ != sentCaret_;
+
+    if (happened.boxShown) {
+        // The box had the keyboard; the screen reader reads the focus anew
+        // when the window has it back, and what happened is told after that.
+        // A change sent now would be read as typed by the key that answered
+        // the box. The current line is said as it stands then; when nothing
+        // else happened, the screen reader's own reading of the focus is all.
+        pending_ = said.left(said.size() - spokenLine_.size());
+        if (pending_.endsWith(QStringLiteral(". ")))
+            pending_.chop(2);
+        if (isActiveWindow())
+            sayPendingSoon();
+        return;
+    }
+    if (said.isEmpty()) {
+        if (caretMoved)
+            sendCaret();
+        return;
+    }
+
+    // Words before the current line: the line left, the total, a refusal.
+    const bool prefixed = said.size() != spokenLine_.size();
+    const std::optional<TextChange> erased =
+        input.heard == Heard::Erase ? erasure(old, spokenLine_) : std::nullopt;
+    bool byItself = false;
+    switch (input.heard) {
+    case Heard::Typing:
+    case Heard::CharMove:
+        byItself = !prefixed;
+        break;
+    case Heard::Stored:
+        byItself = true;
+        break;
+    case Heard::LineMove:
+        // A screen reader ignores a caret that stays where it was.
+        byItself = !prefixed && caretMoved;
+        break;
+    case Heard::Erase:
+        byItself = !prefixed && erased.has_value();
+        break;
+    case Heard::Told:
+        // The readback is heard in its own voice.
+        if (input.act == Act::Readback && !happened.refused) {
+            sendChange(old, spokenLine_);
+            return;
+        }
+        break;
+    }
+    if (!byItself) {
+        // Told without a caret move, which a screen reader would read over
+        // the notice.
+        sendChange(old, spokenLine_);
+        notice_->say(said);
+        return;
+    }
+    if (erased) {
+        sendRemoval(vScroll_, erased->at, erased->removed);
+        if (!erased->inserted.isEmpty())
+            sendInsertion(vScroll_, erased->insertAt, erased->inserted);
+    } else {
+        // The whole text is replaced, which a screen reader reads after Enter.
+        // What comes before the current line goes again at once: it has been
+        // heard, and the focus goes on reading the current line alone.
+        QAccessibleTextUpdateEvent update(vScroll_, 0, old, said);
+        QAccessible::updateAccessibility(&update);
+        if (prefixed)
+            sendRemoval(vScroll_, 0, said.left(said.size() - spokenLine_.size()));
+    }
+    sendCaret();
 }
 
 // The window's own title bar above the client area, which keeps its size and
@@ -561,6 +767,10 @@ void Window::useOwnCaption() {
 // none goes further: the keys and the scroll bar never act on a key.
 bool Window::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Once the focus is back (and read), what happened while a box had the
+    // keyboard is told; the screen reader reads the focus first.
+    if (watched == this && type == QEvent::WindowActivate)
+        sayPendingSoon();
     // A theme changed while the window is open (KDE and qt6ct switch it
     // live) repaints it in the new colours. The application hears of every
     // change of its palette; the window itself only of the roles it left to
@@ -638,7 +848,8 @@ void Window::keyPressed(int key, const QString& text, Qt::KeyboardModifiers held
     const int c = typedChar(key, text, modifiers);
     if (code == 0 && c == 0)
         return;
-    dispatch([this, code, modifiers, c] { OnKeyStroke(state_, code, modifiers, c, ops_); });
+    dispatch([this, code, modifiers, c] { OnKeyStroke(state_, code, modifiers, c, ops_); },
+             keyInput(code, modifiers, c));
 }
 
 // Nothing is saved on close. A readback that is pumping events when the

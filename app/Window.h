@@ -14,6 +14,7 @@
 
 #include "app/Accessible.h"
 #include "app/QtPlatform.h"
+#include "app/Readings.h"
 #include "dispatch/Dispatch.h"
 
 class QLabel;
@@ -46,12 +47,20 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QWidget* focusSinkWidget() const override;
     bool closing() const override { return closing_; }
     QWidget* dialogParent() override { return this; }
-    // What the focus sink reads to assistive technology: what the last
-    // input changed, ending with the current line; the caret stands where
-    // the edit line's cursor does.
+    // What the focus sink reads to assistive technology: the current line,
+    // with the caret where the edit line's cursor stands, over its row.
     QString spokenLine() const override { return spokenLine_; }
     int spokenCaret() const override { return spokenCaret_; }
-    void noteRefusal() override { ++refusals_; }
+    QRect spokenRect() const override;
+    void noteRefusal() override { happened_.refused = true; }
+    void noteQuestion() override { happened_.boxShown = true; }
+    void noteNotice(const std::string& text) override {
+        happened_.boxShown = true;
+        happened_.notice = text;
+    }
+    void noteCopied(const std::string& text) override { happened_.copied = text; }
+    void noteCopiedTape() override { happened_.copiedTape = true; }
+    void noteRecorded() override { happened_.recorded = true; }
     void markRowNote(int row, const QString& note) override;
     // Whether view row `row` shows the mark of a line with a note.
     bool rowNoteMarked(int row) const;
@@ -65,6 +74,22 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // How a screen reader comes to hear what an input did. The keys of a
+    // text field it reads by itself from the focus's change: it echoes a
+    // typed key, reads the text that Enter puts in, the line the caret lands
+    // on after Up, Down and the Page keys, the character at the caret after
+    // Left and Right, and what Backspace and Delete take out. Anything else
+    // (letters it takes for typing, Home, End, Esc, clicks) it must be told.
+    enum class Heard { Typing, Stored, LineMove, CharMove, Erase, Told };
+    // The commands whose words the change of the state record does not give.
+    enum class Act { Other, Load, Go, Clear, Readback };
+    struct Input {
+        Heard heard = Heard::Told;
+        Act act = Act::Other;
+    };
+    static Input keyInput(int code, int modifiers, int c);
+    static Input clickInput(Button button);
+
     void buildLabels();
     void buildKeypad();
     void applyTheme();
@@ -75,12 +100,15 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // asked has returned.
     void replayKeysAfterAnswer();
     bool pressLostAfterAnswer() const;
-    template <class Call> void dispatch(Call&& call, bool announce = true);
+    template <class Call> void dispatch(Call&& call, Input input);
     // Brings the words that assistive technology reads up to date with the
-    // state record; a non-empty announcement becomes the focus sink's text
-    // and is sent as a change, so that a screen reader says it.
-    void updateAccessibleTexts(const std::string& announcement);
-    void sendTextChange(const QString& old, const QString& now);
+    // state record and has a screen reader say what the input did, once.
+    void tell(const Readings& before, Happened happened, Input input);
+    // The rows, the total field and the Speak key by what they now read.
+    void updateNames(bool stillEditing);
+    void sendChange(const QString& old, const QString& now);
+    void sendCaret();
+    void sayPendingSoon();
 
     QtPlatform platform_;
     State state_;
@@ -94,6 +122,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     bool captionChecked_ = false;
     std::array<QWidget*, 2> guides_{};
     QScrollBar* vScroll_ = nullptr;
+    SpokenNotice* notice_ = nullptr;
 
     struct TypedKey {
         int key;
@@ -110,9 +139,15 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // A human's key stays down for a tenth of a second or so; the desktop
     // moves the keyboard back within milliseconds.
     static constexpr qint64 LostPressWindowMs = 1000;
-    int depth_ = 0; // dispatcher calls running, nested through the event pump
-    int refusals_ = 0;
+    bool replaying_ = false; // those keys are going to the calculator
+    int depth_ = 0;          // dispatcher calls running, nested through the event pump
+    Happened happened_;      // to the input running
     QString spokenLine_;
     int spokenCaret_ = 0;
+    int sentCaret_ = -1;  // the caret a screen reader was last told of
+    int markedLine_ = -1; // the line whose reading says it is being edited
+    // What happened while a box had the keyboard, to be said with the current
+    // line when the window has it back.
+    QString pending_;
     bool closing_ = false;
 };

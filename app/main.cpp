@@ -1,67 +1,32 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/DesktopPaths.h"
 #include "app/PrintTape.h"
+#include "app/RollPaint.h"
 #include "app/Window.h"
 #include "app/WindowChannel.h"
 
 namespace {
-
-constexpr const char* UsageText =
-    "Usage: pennyrow [--help | --version | --print-tape [--csv]]\n"
-    "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
-    "the grand total. Without options it opens the calculator window.\n"
-    "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
-    "  --print-tape [--csv]\n"
-    "             print the recorded tape (as CSV with --csv) and exit\n"
-    "\n"
-    "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (default\n"
-    "~/.local/share/pennyrow/), or Pennyr20.txt beside the program for a portable copy.\n";
-
-enum class Mode { Window, Help, Version, Refused };
-
-struct Options {
-    Mode mode = Mode::Window;
-    std::string refusal; // the one line that says why, for Mode::Refused
-};
-
-Options refuse(std::string_view arg) {
-    const char* what = arg.starts_with('-') ? "unknown option '" : "unexpected argument '";
-    return {Mode::Refused, what + std::string(arg) + "'"};
-}
-
-// Reads the whole command line before anything starts; one unknown argument
-// refuses it all, so a mistyped option never opens a window.
-Options parseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h")
-            options.mode = Mode::Help;
-        else if (arg == "--version")
-            options.mode = Mode::Version;
-        else
-            return refuse(arg);
-    }
-    return options;
-}
 
 bool isSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] != '\0';
 }
 
-int runWindow(int argc, char** argv) {
+int runWindow(int argc, char** argv, bool displayNamed) {
     // Without a display Qt would abort with a long message; one line does.
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
+    if (!displayNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") &&
+        !isSet("QT_QPA_PLATFORM")) {
         std::fputs("pennyrow: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
                    "are not set)\n",
                    stderr);
@@ -100,24 +65,67 @@ int runWindow(int argc, char** argv) {
     return app.exec();
 }
 
+// Prints what a command wrote and returns its status; a write that failed
+// turns success into failure, with a message, so that a script cannot take
+// lost output for the real thing.
+int printOut(const std::string& text, int status) {
+    if (auto error = WriteStandardOutput(text)) {
+        std::fprintf(stderr, "pennyrow: write error: %s\n", error->c_str());
+        return 1;
+    }
+    return status;
+}
+
+// Writes the printed tape as a PDF, on the toolkit's offscreen platform so
+// that no display is needed, whatever the environment names.
+int writePdf(const std::string& path, const std::string& listing, char* programName) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the toolkit says of a desktop it is not on (no runtime folder, no
+    // display) is nothing to do with the PDF; its own failure is told below.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "pennyrow: %s\n", qPrintable(text));
+    });
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QGuiApplication app(argc, argv);
+    if (!WriteRollPdf(QString::fromStdString(path), QString::fromStdString(listing),
+                      QDateTime::currentDateTime())) {
+        std::fprintf(stderr, "pennyrow: the PDF could not be written: %s\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (auto status = PrintTapeCommand(argc, argv))
-        return *status;
-    const Options options = parseOptions(argc, argv);
-    switch (options.mode) {
-    case Mode::Help:
-        std::fputs(UsageText, stdout);
-        return 0;
-    case Mode::Version:
-        std::puts("pennyrow " PENNYROW_VERSION);
-        return 0;
+    const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    switch (line.mode) {
     case Mode::Refused:
-        std::fprintf(stderr, "pennyrow: %s (see pennyrow --help)\n", options.refusal.c_str());
+        std::fprintf(stderr, "pennyrow: %s (see pennyrow --help)\n", line.refusal.c_str());
         return 2;
+    case Mode::Help:
+        return printOut(HelpText(), 0);
+    case Mode::Version:
+        return printOut(VersionText(), 0);
+    case Mode::PrintTape: {
+        std::ostringstream tape;
+        std::string pdfListing;
+        const int status = PrintTapeCommand(line, tape, pdfListing);
+        if (status == 0 && line.has(Option::Pdf))
+            return writePdf(*line.value(Option::Pdf), pdfListing, argv[0]);
+        return printOut(tape.str(), status);
+    }
     case Mode::Window:
         break;
     }
-    return runWindow(argc, argv);
+    // The window gets only the toolkit's options, for QApplication to read.
+    std::vector<std::string> words = line.toolkitArgs;
+    words.insert(words.begin(), argv[0]);
+    std::vector<char*> toolkitArgv;
+    for (std::string& word : words)
+        toolkitArgv.push_back(word.data());
+    toolkitArgv.push_back(nullptr);
+    return runWindow(static_cast<int>(words.size()), toolkitArgv.data(), line.displayNamed);
 }

@@ -110,7 +110,7 @@ std::string loadedShortNotice(const State& s, FileStatus status) {
 
 void LoadState(State& s) {
     std::string programDir = s.platform->programDir();
-    s.WaveDir = programDir + "/" + std::string(WaveDirName) + "/";
+    s.WaveDir = s.platform->waveDir() + "/";
     StateLocation where = LocateStateFile(
         programDir, s.platform->userDataDir(),
         [&s](const std::string& path, int mode) { return s.platform->canAccess(path, mode); });
@@ -151,9 +151,7 @@ void LoadState(State& s) {
 
 void SaveState(State& s) {
     StateFileContent file = RecordedContent(s);
-    std::string dataDir = s.platform->userDataDir();
-    bool inDataDir = !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
-    FileResult written = WriteStateFile(s.StatePath, file, inDataDir);
+    FileResult written = WriteStateFile(s.StatePath, file, TapeInDataDir(s));
     if (!written.ok()) {
         ErrorBeep(s);
         s.platform->notify("The tape could not be recorded: " + reason(written.error) + "\n" +
@@ -162,6 +160,7 @@ void SaveState(State& s) {
     }
     s.fileSeen = FormatStateFile(file);
     TapeRecorded(s);
+    s.platform->tapeRecorded();
 }
 
 void RecordTape(State& s) {

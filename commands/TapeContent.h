@@ -8,3 +8,7 @@
 // The stored tape with its notes, the tax percent and the setting, as
 // Record writes them.
 StateFileContent RecordedContent(const State& s);
+
+// Whether the tape lives in the user's data folder, which the first write
+// there makes.
+bool TapeInDataDir(State& s);

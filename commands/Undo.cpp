@@ -35,11 +35,6 @@ std::string fileForm(const State& s) {
     return FormatStateFile(RecordedContent(s));
 }
 
-bool inDataDir(State& s) {
-    const std::string dataDir = s.platform->userDataDir();
-    return !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
-}
-
 // The unrecorded tape follows every change; once the tape is the recorded
 // one again there is nothing unrecorded to keep. Whatever goes wrong here
 // is not the user's concern now: the next change tries again.
@@ -50,7 +45,7 @@ void keepUnrecorded(State& s) {
     if (fileForm(s) == s.history.recordedForm)
         unlink(path.c_str());
     else
-        WriteUnrecordedFile(path, RecordedContent(s), inDataDir(s));
+        WriteUnrecordedFile(path, RecordedContent(s), TapeInDataDir(s));
 }
 
 void restore(State& s, const TapeSnapshot& to) {

@@ -267,15 +267,23 @@ std::string FormatStateFile(const StateFileContent& content) {
     return text;
 }
 
+namespace {
+
+// The user's data folder may not be there yet. Its own failure says more
+// than the missing folder would.
+FileResult makeFolderOf(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    return {ec.value()};
+}
+
+} // namespace
+
 FileResult WriteStateFile(const std::string& path, const StateFileContent& content,
                           bool makeFolder) {
-    if (makeFolder) {
-        // The folder's own failure says more than the missing folder would.
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        if (ec)
-            return {ec.value()};
-    }
+    if (makeFolder)
+        if (FileResult made = makeFolderOf(path); !made.ok())
+            return made;
     return ReplaceFile(path, FormatStateFile(content));
 }
 
@@ -290,12 +298,9 @@ std::string UnrecordedPath(const std::string& statePath) {
 
 FileResult WriteUnrecordedFile(const std::string& path, const StateFileContent& content,
                                bool makeFolder) {
-    if (makeFolder) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        if (ec)
-            return {ec.value()};
-    }
+    if (makeFolder)
+        if (FileResult made = makeFolderOf(path); !made.ok())
+            return made;
     return ReplaceFile(path, FormatStateFile(content), false);
 }
 

@@ -37,6 +37,10 @@ class Platform {
     // A modal notice with only an OK button, for what the user must know
     // about the tape file: a Record that failed, a damaged file kept aside.
     virtual void notify(const std::string& text) = 0;
+    // Record has written the tape to its file. Nothing is shown for it; the
+    // window tells a screen reader, and a platform without one has nothing
+    // to do.
+    virtual void tapeRecorded() {}
     // Clears the clipboard and puts a text on it.
     virtual void setClipboard(const std::string& text) = 0;
     // Clears the clipboard and puts a table on it, as plain text and as CSV,
@@ -51,6 +55,9 @@ class Platform {
     virtual void focusSink() = 0;
     // The program's own directory, without a trailing "/".
     virtual std::string programDir() = 0;
+    // The folder of wave files, without a trailing "/": beside the program,
+    // or where an install put the program's data.
+    virtual std::string waveDir() = 0;
     // Where the tape is kept when the program's directory is not writable
     // (the user's data folder), or "" when there is no such place.
     virtual std::string userDataDir() = 0;

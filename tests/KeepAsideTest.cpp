@@ -109,6 +109,7 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         PressRecord(*h);
         EXPECT_EQ(h->plat.told, std::vector<std::string>{keptNotice(dir.sub(KeptFile))});
         EXPECT_EQ(h->errors(), 0);
+        EXPECT_EQ(h->plat.recorded, 1);
         EXPECT_EQ(Listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", KeptFile}));
         EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), original);
         std::string recorded = ReadBytes(dir.stateFile());
@@ -214,6 +215,7 @@ TEST(KeepAside, AFileThatCannotBeKeptIsNotReplaced) {
                                 "The tape could not be recorded: the file there could not be "
                                 "read whole and could not be kept aside (File exists)\n" +
                                 dir.stateFile()});
+    EXPECT_EQ(h->plat.recorded, 0);
     EXPECT_EQ(ReadBytes(dir.stateFile()), damaged);
     EXPECT_EQ(h->s.LastLine, 0);
     EXPECT_EQ(h->s.CurLine, 1);
@@ -244,6 +246,7 @@ TEST(KeepAside, KeptEvenWhenTheSaveThenFails) {
               (std::vector<std::string>{
                   "The tape could not be recorded: No space left on device\n" + dir.stateFile(),
                   keptNotice(dir.sub(KeptFile))}));
+    EXPECT_EQ(h->plat.recorded, 0);
     EXPECT_EQ(Listing(dir.str()), std::set<std::string>{KeptFile});
     EXPECT_EQ(ReadBytes(dir.sub(KeptFile)), damaged);
 }

@@ -117,6 +117,7 @@ TEST(StateFile, StartWithoutAFileAndRecordTheEmptyTape) {
     EXPECT_EQ(h->errors(), 0);
     EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "1", "-1"}));
     EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
+    EXPECT_EQ(h->plat.recorded, 1);
 
     auto again = StartIn(dir.str());
     ExpectSoundStart(*again, "recorded empty tape");
@@ -135,6 +136,7 @@ TEST(StateFile, RecordOfATypedLineStoresItAndWritesSixLines) {
     EXPECT_EQ(h->plat.eqaWin[0], " 12*3");
     EXPECT_EQ(h->plat.eqaWin[1], " ==");
     EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({"5", "1", "0", "12*3", "36", "36"}));
+    EXPECT_EQ(h->plat.recorded, 1);
 }
 
 TEST(StateFile, GoodFilesReadBackByteForByte) {
@@ -285,6 +287,8 @@ TEST(StateFile, ConfirmModeDecidesWhichCommandAsks) {
                 EXPECT_EQ(h.plat.asked, asked);
                 bool acted = recordCommand ? fs::exists(dir.stateFile()) : h.s.LastLine == -1;
                 EXPECT_EQ(acted, ok || !asks);
+                // A screen reader is told "Tape recorded" only for a tape written.
+                EXPECT_EQ(h.plat.recorded, recordCommand && acted ? 1 : 0);
                 if (!acted) {
                     EXPECT_TRUE(h.plat.drawn.empty());
                     EXPECT_EQ(h.s.LastLine, 0);
@@ -320,6 +324,7 @@ TEST(StateFile, RecordOnLine99SoundsTheErrorAndWritesNothing) {
         EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Record screen ?"});
         EXPECT_EQ(h.errors(), 1);
         EXPECT_FALSE(fs::exists(dir.stateFile()));
+        EXPECT_EQ(h.plat.recorded, 0);
         EXPECT_EQ(h.s.CurLine, 99);
         EXPECT_EQ(h.s.LastLine, row.stored - 1);
     }
@@ -336,6 +341,7 @@ TEST(StateFile, RecordOfARefusedLineSoundsTheErrorAndWritesNothing) {
     EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Record screen ?"});
     EXPECT_EQ(h.errors(), 1);
     EXPECT_FALSE(fs::exists(dir.stateFile()));
+    EXPECT_EQ(h.plat.recorded, 0);
     EXPECT_EQ(h.s.CurLine, 1);
     EXPECT_EQ(h.s.LastLine, 0);
     EXPECT_EQ(h.s.EditText, "5+");
@@ -617,6 +623,7 @@ TEST(StateFile, FailedSaveKeepsTheRecordedTape) {
             PressRecord(*h);
         }
         EXPECT_EQ(h->errors(), 1);
+        EXPECT_EQ(h->plat.recorded, 0);
         EXPECT_EQ(h->s.CurLine, 1); // the step down stands
         EXPECT_EQ(h->plat.eqaWin[1], " ==");
         EXPECT_EQ(h->plat.ansWin[1], "0   ");

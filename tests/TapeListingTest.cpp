@@ -166,30 +166,4 @@ TEST(PrintTape, CsvOfTheSameFile) {
     EXPECT_EQ(err.str(), "");
 }
 
-TEST(PrintTape, OnlyTheTapeOptionsAskForIt) {
-    struct {
-        std::vector<std::string> args;
-        std::optional<int> status;
-    } rows[] = {
-        {{}, std::nullopt},
-        {{"--csv"}, std::nullopt},
-        {{"--other"}, std::nullopt},
-        {{"--print-tape", "--bogus"}, 2},
-        {{"extra", "--print-tape"}, 2},
-    };
-    for (const auto& row : rows) {
-        std::vector<std::string> args{"pennyrow"};
-        args.insert(args.end(), row.args.begin(), row.args.end());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        testing::internal::CaptureStderr();
-        std::optional<int> status = PrintTapeCommand(static_cast<int>(args.size()), argv.data());
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, row.status) << testing::PrintToString(row.args);
-        EXPECT_EQ(err.empty(), !row.status.has_value()) << err;
-    }
-}
-
 } // namespace

@@ -46,10 +46,15 @@ void RecordingPlatform::setLabel(Label label, int row, const std::string& text) 
     }
 }
 
+// Always DIR/Pnwave, the folder the sounds are named inside.
+std::string RecordingPlatform::waveDir() {
+    return dir_ + "/" + std::string(WaveDirName);
+}
+
 void RecordingPlatform::playWave(const std::string& path) {
-    std::string waveDir = dir_ + "/" + std::string(WaveDirName) + "/";
-    if (path.compare(0, waveDir.size(), waveDir) == 0)
-        sounds.push_back(path.substr(waveDir.size()));
+    const std::string inside = waveDir() + "/";
+    if (path.compare(0, inside.size(), inside) == 0)
+        sounds.push_back(path.substr(inside.size()));
     else
         sounds.push_back(path);
 }
@@ -105,6 +110,7 @@ void RecordingPlatform::clearLog() {
     sounds.clear();
     beeps = 0;
     refusals = 0;
+    recorded = 0;
     asked.clear();
     told.clear();
     clipboardSet.reset();

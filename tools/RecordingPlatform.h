@@ -25,12 +25,14 @@ class RecordingPlatform : public Platform {
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override { told.push_back(text); }
+    void tapeRecorded() override { ++recorded; }
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;
     void setRowNote(int row, const std::string& note) override;
     void printTape(const std::string& listing) override { printed.push_back(listing); }
     void focusSink() override {}
     std::string programDir() override { return dir_; }
+    std::string waveDir() override;
     std::string userDataDir() override { return ""; }
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override { return clock; }
@@ -51,6 +53,7 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> sounds;
     int beeps = 0;
     int refusals = 0;
+    int recorded = 0; // Records that wrote the tape; the driver prints nothing of it
     std::vector<std::string> asked;
     std::vector<std::string> told;
     std::optional<std::string> clipboardSet;

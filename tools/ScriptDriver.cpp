@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dispatch/Dispatch.h"
+#include "tape/Utf8.h"
 #include "tools/RecordingPlatform.h"
 
 namespace {
@@ -64,38 +65,12 @@ std::optional<int> parseNumber(const std::string& text, int lo, int hi) {
     return value;
 }
 
-// Length of the valid UTF-8 sequence that starts at text[i], or 0 when the
-// byte there starts none. Valid means the shortest form of a code point up to
-// U+10FFFF that is not a surrogate: the second byte's range excludes the
-// overlong forms after E0 and F0, the surrogates after ED and everything past
-// U+10FFFF after F4.
-std::size_t utf8Length(const std::string& text, std::size_t i) {
-    auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80)
-        return 1;
-    std::size_t extra = b >= 0xC2 && b < 0xE0   ? 1
-                        : b >= 0xE0 && b < 0xF0 ? 2
-                        : b >= 0xF0 && b < 0xF5 ? 3
-                                                : 0;
-    if (extra == 0 || i + extra >= text.size())
-        return 0;
-    unsigned char lo = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
-    unsigned char hi = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
-    auto second = static_cast<unsigned char>(text[i + 1]);
-    if (second < lo || second > hi)
-        return 0;
-    for (std::size_t k = 2; k <= extra; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-            return 0;
-    return extra + 1;
-}
-
 // Code points of a UTF-8 text; a byte that starts no valid sequence stands
 // for itself.
 std::vector<int> codePoints(const std::string& text) {
     std::vector<int> out;
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t len = utf8Length(text, i);
+        std::size_t len = Utf8Length(text, i);
         auto b = static_cast<unsigned char>(text[i]);
         if (len <= 1) {
             out.push_back(b);
@@ -441,7 +416,7 @@ std::string JsonString(const std::string& text) {
         } else {
             // Valid UTF-8 passes through; a stray byte is shown as the
             // Latin-1 character of the same number, so the output stays JSON.
-            std::size_t len = utf8Length(text, i);
+            std::size_t len = Utf8Length(text, i);
             if (len > 1) {
                 out.append(text, i, len);
                 i += len - 1;

@@ -1,6 +1,7 @@
 """Walks the running window through AT-SPI as a screen reader does: the
-keys by what they do, the focus reading the current line, and the change
-events a listener hears when a line is typed and stored.
+keys by what they do, the focus reading the current line over its row, the
+change events a listener hears when a line is typed and stored, and the
+notice that tells what a command did.
 
 Usage: check.py PENNYROW_BINARY (inside session.sh)."""
 import os
@@ -73,6 +74,19 @@ def focused(frame):
     return None
 
 
+def extents(obj):
+    e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+# The tape row r as the user sees it: its expression cell, which reads the
+# row, and its answer cell beside it, which the tree leaves out.
+def row_extents(frame, r):
+    rows = [c for c in frame if c.getRole() == pyatspi.ROLE_LABEL]
+    x, y, w, h = extents(rows[r])
+    return (x, y, 313, h)
+
+
 def child_named(frame, name):
     return next((c for c in frame if c.name == name), None)
 
@@ -89,7 +103,8 @@ def type_keys(keys):
 
 def on_event(event):
     try:
-        events.append((event.type, event.source.name, event.any_data))
+        data = event.detail1 if event.type.startswith("object:state-changed") else event.any_data
+        events.append((event.type, event.source.name, data))
     except Exception:
         pass
 
@@ -132,12 +147,16 @@ def run(window):
     check(buttons == BUTTONS, "every key is named by what it does (%s)" % sorted(buttons ^ BUTTONS))
     captions_only = {"Clr", "Rec", "Sd", "Lt", "Rt", "Dn", "Ins", "Del", "End"} & buttons
     check(not captions_only, "no key is named by its caption alone")
-    unnamed = [c.getRoleName() for c in children if not c.name]
-    check(not unnamed, "nothing in the window is unnamed (%s)" % unnamed)
+    unnamed = [c.getRoleName() for c in children
+               if not c.name and c.getState().contains(pyatspi.STATE_SHOWING)]
+    check(not unnamed, "nothing shown in the window is unnamed (%s)" % unnamed)
+    notices = [c for c in children if c.getRole() == pyatspi.ROLE_NOTIFICATION]
+    check(len(notices) == 1 and not notices[0].getState().contains(pyatspi.STATE_SHOWING),
+          "one notice, not showing before it has something to say")
     check(not [c for c in children if c.getRole() == pyatspi.ROLE_FILLER],
           "the guide lines are not in the tree")
     labels = [c.name for c in children if c.getRole() == pyatspi.ROLE_LABEL]
-    check(labels == ["Line 1: empty"] + ["Empty row"] * 6 + ["Total"],
+    check(labels == ["Line 1: empty"] + ["Empty row"] * 6 + ["Total 0"],
           "seven rows and the total field read as words (%s)" % labels)
 
     # The desktop gives the window the keyboard, as a click on it would.
@@ -152,9 +171,12 @@ def run(window):
           focus.name == "Current line",
           "the focus is the current line (%s %r)" % (focus.getRoleName(), focus.name))
     check(text_of(focus) == "Line 1: empty", "the focus reads %r" % text_of(focus))
+    check(extents(focus) == row_extents(frame, 0),
+          "the focus covers the current row (%s, row %s)" % (extents(focus), row_extents(frame, 0)))
 
     pyatspi.Registry.registerEventListener(on_event, "object:text-changed",
-                                           "object:property-change:accessible-name")
+                                           "object:property-change:accessible-name",
+                                           "object:state-changed:showing")
     pump(0.5)
     type_keys("12+3")
     check(wait_for(lambda: text_of(focus) == "Line 1: 12+3"),
@@ -162,22 +184,33 @@ def run(window):
     events.clear()
     type_keys("\r")
     heard = "Line 1: 12+3, 15. Total 15. Line 2: empty"
-    check(wait_for(lambda: text_of(focus) == heard),
-          "after Enter, the focus reads %r" % text_of(focus))
     check(wait_for(lambda: ("object:text-changed:insert", "Current line", heard) in events),
           "a listener hears the line and the total inserted (%s)" % events[:4])
+    check(wait_for(lambda: text_of(focus) == "Line 2: empty"),
+          "after Enter, the focus reads the current line %r" % text_of(focus))
+    check(wait_for(lambda: extents(focus) == row_extents(frame, 1)),
+          "the focus moves down to the row of line 2 (%s)" % (extents(focus),))
     check(wait_for(lambda: any(t == "object:property-change:accessible-name" and
                                n == "Total 15" for t, n, _ in events)),
           "a listener hears the total field change its name")
     check(child_named(frame, "Line 1: 12+3, 15") is not None, "the stored row reads as one text")
 
     events.clear()
+    type_keys("c")
+    check(wait_for(lambda: notices[0].getState().contains(pyatspi.STATE_SHOWING) and
+                   notices[0].name == "Copied 15. Line 2: empty"),
+          "after C the notice shows 'Copied 15. Line 2: empty' (%r)" % notices[0].name)
+    check(wait_for(lambda: any(t == "object:state-changed:showing" and d == 1 and
+                               n == "Copied 15. Line 2: empty" for t, n, d in events)),
+          "a listener hears the notice appear")
+
+    events.clear()
     type_keys("1+\r")
-    check(wait_for(lambda: text_of(focus) == "Not accepted. Line 2: 1+"),
-          "a refusal is said in words (%r)" % text_of(focus))
-    check(wait_for(lambda: any(t == "object:text-changed:insert" and "Not accepted" in str(d)
-                               for t, _, d in events)),
-          "a listener hears the refusal")
+    check(wait_for(lambda: any(t == "object:text-changed:insert" and
+                               d == "Not accepted. Line 2: 1+" for t, _, d in events)),
+          "a listener hears the refusal in words")
+    check(wait_for(lambda: text_of(focus) == "Line 2: 1+"),
+          "the focus then reads the current line (%r)" % text_of(focus))
     check(window.poll() is None, "the window is still running")
 
 

@@ -10,7 +10,7 @@ set -euo pipefail
 if [ -z "${PENNYROW_A11Y_INSIDE:-}" ]; then
   for tool in dbus-run-session Xvfb dbus-send; do
     if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is not installed (scripts/deps.sh installs it)"
+      echo "SKIP: $tool is not installed (scripts/deps.sh --tests installs it)"
       exit 77
     fi
   done

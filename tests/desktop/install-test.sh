@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what lands there: the
-# one program folder with its wave directory and the link to it, the menu
-# entry, icons and metainfo as the desktop's own validators see them, the
+# program folder and the link to it, the recordings among the shared data,
+# the menu entry, icons and metainfo as the desktop's own validators see
+# them, the manual page as man finds it, the copyright and changelog, the
 # installed program's command line without a display, and that the program
-# started through the link looks for its tape in its own folder.
+# started through the link finds its recordings and looks for its tape from
+# its own folder.
 #
 # Usage: install-test.sh BUILD_DIR APP_ID VERSION
 set -uo pipefail
@@ -40,21 +42,37 @@ if ! cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1; t
     exit 1
 fi
 
-# The layout: one folder for the program, a relative link to it in bin/.
+# The layout: one folder for the program and its modules, a relative
+# link to the program in bin/, the recordings under share/.
 lib=$prefix/lib/pennyrow
+waves=$prefix/share/pennyrow/Pnwave
 [ -L "$prefix/bin/pennyrow" ] || fail "bin/pennyrow is not a symbolic link"
 [ "$(readlink "$prefix/bin/pennyrow")" = "../lib/pennyrow/pennyrow" ] ||
     fail "bin/pennyrow points to '$(readlink "$prefix/bin/pennyrow")', not ../lib/pennyrow/pennyrow"
 [ "$(realpath "$prefix/bin/pennyrow")" = "$(realpath "$lib/pennyrow")" ] ||
     fail "bin/pennyrow does not resolve to lib/pennyrow/pennyrow"
 [ -f "$lib/pennyrow" ] && [ -x "$lib/pennyrow" ] || fail "lib/pennyrow/pennyrow is not an executable file"
-[ -s "$lib/Pnwave/err.wav" ] || fail "lib/pennyrow/Pnwave/err.wav is missing or empty"
+[ -s "$waves/err.wav" ] || fail "share/pennyrow/Pnwave/err.wav is missing or empty"
 for wave in "$build"/bin/Pnwave/*.wav; do
-    cmp -s "$wave" "$lib/Pnwave/$(basename "$wave")" || fail "wave $(basename "$wave") not installed as built"
+    cmp -s "$wave" "$waves/$(basename "$wave")" || fail "wave $(basename "$wave") not installed as built"
 done
-# Only the window program is installed: no driver, tests or build helpers.
+[ "$(ls "$waves" | wc -l)" -eq "$(ls "$build"/bin/Pnwave/*.wav | wc -l)" ] ||
+    fail "share/pennyrow/Pnwave/ holds $(ls "$waves" | xargs)"
+# Only the window program is installed: no driver, tests or build helpers,
+# and nothing but the recordings among the shared data.
 [ "$(ls "$prefix/bin")" = "pennyrow" ] || fail "bin/ holds more than pennyrow: $(ls "$prefix/bin" | xargs)"
-[ "$(ls "$lib" | xargs)" = "Pnwave pennyrow pennyrow-sound.so" ] || fail "lib/pennyrow/ holds $(ls "$lib" | xargs)"
+[ "$(ls "$lib" | xargs)" = "pennyrow pennyrow-print.so pennyrow-sound.so" ] || fail "lib/pennyrow/ holds $(ls "$lib" | xargs)"
+[ "$(ls "$prefix/share/pennyrow")" = "Pnwave" ] || fail "share/pennyrow/ holds $(ls "$prefix/share/pennyrow" | xargs)"
+
+# The manual page where man looks for it, and the licence and changelog.
+page=$(MANPATH=$prefix/share/man man -w pennyrow 2>/dev/null)
+[ "$page" = "$prefix/share/man/man1/pennyrow.1.gz" ] || fail "man -w pennyrow finds '$page'"
+gzip -t "$prefix/share/man/man1/pennyrow.1.gz" 2>/dev/null || fail "the manual page is not gzip data"
+MANPATH=$prefix/share/man MANWIDTH=80 man --warnings pennyrow >"$scratch/man" 2>"$scratch/man.err"
+[ -s "$scratch/man" ] && [ ! -s "$scratch/man.err" ] || fail "man pennyrow: $(cat "$scratch/man.err")"
+grep -q "^Files: \*" "$prefix/share/doc/pennyrow/copyright" || fail "share/doc/pennyrow/copyright is not a copyright file"
+zcat "$prefix/share/doc/pennyrow/changelog.gz" 2>/dev/null | head -1 | grep -q "^pennyrow ($version)" ||
+    fail "share/doc/pennyrow/changelog.gz does not start with $version"
 
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
@@ -82,50 +100,38 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
     fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
-# The command line answers without a display.
+# The command line answers without a display (command-line-test.sh tries it
+# case by case on the build's program).
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/pennyrow" "$@" \
     >"$scratch/out" 2>"$scratch/err"; }
 run --version
 status=$?
-[ $status -eq 0 ] && [ "$(cat "$scratch/out")" = "pennyrow $version" ] && [ ! -s "$scratch/err" ] ||
+[ $status -eq 0 ] && [ "$(head -1 "$scratch/out")" = "pennyrow $version" ] && [ ! -s "$scratch/err" ] ||
     fail "--version: status $status, printed '$(cat "$scratch/out" "$scratch/err")'"
-for help in --help -h; do
-    run "$help"
-    status=$?
-    [ $status -eq 0 ] && [ ! -s "$scratch/err" ] || fail "$help: status $status"
-    for text in "Usage: pennyrow" "--help" "--version" '$XDG_DATA_HOME/pennyrow/Pennyr20.txt' \
-        "~/.local/share/pennyrow/" "beside the program"; do
-        grep -qF -- "$text" "$scratch/out" || fail "$help does not say '$text'"
-    done
-done
-# A refused command line: one line on stderr, nothing on stdout, status 2,
-# even when a known option comes with it.
-refused=("--bogus" "-x" "--versions" "--help=all" "stray" "--version --bogus" "--bogus --help")
-for args in "${refused[@]}"; do
-    read -ra words <<<"$args"
-    run "${words[@]}"
-    status=$?
-    [ $status -eq 2 ] || fail "'$args': status $status, not 2"
-    [ ! -s "$scratch/out" ] || fail "'$args' printed on stdout: $(cat "$scratch/out")"
-    [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q "^pennyrow: " "$scratch/err" ||
-        fail "'$args' did not print one 'pennyrow: ' line: $(cat "$scratch/err")"
-done
+run --help
+status=$?
+[ $status -eq 0 ] && grep -q "^Usage: pennyrow" "$scratch/out" || fail "--help: status $status"
+run --bogus
+status=$?
+[ $status -eq 2 ] && [ ! -s "$scratch/out" ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] ||
+    fail "--bogus: status $status, printed '$(cat "$scratch/out" "$scratch/err")'"
 # Without options and without a display, the window says so in one line.
 run
 status=$?
 [ $status -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "no display: status $status"
 
-# Started through the link, the program looks for its tape in lib/pennyrow/,
-# the folder its wave directory is formed from, not in bin/. A tape beside the
-# program is read whether the program keeps its tape there or in the data
-# folder, which here is empty.
+# Started through the link, the program finds its recordings under share/
+# from its own folder, and looks for its tape in lib/pennyrow/, not in bin/.
+# A tape beside the program is read whether the program keeps its tape there
+# or in the data folder, which here is empty.
 printf '5\n1\n-1\n' >"$lib/Pennyr20.txt"
 mkdir -p "$scratch/data"
 XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=offscreen \
-    strace -f -qq -e trace=openat -o "$scratch/trace" "$prefix/bin/pennyrow" >/dev/null 2>&1 &
+    strace -f -qq -e trace=openat,access,faccessat,faccessat2 -o "$scratch/trace" "$prefix/bin/pennyrow" >/dev/null 2>&1 &
 trace_pid=$!
 for _ in $(seq 300); do
-    grep -q 'Pennyr20\.txt' "$scratch/trace" 2>/dev/null && break
+    grep -q "openat(AT_FDCWD, \"$lib/Pennyr20.txt\", O_RDONLY[^)]*) = [0-9]" "$scratch/trace" 2>/dev/null &&
+        break
     kill -0 "$trace_pid" 2>/dev/null || break
     sleep 0.1
 done
@@ -135,6 +141,8 @@ wait "$trace_pid" 2>/dev/null
 trace_pid="" program_pid=""
 grep -q "openat(AT_FDCWD, \"$lib/Pennyr20.txt\", O_RDONLY[^)]*) = [0-9]" "$scratch/trace" ||
     fail "started through the link, the program did not read lib/pennyrow/Pennyr20.txt: $(grep Pennyr20 "$scratch/trace")"
+grep -qE "access(at2?)?\(([A-Z_]+, )?\"$waves\", F_OK(, 0)?\) = 0" "$scratch/trace" ||
+    fail "started through the link, the program did not find share/pennyrow/Pnwave: $(grep Pnwave "$scratch/trace")"
 
 if [ $failures -gt 0 ]; then
     echo "$failures install check(s) failed"

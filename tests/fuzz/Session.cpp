@@ -62,6 +62,9 @@ const std::vector<Input>& highInputs() {
         t.push_back(mouseUp(Label::TotalWin0));
         t.push_back(keyDown(Vk::Letter('C'), Mod::Ctrl | Mod::Shift));
         t.push_back(keyDown(Vk::Letter('P'), Mod::Ctrl));
+        t.push_back(keyDown(Vk::Letter('Z'), Mod::Ctrl));
+        t.push_back(keyDown(Vk::Letter('Z'), Mod::Ctrl | Mod::Shift));
+        t.push_back(keyDown(Vk::Letter('Y'), Mod::Ctrl));
         return t;
     }();
     return table;
@@ -75,6 +78,9 @@ const std::vector<Input>& stopInputs() {
     };
     return table;
 }
+
+// The last inputs of the table: Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y.
+constexpr std::size_t UndoInputs = 3;
 
 // After the input table: an answer for the next question, Cancel, OK, or
 // OK with a line typed for a note (spaces, a tab and a break to clean off,
@@ -112,6 +118,10 @@ class Session {
             std::size_t k = b - 0x80u;
             if (k < table.size()) {
                 apply(table[k]);
+                // Undo and redo bring back a tape with whatever difference its
+                // total had from its lines then (a hand-edited file's).
+                if (k + UndoInputs >= table.size())
+                    offset_ = h_->s.GrandTotal - sumOfLines();
                 return check("input " + std::to_string(b));
             }
             k -= table.size();

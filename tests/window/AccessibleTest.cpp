@@ -1,16 +1,22 @@
 // What assistive technology finds in the window: every key by what it does,
 // the rows, the total and the focus in words taken from the tape, the guide
-// lines left out, and the change events after each input; and the keys of
-// other keyboard layouts reaching the same entries as the main keys.
+// lines left out, the change events after each input and the notices for
+// what a screen reader would not hear by itself; and the keys of other
+// keyboard layouts reaching the same entries as the main keys.
 #include <QAccessible>
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "app/Window.h"
 #include "tests/RecordingOperations.h"
@@ -24,6 +30,12 @@ QStringList* seenEvents = nullptr;
 void recordEvent(QAccessibleEvent* event) {
     if (seenEvents == nullptr)
         return;
+    // Text and caret events of the focus only: a question box's label has
+    // its own.
+    const bool ofFocus = event->object() != nullptr && event->object()->objectName() == "VScroll";
+    if (!ofFocus && event->type() != QAccessible::NameChanged &&
+        event->type() != QAccessible::ObjectShow)
+        return;
     QString line;
     switch (event->type()) {
     case QAccessible::TextUpdated: {
@@ -33,6 +45,14 @@ void recordEvent(QAccessibleEvent* event) {
     }
     case QAccessible::TextRemoved:
         line = "TextRemoved:" + static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+        break;
+    case QAccessible::TextInserted:
+        line = "TextInserted:" + static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        break;
+    case QAccessible::ObjectShow:
+        if (event->object()->objectName() != "Notice")
+            return;
+        line = "Notice:" + event->accessibleInterface()->text(QAccessible::Name);
         break;
     case QAccessible::TextCaretMoved:
         line = "Caret:" +
@@ -56,15 +76,60 @@ QString spokenText(QAccessibleInterface* iface) {
     return text != nullptr ? text->text(0, text->characterCount()) : QString();
 }
 
+// Keys as typed, with the keys that type nothing as control characters:
+// \r Enter, \b Backspace, \x7f Delete, \x1b Esc, \x01 Up, \x04 Down,
+// \x02 Left, \x03 Right, \x05 Home, \x06 End, \x0e Page Up.
 void typeKeys(Window& w, const QString& keys) {
+    const std::pair<char, Qt::Key> named[] = {
+        {'\r', Qt::Key_Return},   {'\b', Qt::Key_Backspace}, {'\x7f', Qt::Key_Delete},
+        {'\x1b', Qt::Key_Escape}, {'\x01', Qt::Key_Up},      {'\x04', Qt::Key_Down},
+        {'\x02', Qt::Key_Left},   {'\x03', Qt::Key_Right},   {'\x05', Qt::Key_Home},
+        {'\x06', Qt::Key_End},    {'\x0e', Qt::Key_PageUp},
+    };
     for (QChar c : keys) {
-        if (c == '\r')
-            QTest::keyClick(w.windowHandle(), Qt::Key_Return);
-        else if (c == '\b')
-            QTest::keyClick(w.windowHandle(), Qt::Key_Backspace);
+        const auto* key = std::find_if(std::begin(named), std::end(named),
+                                       [c](const auto& k) { return k.first == c.toLatin1(); });
+        if (key != std::end(named))
+            QTest::keyClick(w.windowHandle(), key->second);
         else
             QTest::keyClick(w.windowHandle(), c.toLatin1());
     }
+}
+
+// Answers the next question or notice box with `button` once it is up.
+void answerNextBox(QMessageBox::StandardButton button) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        timer->deleteLater();
+        box->button(button)->click();
+    });
+    timer->start(10);
+}
+
+// Types `text` into the next text question once it is up, and answers OK.
+void answerNextTextQuestion(const QString& text) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        timer->deleteLater();
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+    timer->start(10);
+}
+
+// The events of the focus and the notice, without the rows' new names.
+QStringList spokenEvents(const QStringList& events) {
+    QStringList spoken;
+    for (const QString& e : events)
+        if (!e.startsWith("Name:"))
+            spoken << e;
+    return spoken;
 }
 
 } // namespace
@@ -94,10 +159,21 @@ class AccessibleTest : public QObject, private WindowFixture {
 
     void focusReadsTheCurrentLine_data();
     void focusReadsTheCurrentLine();
+    void focusCoversTheCurrentRow();
     void rowsAndTotalReadFromTheTape();
     void enterIsHeardAsTheLineThenTheTotal();
     void refusalIsSaidInWords();
-    void backspaceRemovesJustTheCharacter();
+    void textFieldKeysAreHeardFromTheChange_data();
+    void textFieldKeysAreHeardFromTheChange();
+    void commandsAreToldInANotice_data();
+    void commandsAreToldInANotice();
+    void clicksAreToldInANotice();
+    void recordSaysItRecorded();
+    void clearIsToldOnceTheQuestionIsAnswered();
+    void failedRecordToldWithItsReason();
+    void readbackIsNotTalkedOver();
+    void chordsAreToldInANotice();
+    void noteIsReadWithItsLine();
     void unchangedInputRaisesNothing();
 
     void layoutKeys_data();
@@ -200,11 +276,17 @@ void AccessibleTest::treeLeavesOutGuideLinesAndDuplicates() {
         expected << QString("EqaWin%1").arg(r);
     expected << "TotalWin";
     QCOMPARE(names.mid(0, 8), expected);
-    QCOMPARE(names.size(), 8 + 26 + 1);
-    QCOMPARE(names.last(), QString("VScroll"));
-    // Every key and row has a name; nothing in the tree is unnamed.
+    QCOMPARE(names.size(), 8 + 26 + 2);
+    QCOMPARE(names.mid(names.size() - 2), (QStringList{"VScroll", "Notice"}));
+    // Every key and row has a name; nothing shown in the tree is unnamed. The
+    // notice shows only with something to say.
     for (int i = 0; i < win->childCount(); ++i)
-        QVERIFY2(!win->child(i)->text(QAccessible::Name).isEmpty(), qPrintable(names[i]));
+        QVERIFY2(win->child(i)->state().invisible ||
+                     !win->child(i)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(names[i]));
+    QAccessibleInterface* notice = win->child(win->childCount() - 1);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(notice->state().invisible);
     // A point on a guide line finds the row under it.
     QAccessibleInterface* under = win->childAt(window_->mapToGlobal(QPoint(247, 20)).x(),
                                                window_->mapToGlobal(QPoint(247, 20)).y());
@@ -214,40 +296,74 @@ void AccessibleTest::treeLeavesOutGuideLinesAndDuplicates() {
 void AccessibleTest::focusReadsTheCurrentLine_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("reading");
+    QTest::addColumn<int>("caret"); // where the edit line's cursor stands
     QTest::newRow("empty tape") << ""
-                                << "Line 1: empty";
+                                << "Line 1: empty" << 8;
     QTest::newRow("typing on the new line") << "12+3"
-                                            << "Line 1: 12+3";
+                                            << "Line 1: 12+3" << 12;
     QTest::newRow("stored line made current") << "12+3\r\x01"
-                                              << "Line 1: 12+3, 15";
+                                              << "Line 1: 12+3, 15" << 12;
     QTest::newRow("cursor on a character") << "12+3\x02\x02"
-                                           << "Line 1: 12+3, cursor on character 3";
+                                           << "Line 1: 12+3" << 10;
+    QTest::newRow("stored line being edited") << "12+3\r\x01\b5"
+                                              << "Line 1: 12+5, editing; stored 12+3, 15" << 12;
+    QTest::newRow("stored line emptied") << "12\r\x01\b\b"
+                                         << "Line 1: empty, editing; stored 12, 12" << 8;
+    QTest::newRow("edited back to what is stored") << "12\r\x01\b2"
+                                                   << "Line 1: 12, 12" << 10;
+    QTest::newRow("blank line") << "0\r\x01"
+                                << "Line 1: blank, 0" << 8;
     QTest::newRow("subtotal range") << "12+3\r4.5\r\x01t\x01"
-                                    << "Subtotal of lines 1 to 2: 19.50. Line 1: 12+3, 15";
+                                    << "Subtotal of lines 1 to 2: 19.50. Line 1: 12+3, 15" << 45;
+    QTest::newRow("after Clear") << "12\r\x1b"
+                                 << "Line 1: empty" << 8;
 }
 
-// \x01 is the Up arrow, \x02 the Left arrow.
 void AccessibleTest::focusReadsTheCurrentLine() {
     QFETCH(QString, keys);
     QFETCH(QString, reading);
-    for (QChar c : keys) {
-        if (c == '\x01')
-            QTest::keyClick(window_->windowHandle(), Qt::Key_Up);
-        else if (c == '\x02')
-            QTest::keyClick(window_->windowHandle(), Qt::Key_Left);
-        else
-            typeKeys(*window_, QString(c));
-    }
+    QFETCH(int, caret);
+    window_->state().ConfirmMode = "0";
+    typeKeys(*window_, keys);
     QAccessibleInterface* focus = sink();
     QCOMPARE(focus->role(), QAccessible::EditableText);
     QVERIFY(focus->state().focusable);
     QCOMPARE(focus->object(), window_->focusWidget());
     QCOMPARE(focus->text(QAccessible::Name), QString("Current line"));
-    QVERIFY(spokenText(focus).endsWith(reading));
-    QCOMPARE(focus->text(QAccessible::Value), spokenText(focus));
+    QCOMPARE(spokenText(focus), reading);
+    QCOMPARE(focus->text(QAccessible::Value), reading);
+    QCOMPARE(focus->textInterface()->cursorPosition(), caret);
+    // The current row reads as the focus does.
+    const int row = window_->state().CurLine - window_->state().TopLine;
+    QCOMPARE(nameOf(QString("EqaWin%1").arg(row)), reading.mid(reading.indexOf("Line ")));
+}
+
+// A magnifier that follows the focus shows the row of the current line:
+// the expression and the answer cells, wherever the line moves.
+void AccessibleTest::focusCoversTheCurrentRow() {
+    auto rowRect = [this](int row) {
+        const QRect cells =
+            window_->findChild<QLabel*>(QString("EqaWin%1").arg(row))
+                ->geometry()
+                .united(window_->findChild<QLabel*>(QString("AnsWin%1").arg(row))->geometry());
+        return QRect(window_->mapToGlobal(cells.topLeft()), cells.size());
+    };
+    QCOMPARE(sink()->rect(), rowRect(0));
+    QCOMPARE(sink()->rect().size(), QSize(313, 17));
+    typeKeys(*window_, "1\r2\r3\r");
+    QCOMPARE(sink()->rect(), rowRect(3));
+    typeKeys(*window_, "\x01t");
+    QCOMPARE(sink()->rect(), rowRect(2));
+    QCOMPARE(sink()->textInterface()->characterRect(0), rowRect(2));
+    // Below the view's last row the tape scrolls, and the focus stays in it.
+    typeKeys(*window_, "t\x06"
+                       "4\r5\r6\r7\r");
+    QCOMPARE(window_->state().CurLine, 7);
+    QCOMPARE(sink()->rect(), rowRect(6));
 }
 
 void AccessibleTest::rowsAndTotalReadFromTheTape() {
+    QCOMPARE(nameOf("TotalWin"), QString("Total 0"));
     typeKeys(*window_, "12+3\r1234.5\r");
     QCOMPARE(nameOf("EqaWin0"), QString("Line 1: 12+3, 15"));
     QCOMPARE(nameOf("EqaWin1"), QString("Line 2: 1234.5, 1234.50"));
@@ -256,10 +372,16 @@ void AccessibleTest::rowsAndTotalReadFromTheTape() {
     QCOMPARE(nameOf("TotalWin"), QString("Total 1249.50"));
     QTest::keyClick(window_->windowHandle(), 't');
     QCOMPARE(nameOf("TotalWin"), QString("Subtotal 0"));
+    // The field is blank after Clear, and the total it stands for is 0.
+    QTest::keyClick(window_->windowHandle(), 't');
+    window_->state().ConfirmMode = "0";
+    typeKeys(*window_, "\x1b");
+    QCOMPARE(nameOf("TotalWin"), QString("Total 0"));
 }
 
-// Typing is echoed by the screen reader itself; Enter makes the focus say the
-// line just stored, the new total and where the focus now stands.
+// Typing is echoed by the screen reader itself; Enter puts in the text that
+// says the line just stored, the new total and where the focus now stands,
+// and the focus then reads the current line alone.
 void AccessibleTest::enterIsHeardAsTheLineThenTheTotal() {
     typeKeys(*window_, "12+3");
     QCOMPARE(spokenText(sink()), QString("Line 1: 12+3"));
@@ -267,30 +389,288 @@ void AccessibleTest::enterIsHeardAsTheLineThenTheTotal() {
     events_.clear();
     typeKeys(*window_, "\r");
     const QString heard = "Line 1: 12+3, 15. Total 15. Line 2: empty";
-    QCOMPARE(spokenText(sink()), heard);
-    QVERIFY2(events_.contains("TextUpdated:" + heard), qPrintable(events_.join('|')));
-    // The caret stands where the edit line's cursor does: after "Line 2: ".
-    QCOMPARE(sink()->textInterface()->cursorPosition(), heard.size() - 5);
-    QVERIFY(events_.contains(QString("Caret:%1").arg(heard.size() - 5)));
+    QCOMPARE(spokenEvents(events_),
+             (QStringList{"TextUpdated:" + heard, "TextRemoved:Line 1: 12+3, 15. Total 15. ",
+                          "Caret:8"}));
+    QCOMPARE(spokenText(sink()), QString("Line 2: empty"));
+    QCOMPARE(sink()->textInterface()->cursorPosition(), 8);
     QVERIFY(events_.contains("Name:Total 15"));
 }
 
 void AccessibleTest::refusalIsSaidInWords() {
     typeKeys(*window_, "12+\r");
-    QCOMPARE(spokenText(sink()), QString("Not accepted. Line 1: 12+"));
+    QVERIFY(events_.contains("TextUpdated:Not accepted. Line 1: 12+"));
+    QCOMPARE(spokenText(sink()), QString("Line 1: 12+"));
     events_.clear();
     // Refused again with nothing else changed: still said.
     typeKeys(*window_, "\r");
     QVERIFY(events_.contains("TextUpdated:Not accepted. Line 1: 12+"));
 }
 
-void AccessibleTest::backspaceRemovesJustTheCharacter() {
-    typeKeys(*window_, "12*");
+// The keys of a text field change the focus's text as a text field would,
+// and no notice repeats what the screen reader says of them.
+void AccessibleTest::textFieldKeysAreHeardFromTheChange_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("a typed character")
+        << "12+"
+        << "3" << QStringList{"TextUpdated:Line 1: 12+3", "Caret:12"};
+    QTest::newRow("Up to a stored line")
+        << "12+3\r"
+        << "\x01" << QStringList{"TextUpdated:Line 1: 12+3, 15", "Caret:12"};
+    QTest::newRow("Page Up") << "5\r6\r"
+                             << "\x0e" << QStringList{"TextUpdated:Line 1: 5, 5", "Caret:9"};
+    QTest::newRow("Left") << "12+3"
+                          << "\x02" << QStringList{"Caret:11"};
+    QTest::newRow("Backspace at the end") << "12*"
+                                          << "\b" << QStringList{"TextRemoved:*", "Caret:10"};
+    QTest::newRow("Backspace in the middle") << "123\x02\x02"
+                                             << "\b" << QStringList{"TextRemoved:1", "Caret:8"};
+    QTest::newRow("Delete in the middle") << "123\x02\x02"
+                                          << "\x7f" << QStringList{"TextRemoved:2", "Caret:9"};
+    QTest::newRow("first edit of a stored line")
+        << "12+3\r\x01"
+        << "\b" << QStringList{"TextRemoved:3", "TextInserted:editing; stored 12+3, ", "Caret:11"};
+    QTest::newRow("Backspace back to what is stored")
+        << "12\r\x01"
+           "3"
+        << "\b" << QStringList{"TextRemoved:3", "Caret:10"};
+    QTest::newRow("Backspace after a refusal") << "12+\r"
+                                               << "\b" << QStringList{"TextRemoved:+", "Caret:10"};
+}
+
+void AccessibleTest::textFieldKeysAreHeardFromTheChange() {
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, events);
+    typeKeys(*window_, before);
     events_.clear();
-    typeKeys(*window_, "\b");
-    QCOMPARE(spokenText(sink()), QString("Line 1: 12"));
-    QVERIFY2(events_.contains("TextRemoved:*"), qPrintable(events_.join('|')));
-    QVERIFY(events_.filter("TextUpdated:").isEmpty());
+    typeKeys(*window_, keys);
+    QCOMPARE(spokenEvents(events_), events);
+}
+
+// What a screen reader would not hear by itself it is told once, in a
+// notice, with no caret move for it to read over the notice.
+void AccessibleTest::commandsAreToldInANotice_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("T into subtotal mode") << "12+3\r4\r\x01"
+                                          << "t"
+                                          << "Subtotal of line 2: 4. Line 2: 4, 4"
+                                          << "Subtotal of line 2: 4. Line 2: 4, 4";
+    QTest::newRow("T out of subtotal mode") << "12+3\r4\r\x01t\x01"
+                                            << "t"
+                                            << "Total 19. Line 1: 12+3, 15"
+                                            << "Line 1: 12+3, 15";
+    QTest::newRow("X") << "12+3\r4\r"
+                       << "x"
+                       << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                       << "Line 4: empty";
+    QTest::newRow("Z from a stored line") << "12+3\r4\r\x01\x01"
+                                          << "z"
+                                          << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                                          << "Line 4: empty";
+    QTest::newRow("X from a line just typed")
+        << "12+3\r4"
+        << "x"
+        << "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+        << "Line 4: empty";
+    QTest::newRow("C") << "12+3\r"
+                       << "c"
+                       << "Copied 15. Line 2: empty"
+                       << "Line 2: empty";
+    QTest::newRow("C in subtotal mode")
+        << "12+3\r4\r\x01t\x01"
+        << "c"
+        << "Copied 19. Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"
+        << "Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15";
+    QTest::newRow("Home") << "12+3\r4\r"
+                          << "\x05"
+                          << "Line 1: 12+3, 15"
+                          << "Line 1: 12+3, 15";
+    QTest::newRow("Home on the first line") << "12+3\r\x01"
+                                            << "\x05"
+                                            << "Line 1: 12+3, 15"
+                                            << "Line 1: 12+3, 15";
+    QTest::newRow("End") << "12+3\r4\r\x01\x01"
+                         << "\x06"
+                         << "Line 3: empty"
+                         << "Line 3: empty";
+    QTest::newRow("Home on a refused line") << "12+3\r1+"
+                                            << "\x05"
+                                            << "Not accepted. Line 2: 1+"
+                                            << "Line 2: 1+";
+    QTest::newRow("= stores like Enter") << "12+3"
+                                         << "="
+                                         << "Line 1: 12+3, 15. Total 15. Line 2: empty"
+                                         << "Line 2: empty";
+    QTest::newRow("S on a refused line") << "12+3\r1+"
+                                         << "s"
+                                         << "Not accepted. Line 2: 1+"
+                                         << "Line 2: 1+";
+    QTest::newRow("a refused operator") << ""
+                                        << "*"
+                                        << "Not accepted. Line 1: empty"
+                                        << "Line 1: empty";
+    QTest::newRow("Up where the caret stood") << "5\r6\r\x01"
+                                              << "\x01"
+                                              << "Line 1: 5, 5"
+                                              << "Line 1: 5, 5";
+    QTest::newRow("a refused Up") << "12+3\r1+"
+                                  << "\x01"
+                                  << "Not accepted. Line 2: 1+"
+                                  << "Line 2: 1+";
+    QTest::newRow("Up from an edited line") << "12+3\r4\r\x01\b5"
+                                            << "\x01"
+                                            << "Line 2: 5, 5. Total 20. Line 1: 12+3, 15"
+                                            << "Line 1: 12+3, 15";
+    QTest::newRow("Esc with no question") << "12+3\r"
+                                          << "\x1b"
+                                          << "Tape cleared. Total 0. Line 1: empty"
+                                          << "Line 1: empty";
+    QTest::newRow("Esc in subtotal mode") << "12+3\r\x01t"
+                                          << "\x1b"
+                                          << "Total 15. Line 1: 12+3, 15"
+                                          << "Line 1: 12+3, 15";
+    QTest::newRow("Delete of an emptied line") << "12\r3\r\x01\b"
+                                               << "\x7f"
+                                               << "Total 12. Line 2: empty"
+                                               << "Line 2: empty";
+}
+
+void AccessibleTest::commandsAreToldInANotice() {
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, notice);
+    QFETCH(QString, focus);
+    window_->state().ConfirmMode = "0";
+    typeKeys(*window_, before);
+    events_.clear();
+    typeKeys(*window_, keys);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:" + notice});
+    QCOMPARE(events_.filter("Caret:"), QStringList{});
+    QCOMPARE(spokenText(sink()), focus);
+}
+
+// A click is no key a screen reader knows of: whatever it changes is told.
+void AccessibleTest::clicksAreToldInANotice() {
+    auto click = [this](const char* control) {
+        events_.clear();
+        window_->findChild<QPushButton*>(control)->click();
+        return events_.filter("Notice:");
+    };
+    QCOMPARE(click("BtnNum49"), QStringList{"Notice:Line 1: 1"});
+    QCOMPARE(click("BtnDown"), QStringList{"Notice:Line 1: 1, 1. Total 1. Line 2: empty"});
+    QCOMPARE(click("BtnTax"), QStringList{"Notice:Line 2: 1*.05, 0.05. Total 1.05. Line 3: empty"});
+    events_.clear();
+    QTest::mouseClick(window_->findChild<QLabel*>("EqaWin0"), Qt::LeftButton);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Line 3: 1"});
+}
+
+void AccessibleTest::recordSaysItRecorded() {
+    typeKeys(*window_, "12+3");
+    events_.clear();
+    typeKeys(*window_, "r");
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:Tape recorded. Line 1: 12+3, 15. Total 15. Line 2: empty"});
+    QVERIFY(QFile::exists(dir_->filePath("data/pennyrow/Pennyr20.txt")));
+    events_.clear();
+    typeKeys(*window_, "r");
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Tape recorded. Line 2: empty"});
+    // In subtotal mode Record is refused.
+    typeKeys(*window_, "\x01t");
+    events_.clear();
+    typeKeys(*window_, "r");
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:Not accepted. Subtotal of line 1: 15. Line 1: 12+3, 15"});
+}
+
+// The question box has the keyboard: the screen reader reads it, and reads
+// the focus again when the window has the keyboard back; only then is it
+// told what the answer did, so that it does not read the one over the other.
+void AccessibleTest::clearIsToldOnceTheQuestionIsAnswered() {
+    typeKeys(*window_, "12+3\r");
+    events_.clear();
+    answerNextBox(QMessageBox::Cancel);
+    typeKeys(*window_, "\x1b");
+    QCOMPARE(window_->state().LastLine, 0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTest::qWait(50);
+    QCOMPARE(events_.filter("Notice:"), QStringList{});
+
+    answerNextBox(QMessageBox::Ok);
+    typeKeys(*window_, "\x1b");
+    QCOMPARE(window_->state().LastLine, -1);
+    QCOMPARE(spokenText(sink()), QString("Line 1: empty"));
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_VERIFY2(spokenEvents(events_) ==
+                     QStringList{"Notice:Tape cleared. Total 0. Line 1: empty"},
+                 qPrintable(spokenEvents(events_).join('|')));
+}
+
+void AccessibleTest::failedRecordToldWithItsReason() {
+    // The data folder cannot be made where a file stands.
+    QFile spoiler(dir_->filePath("data"));
+    QVERIFY(spoiler.open(QIODevice::WriteOnly));
+    spoiler.close();
+    typeKeys(*window_, "12+3");
+    events_.clear();
+    answerNextBox(QMessageBox::Ok);
+    typeKeys(*window_, "r");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:").size(), 1);
+    const QString notice = events_.filter("Notice:").front();
+    QVERIFY2(notice.startsWith("Notice:The tape could not be recorded: ") &&
+                 notice.endsWith(". Line 1: 12+3, 15. Total 15. Line 2: empty") &&
+                 !notice.contains("Tape recorded") && !notice.contains('\n'),
+             qPrintable(notice));
+}
+
+// The readback is heard in its own voice, so its end is not talked over;
+// the focus follows quietly.
+void AccessibleTest::readbackIsNotTalkedOver() {
+    typeKeys(*window_, "12\r3\r");
+    events_.clear();
+    typeKeys(*window_, "s");
+    QCOMPARE(window_->state().Speaking, FlagClear);
+    QCOMPARE(events_.filter("Notice:"), QStringList{});
+    QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+void AccessibleTest::chordsAreToldInANotice() {
+    typeKeys(*window_, "12\r3\r");
+    events_.clear();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Copied the tape. Line 3: empty"});
+    events_.clear();
+    // Undo takes the line just stored off the tape, and says what is left.
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window_->state().LastLine, 0);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Total 12. " + spokenText(sink())});
+    QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+// A note shows on the screen as a mark; a screen reader hears it with its
+// line, when the focus is read again after the question.
+void AccessibleTest::noteIsReadWithItsLine() {
+    typeKeys(*window_, "12+3\r\x01");
+    events_.clear();
+    answerNextTextQuestion("rent");
+    typeKeys(*window_, "n");
+    QCOMPARE(spokenText(sink()), QString("Line 1: 12+3, 15, note: rent"));
+    QCOMPARE(nameOf("EqaWin0"), QString("Line 1: 12+3, 15, note: rent"));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTest::qWait(50);
+    QCOMPARE(spokenEvents(events_), QStringList{});
+    // Left, the line reads with its note; being edited, the note is still its.
+    typeKeys(*window_, "\r\x01\b");
+    QCOMPARE(spokenText(sink()), QString("Line 1: 12+, editing; stored 12+3, 15, note: rent"));
 }
 
 void AccessibleTest::unchangedInputRaisesNothing() {

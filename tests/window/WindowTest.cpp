@@ -442,6 +442,16 @@ void WindowTest::keyMapping_data() {
     QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << shift << "" << QStringList{};
     QTest::newRow("F5") << int(Qt::Key_F5) << none << "" << QStringList{};
     QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "\x01" << QStringList{};
+    QTest::newRow("Ctrl+1 types nothing") << int(Qt::Key_1) << ctrl << "1" << QStringList{};
+    QTest::newRow("n notes the line") << int(Qt::Key_N) << none << "n" << QStringList{"NoteLine"};
+    QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << ctrl << "\x1a" << QStringList{"UndoChange"};
+    QTest::newRow("Ctrl+Shift+Z redoes")
+        << int(Qt::Key_Z) << (ctrl | shift) << "\x1a" << QStringList{"RedoChange"};
+    QTest::newRow("Ctrl+Y redoes") << int(Qt::Key_Y) << ctrl << "\x19" << QStringList{"RedoChange"};
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << ctrl << "\x10" << QStringList{"PrintRoll"};
+    QTest::newRow("Ctrl+Shift+C copies the tape")
+        << int(Qt::Key_C) << (ctrl | shift) << "\x03" << QStringList{"CopyTape"};
+    QTest::newRow("Ctrl+C copies nothing") << int(Qt::Key_C) << ctrl << "\x03" << QStringList{};
     QTest::newRow("Shift alone") << int(Qt::Key_Shift) << shift << "" << QStringList{};
 }
 

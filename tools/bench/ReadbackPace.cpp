@@ -49,6 +49,7 @@ class PlayingPlatform : public Platform {
     void setClipboard(const std::string&) override {}
     void focusSink() override {}
     std::string programDir() override { return ""; }
+    std::string waveDir() override { return ""; }
     std::string userDataDir() override { return ""; }
 
     std::vector<std::string> played;

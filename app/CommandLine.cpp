@@ -1,0 +1,204 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct ToolkitOption {
+    std::string_view name; // without its dash
+    bool takesValue;
+};
+
+// The toolkit's standard options on Linux: those of QGuiApplication and
+// QApplication, then those of the X11 platform. The toolkit reads each with
+// one dash or two, and its value as the next word.
+constexpr ToolkitOption ToolkitOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+const OptionSpec* programOption(std::string_view name) {
+    for (const OptionSpec& spec : ProgramOptions)
+        if (name == spec.name || (!spec.shortName.empty() && name == spec.shortName))
+            return &spec;
+    return nullptr;
+}
+
+const ToolkitOption* toolkitOption(std::string_view name) {
+    name.remove_prefix(name.starts_with("--") ? 2 : 1);
+    for (const ToolkitOption& option : ToolkitOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+std::string quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string_view nameOf(Option option) {
+    for (const OptionSpec& spec : ProgramOptions)
+        if (spec.option == option)
+            return spec.name;
+    return "";
+}
+
+CommandLine refused(std::string why) {
+    CommandLine line;
+    line.mode = Mode::Refused;
+    line.refusal = std::move(why);
+    return line;
+}
+
+} // namespace
+
+bool CommandLine::has(Option option) const {
+    return std::any_of(given.begin(), given.end(),
+                       [option](const auto& g) { return g.first == option; });
+}
+
+std::optional<std::string> CommandLine::value(Option option) const {
+    for (auto g = given.rbegin(); g != given.rend(); ++g)
+        if (g->first == option)
+            return g->second;
+    return std::nullopt;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+    CommandLine line;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view word = args[i];
+        if (optionsEnded || !word.starts_with('-') || word == "-")
+            return refused("unexpected argument " + quoted(word));
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // "--name=value" as well as "--name value".
+        const std::size_t equals = word.find('=');
+        const std::string_view name = word.substr(0, equals);
+        std::optional<std::string> value;
+        if (equals != std::string_view::npos)
+            value = std::string(word.substr(equals + 1));
+
+        const OptionSpec* spec = programOption(name);
+        const ToolkitOption* toolkit = spec ? nullptr : toolkitOption(name);
+        if (!spec && !toolkit)
+            return refused("unknown option " + quoted(word));
+        const bool takesValue = spec ? spec->takesValue : toolkit->takesValue;
+        if (!takesValue && value)
+            return refused("option " + quoted(name) + " takes no value");
+        if (takesValue && !value) {
+            if (i + 1 == args.size())
+                return refused("option " + quoted(name) + " needs a value");
+            value = std::string(args[++i]);
+        }
+        if (spec) {
+            line.given.emplace_back(spec->option, value.value_or(""));
+        } else {
+            line.toolkitArgs.push_back("-" + std::string(toolkit->name));
+            if (toolkit->name == "platform" || toolkit->name == "display")
+                line.displayNamed = true;
+            if (value)
+                line.toolkitArgs.push_back(*value);
+        }
+    }
+
+    for (const OptionSpec& spec : ProgramOptions)
+        if (spec.needs && line.has(spec.option) && !line.has(*spec.needs))
+            return refused("option " + quoted(spec.name) + " works only with " +
+                           quoted(nameOf(*spec.needs)));
+
+    // The PDF is the printed form; the CSV is a form of its own.
+    if (line.has(Option::Csv) && line.has(Option::Pdf))
+        return refused("options '--csv' and '--pdf' do not go together");
+
+    if (line.has(Option::Help))
+        line.mode = Mode::Help;
+    else if (line.has(Option::Version))
+        line.mode = Mode::Version;
+    else if (line.has(Option::PrintTape))
+        line.mode = Mode::PrintTape;
+    return line;
+}
+
+std::string HelpText() {
+    return "Usage: pennyrow [OPTION]...\n"
+           "  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]\n"
+           "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
+           "the grand total. Without options it opens the calculator window.\n"
+           "\n"
+           "  -h, --help        show this help and exit\n"
+           "      --version     show the version, copyright and licence and exit\n"
+           "      --print-tape  print the recorded tape and exit, without a window\n"
+           "      --csv         with --print-tape: print it as CSV, for a spreadsheet\n"
+           "      --pdf FILE    with --print-tape: write it to FILE as a PDF, as printed\n"
+           "      --unrecorded  with --print-tape: the changes not recorded yet instead\n"
+           "      --            end the options\n"
+           "\n"
+           "The window also takes Qt's standard options, among them -platform NAME,\n"
+           "-display HOST:SCREEN, -style NAME, -reverse, and -geometry +X+Y for its\n"
+           "place on X11 (-qwindowgeometry +X+Y elsewhere).\n"
+           "\n"
+           "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default\n"
+           "~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a\n"
+           "portable copy.\n"
+           "\n"
+           "Exit status: 0 when all went well; 1 when the window has no display, the\n"
+           "tape file cannot be read or the output cannot be written; 2 for a command\n"
+           "line that is refused.\n"
+           "\n"
+           "The manual, with the keys: man pennyrow\n";
+}
+
+std::string VersionText() {
+    return "pennyrow " PENNYROW_VERSION "\n"
+           "Copyright (C) " PENNYROW_COPYRIGHT_YEAR " The Pennyrow developers\n"
+           "License MIT <https://spdx.org/licenses/MIT.html>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::optional<std::string> WriteStandardOutput(std::string_view text) {
+    // Each call's errno is read at once, before another call can change it.
+    int error = 0;
+    bool failed = false;
+    auto check = [&](bool ok) {
+        if (!ok && !failed) {
+            failed = true;
+            error = errno;
+        }
+    };
+    errno = 0;
+    check(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    check(std::fflush(stdout) == 0);
+    check(std::ferror(stdout) == 0);
+    check(std::fclose(stdout) == 0);
+    if (!failed)
+        return std::nullopt;
+    return error != 0 ? std::strerror(error) : "output error";
+}

@@ -1,0 +1,287 @@
+// The command line as the program reads it: its own options from the table,
+// the toolkit's passed on to the window, everything else refused with one
+// line; what --help and --version say; and where the recordings are found.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <unistd.h>
+
+#include "app/CommandLine.h"
+#include "app/DesktopPaths.h"
+#include "tests/Files.h"
+
+namespace {
+
+CommandLine parse(const std::vector<std::string>& words) {
+    std::vector<std::string_view> args(words.begin(), words.end());
+    return ParseCommandLine(args);
+}
+
+using Words = std::vector<std::string>;
+
+TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
+    struct {
+        const char* name;
+        Words args;
+        Mode mode;
+        std::string refusal;
+        Words toolkit;
+        bool csv;
+    } rows[] = {
+        {"nothing opens the window", {}, Mode::Window, "", {}, false},
+        {"long help", {"--help"}, Mode::Help, "", {}, false},
+        {"short help", {"-h"}, Mode::Help, "", {}, false},
+        {"version", {"--version"}, Mode::Version, "", {}, false},
+        {"tape as text", {"--print-tape"}, Mode::PrintTape, "", {}, false},
+        {"tape as CSV", {"--print-tape", "--csv"}, Mode::PrintTape, "", {}, true},
+        {"CSV named first", {"--csv", "--print-tape"}, Mode::PrintTape, "", {}, true},
+        {"help before version", {"--version", "--help"}, Mode::Help, "", {}, false},
+        {"version before the tape", {"--print-tape", "--version"}, Mode::Version, "", {}, false},
+        {"an option twice", {"--print-tape", "--print-tape"}, Mode::PrintTape, "", {}, false},
+        {"-- alone", {"--"}, Mode::Window, "", {}, false},
+        {"-- after the options", {"--print-tape", "--"}, Mode::PrintTape, "", {}, false},
+
+        {"CSV without the tape",
+         {"--csv"},
+         Mode::Refused,
+         "option '--csv' works only with '--print-tape'",
+         {},
+         false},
+        {"after -- nothing is an option",
+         {"--", "--help"},
+         Mode::Refused,
+         "unexpected argument '--help'",
+         {},
+         false},
+        {"after -- not even the toolkit's",
+         {"--", "-platform", "offscreen"},
+         Mode::Refused,
+         "unexpected argument '-platform'",
+         {},
+         false},
+        {"a word", {"stray"}, Mode::Refused, "unexpected argument 'stray'", {}, false},
+        {"a lone dash", {"-"}, Mode::Refused, "unexpected argument '-'", {}, false},
+        {"an empty word", {""}, Mode::Refused, "unexpected argument ''", {}, false},
+        {"unknown long", {"--bogus"}, Mode::Refused, "unknown option '--bogus'", {}, false},
+        {"unknown short", {"-x"}, Mode::Refused, "unknown option '-x'", {}, false},
+        {"a longer name", {"--versions"}, Mode::Refused, "unknown option '--versions'", {}, false},
+        {"three dashes",
+         {"---platform", "x"},
+         Mode::Refused,
+         "unknown option '---platform'",
+         {},
+         false},
+        {"a value for a flag",
+         {"--help=all"},
+         Mode::Refused,
+         "option '--help' takes no value",
+         {},
+         false},
+        {"a value for --csv",
+         {"--print-tape", "--csv=yes"},
+         Mode::Refused,
+         "option '--csv' takes no value",
+         {},
+         false},
+        {"a known option does not save an unknown one",
+         {"--version", "--bogus"},
+         Mode::Refused,
+         "unknown option '--bogus'",
+         {},
+         false},
+        {"nor does help after it",
+         {"--bogus", "--help"},
+         Mode::Refused,
+         "unknown option '--bogus'",
+         {},
+         false},
+
+        {"platform", {"-platform", "wayland"}, Mode::Window, "", {"-platform", "wayland"}, false},
+        {"platform with two dashes and =",
+         {"--platform=wayland"},
+         Mode::Window,
+         "",
+         {"-platform", "wayland"},
+         false},
+        {"style and reverse",
+         {"-style", "Fusion", "-reverse"},
+         Mode::Window,
+         "",
+         {"-style", "Fusion", "-reverse"},
+         false},
+        {"style with =", {"-style=Fusion"}, Mode::Window, "", {"-style", "Fusion"}, false},
+        {"display and geometry",
+         {"-display", ":1", "-geometry", "+10+20"},
+         Mode::Window,
+         "",
+         {"-display", ":1", "-geometry", "+10+20"},
+         false},
+        {"window geometry",
+         {"--qwindowgeometry", "300x200+0+0"},
+         Mode::Window,
+         "",
+         {"-qwindowgeometry", "300x200+0+0"},
+         false},
+        {"a value is the next word, whatever it is",
+         {"-qwindowtitle", "--help"},
+         Mode::Window,
+         "",
+         {"-qwindowtitle", "--help"},
+         false},
+        {"the toolkit's options do not stop the tape",
+         {"-platform", "offscreen", "--print-tape"},
+         Mode::PrintTape,
+         "",
+         {"-platform", "offscreen"},
+         false},
+        {"a toolkit option without its value",
+         {"-platform"},
+         Mode::Refused,
+         "option '-platform' needs a value",
+         {},
+         false},
+        {"a toolkit flag with a value",
+         {"-reverse=yes"},
+         Mode::Refused,
+         "option '-reverse' takes no value",
+         {},
+         false},
+    };
+    for (const auto& row : rows) {
+        const CommandLine line = parse(row.args);
+        EXPECT_EQ(line.mode, row.mode) << row.name;
+        EXPECT_EQ(line.refusal, row.refusal) << row.name;
+        EXPECT_EQ(line.toolkitArgs, row.toolkit) << row.name;
+        EXPECT_EQ(line.has(Option::Csv), row.csv) << row.name;
+    }
+}
+
+std::string nameOf(Option option) {
+    for (const OptionSpec& spec : ProgramOptions)
+        if (spec.option == option)
+            return std::string(spec.name);
+    return "";
+}
+
+TEST(CommandLine, ThePdfTakesItsFileAndNeverTheCsv) {
+    const CommandLine pdf = parse({"--print-tape", "--pdf", "--tape.pdf"});
+    EXPECT_EQ(pdf.mode, Mode::PrintTape);
+    EXPECT_EQ(pdf.value(Option::Pdf), "--tape.pdf") << "the value is the next word, whatever it is";
+    EXPECT_EQ(parse({"--pdf=a.pdf", "--unrecorded", "--print-tape"}).value(Option::Pdf), "a.pdf");
+    EXPECT_TRUE(parse({"--print-tape", "--unrecorded"}).has(Option::Unrecorded));
+    for (const Words& words : {Words{"--print-tape", "--csv", "--pdf", "a.pdf"},
+                               Words{"--pdf=a.pdf", "--print-tape", "--csv"}}) {
+        const CommandLine both = parse(words);
+        EXPECT_EQ(both.mode, Mode::Refused);
+        EXPECT_EQ(both.refusal, "options '--csv' and '--pdf' do not go together");
+    }
+}
+
+// Read off the table, so that an option added to it is held to the same
+// rules: it takes its value as the next word or after "=", refuses one it
+// does not take, and works only with the option it needs.
+TEST(CommandLine, EveryOptionOfTheTableKeepsItsRules) {
+    for (const OptionSpec& spec : ProgramOptions) {
+        const std::string name(spec.name);
+        const Words needed = spec.needs ? Words{nameOf(*spec.needs)} : Words{};
+        auto with = [&needed](Words words) {
+            words.insert(words.begin(), needed.begin(), needed.end());
+            return parse(words);
+        };
+        const Words given = spec.takesValue ? Words{name, "x"} : Words{name};
+        if (spec.needs) {
+            EXPECT_EQ(parse(given).refusal,
+                      "option '" + name + "' works only with '" + needed[0] + "'");
+        }
+
+        const CommandLine line = with(given);
+        EXPECT_NE(line.mode, Mode::Refused) << name << ": " << line.refusal;
+        EXPECT_TRUE(line.has(spec.option)) << name;
+        if (spec.takesValue) {
+            EXPECT_EQ(line.value(spec.option), "x") << name;
+            EXPECT_EQ(with({name + "=x"}).value(spec.option), "x") << name;
+            EXPECT_EQ(with({name}).refusal, "option '" + name + "' needs a value");
+        } else {
+            EXPECT_EQ(with({name + "=x"}).refusal, "option '" + name + "' takes no value");
+        }
+        if (!spec.shortName.empty()) {
+            EXPECT_TRUE(with({std::string(spec.shortName)}).has(spec.option)) << spec.shortName;
+        }
+    }
+}
+
+TEST(CommandLine, TheWindowNeedsNoDisplayInTheEnvironmentWhenOneIsNamed) {
+    EXPECT_FALSE(parse({}).displayNamed);
+    EXPECT_FALSE(parse({"-style", "Fusion", "-reverse"}).displayNamed);
+    EXPECT_TRUE(parse({"-platform", "offscreen"}).displayNamed);
+    EXPECT_TRUE(parse({"--display=:3"}).displayNamed);
+    // A value that happens to read "-display" names nothing.
+    EXPECT_FALSE(parse({"-qwindowtitle", "-display"}).displayNamed);
+}
+
+TEST(CommandLine, HelpFitsATerminalAndNamesEveryOption) {
+    const std::string help = HelpText();
+    std::istringstream lines(help);
+    std::string line;
+    while (std::getline(lines, line))
+        EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_TRUE(help.starts_with("Usage: pennyrow [OPTION]...\n"));
+    for (const OptionSpec& spec : ProgramOptions) {
+        EXPECT_NE(help.find(" " + std::string(spec.name) + " "), std::string::npos) << spec.name;
+        if (!spec.shortName.empty()) {
+            EXPECT_NE(help.find(" " + std::string(spec.shortName) + ","), std::string::npos);
+        }
+    }
+    for (const char* toolkit : {"-platform", "-display", "-style", "-reverse", "-geometry"})
+        EXPECT_NE(help.find(toolkit), std::string::npos) << toolkit;
+    for (const char* said : {"--  ", "$XDG_DATA_HOME/pennyrow/Pennyr20.txt", "Exit status"})
+        EXPECT_NE(help.find(said), std::string::npos) << said;
+}
+
+TEST(CommandLine, VersionGivesTheCopyrightAndTheLicence) {
+    std::istringstream lines(VersionText());
+    std::string first, copyright, licence;
+    std::getline(lines, first);
+    std::getline(lines, copyright);
+    std::getline(lines, licence);
+    EXPECT_TRUE(first.starts_with("pennyrow ")) << first;
+    EXPECT_NE(first.find_first_of("0123456789"), std::string::npos) << first;
+    EXPECT_TRUE(copyright.starts_with("Copyright (C) 20")) << copyright;
+    EXPECT_TRUE(copyright.ends_with(" The Pennyrow developers")) << copyright;
+    EXPECT_TRUE(licence.starts_with("License MIT")) << licence;
+}
+
+TEST(WaveDir, BesideTheProgramFirstThenWhereTheInstallPutIt) {
+    struct {
+        const char* name;
+        std::vector<std::string> folders; // made under the scratch folder
+        std::string program;
+        std::string expected;
+    } rows[] = {
+        {"build tree", {"build/bin/Pnwave"}, "build/bin", "build/bin/Pnwave"},
+        {"installed",
+         {"usr/lib/pennyrow", "usr/share/pennyrow/Pnwave"},
+         "usr/lib/pennyrow",
+         "usr/share/pennyrow/Pnwave"},
+        {"a portable copy inside an install",
+         {"usr/lib/pennyrow/Pnwave", "usr/share/pennyrow/Pnwave"},
+         "usr/lib/pennyrow",
+         "usr/lib/pennyrow/Pnwave"},
+        {"neither", {"copy"}, "copy", "copy/Pnwave"},
+        {"only the data of its own prefix",
+         {"usr/local/lib/other", "usr/share/pennyrow/Pnwave"},
+         "usr/local/lib/other",
+         "usr/local/lib/other/Pnwave"},
+    };
+    auto canAccess = [](const std::string& path, int mode) {
+        return access(path.c_str(), mode) == 0;
+    };
+    for (const auto& row : rows) {
+        TempDir dir;
+        for (const std::string& folder : row.folders)
+            std::filesystem::create_directories(dir.path() / folder);
+        EXPECT_EQ(WaveDirFor(dir.sub(row.program), canAccess), dir.sub(row.expected)) << row.name;
+    }
+}
+
+} // namespace

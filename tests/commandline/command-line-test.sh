@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The program's command line, run for real without a display: what each
+# option prints and where, its exit status, the one-line refusals, and what
+# happens when standard output cannot take what is printed.
+#
+# Usage: command-line-test.sh PROGRAM VERSION
+set -uo pipefail
+program=$1 version=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# A copy of the program, alone in its folder, so that no portable tape of the
+# build tree is printed; the user's tape is in a data folder of its own.
+cp "$program" "$scratch/pennyrow"
+mkdir -p "$scratch/data/pennyrow"
+printf '5\r\n1\r\n1\r\n12*3\r\n36\r\n10.5\r\n10.5\r\n46.5\r\nnote 2: parking, 2 h\r\n' \
+    >"$scratch/data/pennyrow/Pennyr20.txt"
+# What a window closed before its Record left beside it: one line more.
+printf '5\r\n1\r\n2\r\n12*3\r\n36\r\n10.5\r\n10.5\r\n7\r\n7\r\n53.5\r\n' \
+    >"$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# One case a line: the exit status | what standard output starts with (""
+# for nothing) | what standard error holds ("" for nothing) | where standard
+# output goes (out: a file; full: /dev/full; closed: no descriptor at all) |
+# the arguments.
+cases=(
+    "0|Usage: pennyrow [OPTION]...||out|--help"
+    "0|Usage: pennyrow [OPTION]...||out|-h"
+    "0|Usage: pennyrow [OPTION]...||out|--help --print-tape --csv"
+    "0|pennyrow $version||out|--version"
+    "0|  1 12*3                            36||out|--print-tape"
+    "0|line,expression,amount||out|--print-tape --csv"
+    "0|line,expression,amount||out|--csv --print-tape --"
+    "0|  1 12*3||out|-platform offscreen --print-tape"
+    "0|  1 12*3                            36\n  2 10.5                            10.50\n  3 7||out|--print-tape --unrecorded"
+    "0|line,expression,amount,note\r\n1,12*3,36,\r\n2,10.5,10.5,\r\n3,7,7,||out|--unrecorded --csv --print-tape"
+    "0|||out|--print-tape --pdf $scratch/tape.pdf"
+    "0|||out|--print-tape --unrecorded --pdf=$scratch/unrecorded.pdf"
+    "1||the PDF could not be written: $scratch/no/such/folder.pdf|out|--print-tape --pdf $scratch/no/such/folder.pdf"
+    "2||option '--pdf' works only with '--print-tape'|out|--pdf $scratch/x.pdf"
+    "2||option '--unrecorded' works only with '--print-tape'|out|--unrecorded"
+    "2||option '--pdf' needs a value|out|--print-tape --pdf"
+    "2||options '--csv' and '--pdf' do not go together|out|--print-tape --csv --pdf $scratch/x.pdf"
+    "2||option '--csv' works only with '--print-tape'|out|--csv"
+    "2||unknown option '--bogus'|out|--bogus"
+    "2||unknown option '-x'|out|-x"
+    "2||unknown option '--versions'|out|--versions"
+    "2||option '--help' takes no value|out|--help=all"
+    "2||unexpected argument 'stray'|out|stray"
+    "2||unknown option '--bogus'|out|--version --bogus"
+    "2||unknown option '--bogus'|out|--bogus --help"
+    "2||unexpected argument '--help'|out|-- --help"
+    "2||option '-platform' needs a value|out|-platform"
+    "2||option '-reverse' takes no value|out|-reverse=1"
+    "1||write error: No space left on device|full|--help"
+    "1||write error: No space left on device|full|--version"
+    "1||write error: No space left on device|full|--print-tape"
+    "1||write error: No space left on device|full|--print-tape --csv"
+    "1||write error: Bad file descriptor|closed|--print-tape"
+    "1||no display to open the window on|out|"
+    "1||no display to open the window on|out|--"
+    "1||no display to open the window on|out|-style Fusion -reverse"
+)
+
+for row in "${cases[@]}"; do
+    IFS='|' read -r status out err where args <<<"$row"
+    read -ra words <<<"$args"
+    run=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$scratch/data"
+        "$scratch/pennyrow" "${words[@]}")
+    : >"$scratch/out"
+    case $where in
+        out) "${run[@]}" >"$scratch/out" 2>"$scratch/err" ;;
+        full) "${run[@]}" >/dev/full 2>"$scratch/err" ;;
+        closed) "${run[@]}" >&- 2>"$scratch/err" ;;
+    esac
+    got=$?
+    what="'$args' (standard output: $where)"
+    [ "$got" -eq "$status" ] || fail "$what: status $got, not $status"
+    if [ -z "$out" ]; then
+        [ ! -s "$scratch/out" ] || fail "$what printed on standard output: $(head -3 "$scratch/out")"
+    else
+        out=$(printf '%b' "$out")
+        [ "$(head -c ${#out} "$scratch/out")" = "$out" ] ||
+            fail "$what: standard output starts '$(head -1 "$scratch/out")', not '$out'"
+    fi
+    if [ -z "$err" ]; then
+        [ ! -s "$scratch/err" ] || fail "$what printed on standard error: $(cat "$scratch/err")"
+    else
+        # Any message is one line, named after the program.
+        [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q "^pennyrow: " "$scratch/err" &&
+            grep -qF -- "$err" "$scratch/err" ||
+            fail "$what: standard error is '$(cat "$scratch/err")', not one line with '$err'"
+    fi
+done
+
+# A tape with nothing unrecorded beside it has nothing for --unrecorded.
+rm "$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
+env -u DISPLAY XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" --print-tape --unrecorded \
+    >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 1 ] && [ ! -s "$scratch/out" ] && grep -q "no unrecorded changes" "$scratch/err" ||
+    fail "--unrecorded without unrecorded changes: $(cat "$scratch/err")"
+
+# The PDFs written above, read back as text: the tape recorded and the one
+# not recorded, each line with its amount, and the total.
+for pdf in tape unrecorded; do
+    [ -s "$scratch/$pdf.pdf" ] || { fail "no $pdf.pdf"; continue; }
+    pdftotext -layout "$scratch/$pdf.pdf" "$scratch/$pdf.txt" || fail "pdftotext could not read $pdf.pdf"
+done
+grep -q "^Pennyrow tape, printed [0-9-]* [0-9:]*$" "$scratch/tape.txt" || fail "the PDF has no heading"
+grep -Eq "^ +1 12\*3 +36$" "$scratch/tape.txt" || fail "the PDF lacks line 1: $(cat "$scratch/tape.txt")"
+grep -Eq "^ +2 10.5 +10.50 +parking, 2 h$" "$scratch/tape.txt" || fail "the PDF lacks line 2's note"
+grep -Eq "^ +Total +46.50$" "$scratch/tape.txt" || fail "the PDF lacks the total"
+grep -Eq "^ +3 7 +7$" "$scratch/unrecorded.txt" || fail "the unrecorded PDF lacks line 3"
+grep -Eq "^ +Total +53.50$" "$scratch/unrecorded.txt" || fail "the unrecorded PDF lacks its total"
+
+# The whole help, as a terminal shows it: no line past 79 columns.
+"$scratch/pennyrow" --help >"$scratch/out"
+long=$(awk 'length($0) > 79' "$scratch/out")
+[ -z "$long" ] || fail "--help has lines over 79 columns: $long"
+
+if [ $failures -gt 0 ]; then
+    echo "$failures command line check(s) failed"
+    exit 1
+fi
+echo "${#cases[@]} command lines checked"
