@@ -1,0 +1,139 @@
+// The tape as a record, in the window: the note question, the mark and the
+// tooltip of a noted row, the whole tape on the clipboard in both its forms,
+// and the print dialog. What the notes do to the tape is the core tests'.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+// Answers the next modal dialog of type D with `answer` once it is up.
+template <class D> class Answerer {
+  public:
+    explicit Answerer(std::function<void(D*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            timer_.stop();
+            seen_ = true;
+            answer_(dialog);
+        });
+        timer_.start(10);
+    }
+    bool seen() const { return seen_; }
+
+  private:
+    std::function<void(D*)> answer_;
+    QTimer timer_;
+    bool seen_ = false;
+};
+
+} // namespace
+
+class NotesWindowTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+  private:
+    void typeLine(const QString& line) {
+        QTest::keyClicks(sink(), line);
+        QTest::keyClick(sink(), Qt::Key_Return);
+    }
+
+  private slots:
+    void init() {
+        QVERIFY(openWindow());
+        window_->load();
+        typeLine("12*3");
+        typeLine("10.5");
+        QTest::keyClick(sink(), Qt::Key_Home);
+    }
+    void cleanup() { closeWindow(); }
+
+    // N asks for the line's note in a question of the window's own, with a
+    // line of 60 characters at most; OK stores it, and the row is marked.
+    void noteQuestionMarksTheRow() {
+        QString label, offered;
+        int maxLength = 0;
+        Answerer<QInputDialog> answer([&](QInputDialog* dialog) {
+            label = dialog->labelText();
+            offered = dialog->textValue();
+            if (auto* line = dialog->findChild<QLineEdit*>())
+                maxLength = line->maxLength();
+            QCOMPARE(dialog->windowTitle(), QString("Pennyrow"));
+            dialog->setTextValue("fuel");
+            dialog->accept();
+        });
+        QTest::keyClick(sink(), Qt::Key_N);
+        QVERIFY(answer.seen());
+        QCOMPARE(label, QString("Note for line 1:"));
+        QCOMPARE(offered, QString());
+        QCOMPARE(maxLength, 60);
+        QCOMPARE(QString::fromStdString(window_->state().TapeNote[0]), QString("fuel"));
+        QVERIFY(window_->rowNoteMarked(0));
+        QVERIFY(!window_->rowNoteMarked(1));
+        QCOMPARE(labelNamed("EqaWin0")->toolTip(), QString("fuel"));
+        QCOMPARE(labelNamed("AnsWin0")->toolTip(), QString("fuel"));
+        QCOMPARE(labelNamed("EqaWin1")->toolTip(), QString());
+
+        // The mark is drawn in the text's colour in the cell's top right
+        // corner, and only on the noted row.
+        QLabel* noted = labelNamed("EqaWin0");
+        const QImage marked = noted->grab().toImage();
+        const QColor ink = noted->palette().color(QPalette::WindowText);
+        QCOMPARE(QColor(marked.pixel(marked.width() - 3, 2)), ink);
+        const QImage plain = labelNamed("EqaWin1")->grab().toImage();
+        QVERIFY(QColor(plain.pixel(plain.width() - 3, 2)) != ink);
+    }
+
+    // Cancel changes nothing, and the question offers the note there is.
+    void cancelKeepsTheNote() {
+        window_->state().TapeNote[0] = "rent";
+        QString offered;
+        Answerer<QInputDialog> answer([&](QInputDialog* dialog) {
+            offered = dialog->textValue();
+            dialog->setTextValue("something else");
+            dialog->reject();
+        });
+        QTest::keyClick(sink(), Qt::Key_N);
+        QVERIFY(answer.seen());
+        QCOMPARE(offered, QString("rent"));
+        QCOMPARE(QString::fromStdString(window_->state().TapeNote[0]), QString("rent"));
+    }
+
+    // Ctrl+Shift+C: the tape as text for a mail and as CSV for a sheet.
+    void wholeTapeGoesOnTheClipboardInBothForms() {
+        QGuiApplication::clipboard()->setText("stale");
+        QTest::keyClick(sink(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QCOMPARE(data->text(), QString("  1 12*3                            36\n"
+                                       "  2 10.5                            10.50\n"
+                                       "    Total                           46.50\n"));
+        QCOMPARE(data->data("text/csv"),
+                 QByteArray("line,expression,amount,note\r\n1,12*3,36,\r\n2,10.5,10.5,\r\n"
+                            "total,,46.5,\r\n"));
+    }
+
+    // Ctrl+P opens the system's print dialog from the printing module;
+    // Cancel prints nothing and the window goes on.
+    void ctrlPOpensThePrintDialog() {
+        Answerer<QPrintDialog> answer([](QPrintDialog* dialog) { dialog->reject(); });
+        QTest::keyClick(sink(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(answer.seen());
+        typeLine("1");
+        QCOMPARE(window_->state().LastLine, 1);
+    }
+};
+
+QTEST_MAIN(NotesWindowTest)
+#include "NotesWindowTest.moc"
