@@ -82,7 +82,9 @@ wait_for registry_is_up "the AT-SPI registry" "$work/registry.log"
 
 # Xvfb picks a free display itself and says which, so that tests running
 # side by side never share one.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: otherwise the server resets each time its last client leaves,
+# and a client that connects meanwhile is turned away.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 pids+=($xvfb_pid)
 display_is_known() {

@@ -73,7 +73,9 @@ fi
 finish
 
 # A private X server on a free display, which it names itself.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: otherwise the server resets each time its last client leaves,
+# and a client that connects meanwhile is turned away.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display_known() { [ -s "$work/display" ]; }
 if ! wait_for display_known; then

@@ -14,7 +14,9 @@ fi
 work=$(mktemp -d)
 server_work=$work
 trap stop_server EXIT
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: otherwise the server resets each time its last client leaves,
+# and a client that connects meanwhile is turned away.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server_pid=$!
 display_is_known() {
   [ -s "$work/display" ]
