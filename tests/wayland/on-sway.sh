@@ -33,8 +33,11 @@ cat >"$work/config" <<CONFIG
 output HEADLESS-1 resolution 800x600 scale ${SWAY_SCALE:-1}
 CONFIG
 
-run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-  sway --config "$work/config" >"$work/sway.log" 2>&1 &
+# exec, so that the pid kept for the end is sway's own and not that of a
+# shell around it, which would leave sway running when it is stopped.
+(exec "${as_user[@]}" env XDG_RUNTIME_DIR="$work" HOME="$work" WLR_BACKENDS=headless \
+  WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway --config "$work/config") \
+  >"$work/sway.log" 2>&1 &
 server_pid=$!
 # sway names its sockets itself.
 socket=""
