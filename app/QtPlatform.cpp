@@ -146,6 +146,10 @@ std::tm QtPlatform::localTime() {
     return localTimeAt(std::time(nullptr));
 }
 
+void QtPlatform::whenIdle(std::function<void()> task) {
+    window_.whenIdle(std::move(task));
+}
+
 std::tm QtPlatform::localTimeAt(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);

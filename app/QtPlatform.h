@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "tape/Platform.h"
@@ -36,6 +37,8 @@ class WindowParts {
     virtual void noteRecorded() = 0;
     // Marks a view row as holding a line with a note ("" for none).
     virtual void markRowNote(int row, const QString& note) = 0;
+    // Runs the task after the window has drawn, in place of one still waiting.
+    virtual void whenIdle(std::function<void()> task) = 0;
 };
 
 class QtPlatform : public Platform {
@@ -63,6 +66,7 @@ class QtPlatform : public Platform {
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override;
     std::tm localTimeAt(std::time_t when) override;
+    void whenIdle(std::function<void()> task) override;
 
   private:
     WindowParts& window_;

@@ -312,7 +312,22 @@ Window::Window(const QString& programDir, const Operations& ops)
 }
 
 Window::~Window() {
+    runIdleTask();
     qApp->removeEventFilter(this);
+}
+
+// The task waits for a zero timer, which the event loop runs after the
+// posted events of the input, the repaint among them.
+void Window::whenIdle(std::function<void()> task) {
+    const bool waiting = static_cast<bool>(idleTask_);
+    idleTask_ = std::move(task);
+    if (!waiting)
+        QTimer::singleShot(0, this, &Window::runIdleTask);
+}
+
+void Window::runIdleTask() {
+    if (auto task = std::exchange(idleTask_, nullptr))
+        task();
 }
 
 void Window::buildLabels() {
@@ -860,6 +875,7 @@ void Window::closeEvent(QCloseEvent* event) {
     if (closing_)
         return;
     closing_ = true;
+    runIdleTask();
     if (state_.Speaking != FlagClear)
         state_.StopSpeech = FlagSet;
     if (depth_ == 0)

@@ -62,6 +62,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void noteCopiedTape() override { happened_.copiedTape = true; }
     void noteRecorded() override { happened_.recorded = true; }
     void markRowNote(int row, const QString& note) override;
+    void whenIdle(std::function<void()> task) override;
     // Whether view row `row` shows the mark of a line with a note.
     bool rowNoteMarked(int row) const;
 
@@ -95,6 +96,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void applyTheme();
     void useOwnCaption();
     void keyPressed(int key, const QString& text, Qt::KeyboardModifiers held);
+    void runIdleTask();
     // The keys that reached a question box after it was answered, in the
     // order they were typed, for the calculator once the operation that
     // asked has returned.
@@ -150,4 +152,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // line when the window has it back.
     QString pending_;
     bool closing_ = false;
+    // What waits to run once the window has drawn: the latest write of the
+    // unrecorded tape.
+    std::function<void()> idleTask_;
 };

@@ -38,14 +38,19 @@ std::string fileForm(const State& s) {
 // The unrecorded tape follows every change; once the tape is the recorded
 // one again there is nothing unrecorded to keep. Whatever goes wrong here
 // is not the user's concern now: the next change tries again.
+// The file is written once the window has shown the change, so that an
+// Enter is on the screen without waiting for it.
 void keepUnrecorded(State& s) {
     if (s.StatePath.empty())
         return;
-    const std::string path = UnrecordedPath(s.StatePath);
-    if (fileForm(s) == s.history.recordedForm)
-        unlink(path.c_str());
-    else
-        WriteUnrecordedFile(path, RecordedContent(s), TapeInDataDir(s));
+    std::string path = UnrecordedPath(s.StatePath);
+    if (fileForm(s) == s.history.recordedForm) {
+        s.platform->whenIdle([path] { unlink(path.c_str()); });
+        return;
+    }
+    s.platform->whenIdle([path, tape = RecordedContent(s), makeFolder = TapeInDataDir(s)] {
+        WriteUnrecordedFile(path, tape, makeFolder);
+    });
 }
 
 void restore(State& s, const TapeSnapshot& to) {
@@ -182,6 +187,7 @@ void OfferUnrecorded(State& s) {
 
 void TapeRecorded(State& s) {
     s.history.recordedForm = fileForm(s);
+    // Also in place of a write of the tape still waiting to be made.
     if (!s.StatePath.empty())
-        unlink(UnrecordedPath(s.StatePath).c_str());
+        s.platform->whenIdle([path = UnrecordedPath(s.StatePath)] { unlink(path.c_str()); });
 }

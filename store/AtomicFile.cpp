@@ -104,9 +104,9 @@ class FolderLock {
     bool held_ = false;
 };
 
-// Removes what interrupted replaces of `fileName` left in the locked folder:
-// regular files of the temporary name only, nothing else.
-void removeLeftovers(const FolderLock& folder, const std::string& fileName) {
+// Removes what interrupted replaces of these files left in the locked
+// folder: regular files of their temporary names only, nothing else.
+void removeLeftovers(const FolderLock& folder, const std::vector<std::string>& fileNames) {
     int fd = dup(folder.fd());
     if (fd < 0)
         return;
@@ -117,8 +117,9 @@ void removeLeftovers(const FolderLock& folder, const std::string& fileName) {
     }
     std::vector<std::string> leftovers;
     while (dirent* entry = readdir(dir))
-        if (IsTemporaryNameOf(entry->d_name, fileName))
-            leftovers.emplace_back(entry->d_name);
+        for (const std::string& fileName : fileNames)
+            if (IsTemporaryNameOf(entry->d_name, fileName))
+                leftovers.emplace_back(entry->d_name);
     for (const std::string& name : leftovers) {
         struct stat st {};
         if (fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -190,12 +191,17 @@ bool OwnerCannotWrite(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
-FileResult ReplaceFile(const std::string& linkedPath, const std::string& content, bool toDisk) {
+FileResult ReplaceFile(const std::string& linkedPath, const std::string& content, bool toDisk,
+                       const std::vector<std::string>& alsoClear) {
     std::string path = FileBehindLinks(linkedPath);
     const std::string dir = directoryOf(path);
     FolderLock folder(dir);
-    if (folder.held())
-        removeLeftovers(folder, nameOf(path));
+    if (folder.held()) {
+        std::vector<std::string> names{nameOf(path)};
+        for (const std::string& other : alsoClear)
+            names.push_back(nameOf(other));
+        removeLeftovers(folder, names);
+    }
     if (stepFails(ReplaceStep::Begin))
         return {errno};
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 #include "store/FileResult.h"
 
@@ -19,7 +20,9 @@
 // file are removed first, while no other replace of that folder runs.
 // Without `toDisk` nothing waits for the disk: the old file or the new one
 // still survives the program's end, however it ends, but not the machine's.
-FileResult ReplaceFile(const std::string& path, const std::string& content, bool toDisk = true);
+// `alsoClear` names other files of the folder whose leftovers go too.
+FileResult ReplaceFile(const std::string& path, const std::string& content, bool toDisk = true,
+                       const std::vector<std::string>& alsoClear = {});
 
 // The file a replace of `path` writes: the end of its symbolic links when
 // that is a regular file or nothing yet, otherwise `path` itself.

@@ -284,7 +284,9 @@ FileResult WriteStateFile(const std::string& path, const StateFileContent& conte
     if (makeFolder)
         if (FileResult made = makeFolderOf(path); !made.ok())
             return made;
-    return ReplaceFile(path, FormatStateFile(content));
+    // Record also clears what an interrupted write of the unrecorded tape
+    // left, which no later change may come to clear.
+    return ReplaceFile(path, FormatStateFile(content), true, {UnrecordedPath(path)});
 }
 
 std::string UnrecordedPath(const std::string& statePath) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -66,6 +67,11 @@ class Platform {
     // The local wall-clock time, for names the user reads: the name a
     // damaged tape file is kept under.
     virtual std::tm localTime() = 0;
+    // Runs `task` once the window has drawn what the input changed, and in any
+    // case before it closes; a task still waiting when the next one comes is
+    // dropped for it, since each writes the whole of what the one before it
+    // would have.
+    virtual void whenIdle(std::function<void()> task) = 0;
     // The local wall-clock time of a moment, for the times the user is told.
     virtual std::tm localTimeAt(std::time_t when) = 0;
 };

@@ -319,7 +319,8 @@ TEST(ReplacedFile, ARecordStoppedAtAnyStepLeavesOneTapeAndNothingStray) {
 TEST(ReplacedFile, OnlyTheRecordsOwnLeftoversAreRemoved) {
     TempDir dir;
     auto h = StartIn(dir.str());
-    const std::set<std::string> leftovers = {"Pennyr20.txt.a1B2c3", "Pennyr20.txt.ZZZZZZ"};
+    const std::set<std::string> leftovers = {"Pennyr20.txt.a1B2c3", "Pennyr20.txt.ZZZZZZ",
+                                             "Pennyr20.unrecorded.txt.Q9w8E7"};
     const std::set<std::string> others = {"Pennyr20.txt.a1B2c",  "Pennyr20.txt.a1B2c34",
                                           "Pennyr20.txt.a1-2c3", "Pennyr20.txt.bak",
                                           "Other.txt.a1B2c3",    "notes.txt"};

@@ -37,6 +37,8 @@ class RecordingPlatform : public Platform {
     bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override { return clock; }
     std::tm localTimeAt(std::time_t) override { return clock; }
+    // Nothing is drawn, so the task runs at once.
+    void whenIdle(std::function<void()> task) override { task(); }
 
     // Forgets what the last line did; label texts and the clipboard stay.
     void clearLog();

@@ -3,6 +3,7 @@
 // and the print dialog. What the notes do to the tape is the core tests'.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,19 @@ class NotesWindowTest : public QObject, public WindowFixture {
         QCOMPARE(data->data("text/csv"),
                  QByteArray("line,expression,amount,note\r\n1,12*3,36,\r\n2,10.5,10.5,\r\n"
                             "total,,46.5,\r\n"));
+    }
+
+    // The tape as it stands is written beside the tape file once the window
+    // has drawn the change, and a write still waiting is made at the close.
+    void unrecordedTapeIsWrittenOnceDrawnAndAtTheClose() {
+        QFile file(dir_->path() + "/data/pennyrow/Pennyr20.unrecorded.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 10000);
+        QTest::keyClick(sink(), Qt::Key_End);
+        QTest::keyClicks(sink(), "7");
+        QTest::keyClick(sink(), Qt::Key_Return);
+        window_->close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\n7\r\n7\r\n53.5\r\n"));
     }
 
     // Ctrl+P opens the system's print dialog from the printing module;

@@ -36,6 +36,7 @@ class PlayingPlatform : public Platform {
     void notify(const std::string&) override {}
     std::tm localTime() override { return {}; }
     std::tm localTimeAt(std::time_t) override { return {}; }
+    void whenIdle(std::function<void()> task) override { task(); }
     std::optional<std::string> askText(const std::string&, const std::string&) override {
         return std::nullopt;
     }
