@@ -26,7 +26,7 @@ scripts/build.sh build-sanitize -DPENNYROW_TESTS=ON -DPENNYROW_SANITIZE=ON -DCMA
 (cd build-sanitize &&
   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1 \
   LSAN_OPTIONS=suppressions=$PWD/../tests/sanitize/lsan.supp:print_suppressions=0 \
-  ctest --output-on-failure -j"$(nproc)")
+  ctest --output-on-failure -j"$(nproc)" --label-exclude once)
 
 # The package's round trip installs it into /usr for real and removes it
 # again: only as root, and never over a pennyrow package already installed.
