@@ -316,13 +316,29 @@ Window::~Window() {
     qApp->removeEventFilter(this);
 }
 
-// The task waits for a zero timer, which the event loop runs after the
-// posted events of the input, the repaint among them.
+static QEvent::Type IdleEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// The toolkit posts a repaint below the normal priority, and events of one
+// priority are taken in the order posted: an event posted at that priority
+// after the change has asked for its repaint is taken once the window has
+// drawn it. (A zero timer would run before the repaint, and the Enter would
+// reach the screen only after the file was written.)
 void Window::whenIdle(std::function<void()> task) {
     const bool waiting = static_cast<bool>(idleTask_);
     idleTask_ = std::move(task);
     if (!waiting)
-        QTimer::singleShot(0, this, &Window::runIdleTask);
+        QCoreApplication::postEvent(this, new QEvent(IdleEvent()), Qt::LowEventPriority);
+}
+
+void Window::customEvent(QEvent* event) {
+    if (event->type() == IdleEvent()) {
+        runIdleTask();
+        return;
+    }
+    QWidget::customEvent(event);
 }
 
 void Window::runIdleTask() {

@@ -72,6 +72,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

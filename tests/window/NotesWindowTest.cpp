@@ -39,6 +39,32 @@ template <class D> class Answerer {
     bool seen_ = false;
 };
 
+// Notes, at the first paint of a widget, whether a file was there then.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget* widget, QString path) : widget_(widget), path_(std::move(path)) {
+        widget_->installEventFilter(this);
+    }
+    ~PaintWatch() override { widget_->removeEventFilter(this); }
+    bool painted() const { return painted_; }
+    bool fileWasThere() const { return fileWasThere_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            fileWasThere_ = QFile::exists(path_);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    QString path_;
+    bool painted_ = false;
+    bool fileWasThere_ = false;
+};
+
 } // namespace
 
 class NotesWindowTest : public QObject, public WindowFixture {
@@ -136,6 +162,21 @@ class NotesWindowTest : public QObject, public WindowFixture {
         window_->close();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n7\r\n7\r\n53.5\r\n"));
+    }
+
+    // An Enter reaches the screen before the file is written: when the row
+    // it stored is painted, the file is not there yet.
+    void unrecordedTapeWaitsForThePaint() {
+        QFile file(dir_->path() + "/data/pennyrow/Pennyr20.unrecorded.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 10000);
+        QVERIFY(file.remove());
+        QTest::keyClick(sink(), Qt::Key_End);
+        QTest::qWait(0);
+        PaintWatch watch(labelNamed("AnsWin2"), file.fileName());
+        typeLine("7");
+        QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 10000);
+        QVERIFY(watch.painted());
+        QVERIFY(!watch.fileWasThere());
     }
 
     // Ctrl+P opens the system's print dialog from the printing module;
