@@ -822,11 +822,18 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
         return false;
     QWidget* target = static_cast<QWidget*>(watched)->window();
     const bool ourBox = target != this && target->parentWidget() == this;
-    if (type == QEvent::Hide && ourBox && watched == target) {
-        sinceAnswer_.start();
-        pressesSinceAnswer_ = 0;
+    if (ourBox && watched == target && (type == QEvent::Show || type == QEvent::Hide)) {
+        if (type == QEvent::Hide) {
+            sinceAnswer_.start();
+            answerTime_ = boxInputTime_;
+            pressesSinceAnswer_ = 0;
+        }
+        boxInputTime_ = 0;
         return false;
     }
+    if (ourBox && (type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                   type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease))
+        boxInputTime_ = static_cast<QInputEvent*>(event)->timestamp();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     if (target != this && !ourBox)
@@ -837,7 +844,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
             held_.insert(key->nativeScanCode());
             ++pressesSinceAnswer_;
         } else if (held_.erase(key->nativeScanCode()) == 0 && target == this &&
-                   pressLostAfterAnswer()) {
+                   pressLostAfterAnswer(key->timestamp())) {
             // The release of a key whose press never came: the press went to
             // the question box after it was gone (below).
             keysAfterAnswer_.push_back({key->key(), key->text(), key->modifiers()});
@@ -868,9 +875,15 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 // desktop has heard of it; the toolkit drops such a press, and only the
 // release comes to the window. Right after an answer, with nothing else typed
 // since, that release stands for the press that was lost, in its place.
-bool Window::pressLostAfterAnswer() const {
-    return sinceAnswer_.isValid() && sinceAnswer_.elapsed() < LostPressWindowMs &&
-           pressesSinceAnswer_ == 0;
+// The time between the two is the desktop's, from the events' own stamps
+// where both have one: a window that a busy machine kept waiting takes the
+// events late, but they were typed as close together as they were.
+bool Window::pressLostAfterAnswer(quint64 releaseTime) const {
+    if (!sinceAnswer_.isValid() || pressesSinceAnswer_ != 0)
+        return false;
+    if (answerTime_ != 0 && releaseTime != 0)
+        return releaseTime >= answerTime_ && releaseTime - answerTime_ < LostPressWindowMs;
+    return sinceAnswer_.elapsed() < LostPressWindowMs;
 }
 
 void Window::keyPressed(int key, const QString& text, Qt::KeyboardModifiers held) {

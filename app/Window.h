@@ -102,7 +102,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // order they were typed, for the calculator once the operation that
     // asked has returned.
     void replayKeysAfterAnswer();
-    bool pressLostAfterAnswer() const;
+    bool pressLostAfterAnswer(quint64 releaseTime) const;
     template <class Call> void dispatch(Call&& call, Input input);
     // Brings the words that assistive technology reads up to date with the
     // state record and has a screen reader say what the input did, once.
@@ -138,6 +138,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // box is told from a key pressed elsewhere.
     std::set<quint32> held_;
     QElapsedTimer sinceAnswer_;
+    quint64 boxInputTime_ = 0; // the stamp of the box's last key or click, 0 if none
+    quint64 answerTime_ = 0;   // that stamp when the box went away
     int pressesSinceAnswer_ = 0;
     // A human's key stays down for a tenth of a second or so; the desktop
     // moves the keyboard back within milliseconds.

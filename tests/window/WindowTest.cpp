@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -686,16 +687,29 @@ void WindowTest::keyTypedRightAfterAnsweringReachesTheTape() {
 void WindowTest::pressLostOnTheWayBackFromTheBox_data() {
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("typedBetween");
+    // The desktop's stamps on the answer and on the release (0: none), and
+    // how long the window is kept from taking the release.
+    QTest::addColumn<int>("answeredAt");
+    QTest::addColumn<int>("releasedAt");
+    QTest::addColumn<int>("takenAfterMs");
     QTest::addColumn<QStringList>("keys");
     // Only the release of "5" comes, right after the answer: it stands for
     // the press the toolkit dropped.
-    QTest::newRow("release alone") << true << false << QStringList({"KeyChar(53)"});
+    QTest::newRow("release alone") << true << false << 0 << 0 << 0 << QStringList({"KeyChar(53)"});
     // "6" was typed in the meantime: the lost press cannot be put back in
     // its place, so it is not put back at all.
-    QTest::newRow("another key between") << true << true << QStringList({"KeyChar(54)"});
+    QTest::newRow("another key between")
+        << true << true << 0 << 0 << 0 << QStringList({"KeyChar(54)"});
     // Without a question a stray release (of the Enter that started the
     // program from a terminal) is nothing.
-    QTest::newRow("no question") << false << false << QStringList();
+    QTest::newRow("no question") << false << false << 0 << 0 << 0 << QStringList();
+    // A busy machine keeps the window from the events for over a second,
+    // but they were typed a tenth of a second apart.
+    QTest::newRow("typed at once, taken late")
+        << true << false << 5000 << 5100 << 1100 << QStringList({"KeyChar(53)"});
+    // Typed a second and a half after the answer: a stray release.
+    QTest::newRow("typed later, taken at once")
+        << true << false << 5000 << 6500 << 0 << QStringList();
 }
 
 // On native Wayland a press can go to the question box in the moment after
@@ -704,19 +718,25 @@ void WindowTest::pressLostOnTheWayBackFromTheBox_data() {
 void WindowTest::pressLostOnTheWayBackFromTheBox() {
     QFETCH(bool, asked);
     QFETCH(bool, typedBetween);
+    QFETCH(int, answeredAt);
+    QFETCH(int, releasedAt);
+    QFETCH(int, takenAfterMs);
     QFETCH(QStringList, keys);
     auto key = [&](QEvent::Type type, int code, quint32 scan, const QString& text) {
         QKeyEvent event(type, code, Qt::NoModifier, scan, 0, 0, text);
+        event.setTimestamp(releasedAt);
         QApplication::sendEvent(sink(), &event);
     };
     if (asked) {
-        QTimer::singleShot(0, this, [] {
+        QTimer::singleShot(0, this, [answeredAt] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             // The answering key goes down and up in the box.
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, "\r");
+            press.setTimestamp(answeredAt);
             QApplication::sendEvent(box->focusWidget(), &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, "\r");
+            release.setTimestamp(answeredAt);
             QApplication::sendEvent(box->focusWidget(), &release);
         });
         QVERIFY(window_->platform().askOkCancel("Clear screen ?"));
@@ -726,6 +746,7 @@ void WindowTest::pressLostOnTheWayBackFromTheBox() {
         key(QEvent::KeyPress, Qt::Key_6, 15, "6");
         key(QEvent::KeyRelease, Qt::Key_6, 15, "6");
     }
+    QThread::msleep(takenAfterMs);
     key(QEvent::KeyRelease, Qt::Key_5, 14, "5");
     // A release whose press the window saw is only a release.
     key(QEvent::KeyPress, Qt::Key_7, 16, "7");
