@@ -40,10 +40,10 @@ constexpr ToolkitOption ToolkitOptions[] = {
     {"dograb", false},
 };
 
-const OptionSpec* programOption(std::string_view name) {
-    for (const OptionSpec& spec : ProgramOptions)
-        if (name == spec.name || (!spec.shortName.empty() && name == spec.shortName))
-            return &spec;
+const OptionEntry* programOption(std::string_view name) {
+    for (const OptionEntry& entry : ProgramOptions)
+        if (name == entry.name || (!entry.shortName.empty() && name == entry.shortName))
+            return &entry;
     return nullptr;
 }
 
@@ -60,9 +60,9 @@ std::string quoted(std::string_view text) {
 }
 
 std::string_view nameOf(Option option) {
-    for (const OptionSpec& spec : ProgramOptions)
-        if (spec.option == option)
-            return spec.name;
+    for (const OptionEntry& entry : ProgramOptions)
+        if (entry.option == option)
+            return entry.name;
     return "";
 }
 
@@ -105,11 +105,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         if (equals != std::string_view::npos)
             value = std::string(word.substr(equals + 1));
 
-        const OptionSpec* spec = programOption(name);
-        const ToolkitOption* toolkit = spec ? nullptr : toolkitOption(name);
-        if (!spec && !toolkit)
+        const OptionEntry* entry = programOption(name);
+        const ToolkitOption* toolkit = entry ? nullptr : toolkitOption(name);
+        if (!entry && !toolkit)
             return refused("unknown option " + quoted(word));
-        const bool takesValue = spec ? spec->takesValue : toolkit->takesValue;
+        const bool takesValue = entry ? entry->takesValue : toolkit->takesValue;
         if (!takesValue && value)
             return refused("option " + quoted(name) + " takes no value");
         if (takesValue && !value) {
@@ -117,8 +117,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                 return refused("option " + quoted(name) + " needs a value");
             value = std::string(args[++i]);
         }
-        if (spec) {
-            line.given.emplace_back(spec->option, value.value_or(""));
+        if (entry) {
+            line.given.emplace_back(entry->option, value.value_or(""));
         } else {
             line.toolkitArgs.push_back("-" + std::string(toolkit->name));
             if (toolkit->name == "platform" || toolkit->name == "display")
@@ -128,10 +128,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         }
     }
 
-    for (const OptionSpec& spec : ProgramOptions)
-        if (spec.needs && line.has(spec.option) && !line.has(*spec.needs))
-            return refused("option " + quoted(spec.name) + " works only with " +
-                           quoted(nameOf(*spec.needs)));
+    for (const OptionEntry& entry : ProgramOptions)
+        if (entry.needs && line.has(entry.option) && !line.has(*entry.needs))
+            return refused("option " + quoted(entry.name) + " works only with " +
+                           quoted(nameOf(*entry.needs)));
 
     // The PDF is the printed form; the CSV is a form of its own.
     if (line.has(Option::Csv) && line.has(Option::Pdf))

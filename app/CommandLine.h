@@ -11,7 +11,7 @@
 
 enum class Option { Help, Version, PrintTape, Csv, Pdf, Unrecorded };
 
-struct OptionSpec {
+struct OptionEntry {
     Option option;
     std::string_view name;      // "--print-tape"
     std::string_view shortName; // "-h", or "" when there is none
@@ -20,7 +20,7 @@ struct OptionSpec {
     std::optional<Option> needs;
 };
 
-inline constexpr OptionSpec ProgramOptions[] = {
+inline constexpr OptionEntry ProgramOptions[] = {
     {Option::Help, "--help", "-h", false, std::nullopt},
     {Option::Version, "--version", "", false, std::nullopt},
     {Option::PrintTape, "--print-tape", "", false, std::nullopt},

@@ -157,9 +157,9 @@ TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
 }
 
 std::string nameOf(Option option) {
-    for (const OptionSpec& spec : ProgramOptions)
-        if (spec.option == option)
-            return std::string(spec.name);
+    for (const OptionEntry& entry : ProgramOptions)
+        if (entry.option == option)
+            return std::string(entry.name);
     return "";
 }
 
@@ -181,31 +181,31 @@ TEST(CommandLine, ThePdfTakesItsFileAndNeverTheCsv) {
 // rules: it takes its value as the next word or after "=", refuses one it
 // does not take, and works only with the option it needs.
 TEST(CommandLine, EveryOptionOfTheTableKeepsItsRules) {
-    for (const OptionSpec& spec : ProgramOptions) {
-        const std::string name(spec.name);
-        const Words needed = spec.needs ? Words{nameOf(*spec.needs)} : Words{};
+    for (const OptionEntry& entry : ProgramOptions) {
+        const std::string name(entry.name);
+        const Words needed = entry.needs ? Words{nameOf(*entry.needs)} : Words{};
         auto with = [&needed](Words words) {
             words.insert(words.begin(), needed.begin(), needed.end());
             return parse(words);
         };
-        const Words given = spec.takesValue ? Words{name, "x"} : Words{name};
-        if (spec.needs) {
+        const Words given = entry.takesValue ? Words{name, "x"} : Words{name};
+        if (entry.needs) {
             EXPECT_EQ(parse(given).refusal,
                       "option '" + name + "' works only with '" + needed[0] + "'");
         }
 
         const CommandLine line = with(given);
         EXPECT_NE(line.mode, Mode::Refused) << name << ": " << line.refusal;
-        EXPECT_TRUE(line.has(spec.option)) << name;
-        if (spec.takesValue) {
-            EXPECT_EQ(line.value(spec.option), "x") << name;
-            EXPECT_EQ(with({name + "=x"}).value(spec.option), "x") << name;
+        EXPECT_TRUE(line.has(entry.option)) << name;
+        if (entry.takesValue) {
+            EXPECT_EQ(line.value(entry.option), "x") << name;
+            EXPECT_EQ(with({name + "=x"}).value(entry.option), "x") << name;
             EXPECT_EQ(with({name}).refusal, "option '" + name + "' needs a value");
         } else {
             EXPECT_EQ(with({name + "=x"}).refusal, "option '" + name + "' takes no value");
         }
-        if (!spec.shortName.empty()) {
-            EXPECT_TRUE(with({std::string(spec.shortName)}).has(spec.option)) << spec.shortName;
+        if (!entry.shortName.empty()) {
+            EXPECT_TRUE(with({std::string(entry.shortName)}).has(entry.option)) << entry.shortName;
         }
     }
 }
@@ -226,10 +226,10 @@ TEST(CommandLine, HelpFitsATerminalAndNamesEveryOption) {
     while (std::getline(lines, line))
         EXPECT_LE(line.size(), 79u) << line;
     EXPECT_TRUE(help.starts_with("Usage: pennyrow [OPTION]...\n"));
-    for (const OptionSpec& spec : ProgramOptions) {
-        EXPECT_NE(help.find(" " + std::string(spec.name) + " "), std::string::npos) << spec.name;
-        if (!spec.shortName.empty()) {
-            EXPECT_NE(help.find(" " + std::string(spec.shortName) + ","), std::string::npos);
+    for (const OptionEntry& entry : ProgramOptions) {
+        EXPECT_NE(help.find(" " + std::string(entry.name) + " "), std::string::npos) << entry.name;
+        if (!entry.shortName.empty()) {
+            EXPECT_NE(help.find(" " + std::string(entry.shortName) + ","), std::string::npos);
         }
     }
     for (const char* toolkit : {"-platform", "-display", "-style", "-reverse", "-geometry"})

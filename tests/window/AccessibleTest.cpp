@@ -96,31 +96,9 @@ void typeKeys(Window& w, const QString& keys) {
     }
 }
 
-// Answers the next question or notice box with `button` once it is up.
-void answerNextBox(QMessageBox::StandardButton button) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        timer->deleteLater();
-        box->button(button)->click();
-    });
-    timer->start(10);
-}
-
-// Types `text` into the next text question once it is up, and answers OK.
-void answerNextTextQuestion(const QString& text) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, text] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        timer->deleteLater();
-        dialog->setTextValue(text);
-        dialog->accept();
-    });
-    timer->start(10);
+// Answers the next question or notice box with `button`.
+Answerer<QMessageBox> answerBoxWith(QMessageBox::StandardButton button) {
+    return Answerer<QMessageBox>([button](QMessageBox* box) { box->button(button)->click(); });
 }
 
 // The events of the focus and the notice, without the rows' new names.
@@ -594,7 +572,7 @@ void AccessibleTest::recordSaysItRecorded() {
 void AccessibleTest::clearIsToldOnceTheQuestionIsAnswered() {
     typeKeys(*window_, "12+3\r");
     events_.clear();
-    answerNextBox(QMessageBox::Cancel);
+    const auto cancel = answerBoxWith(QMessageBox::Cancel);
     typeKeys(*window_, "\x1b");
     QCOMPARE(window_->state().LastLine, 0);
     QEvent activate(QEvent::WindowActivate);
@@ -602,7 +580,7 @@ void AccessibleTest::clearIsToldOnceTheQuestionIsAnswered() {
     QTest::qWait(50);
     QCOMPARE(events_.filter("Notice:"), QStringList{});
 
-    answerNextBox(QMessageBox::Ok);
+    const auto ok = answerBoxWith(QMessageBox::Ok);
     typeKeys(*window_, "\x1b");
     QCOMPARE(window_->state().LastLine, -1);
     QCOMPARE(spokenText(sink()), QString("Line 1: empty"));
@@ -619,7 +597,7 @@ void AccessibleTest::failedRecordToldWithItsReason() {
     spoiler.close();
     typeKeys(*window_, "12+3");
     events_.clear();
-    answerNextBox(QMessageBox::Ok);
+    const auto ok = answerBoxWith(QMessageBox::Ok);
     typeKeys(*window_, "r");
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window_.get(), &activate);
@@ -660,7 +638,10 @@ void AccessibleTest::chordsAreToldInANotice() {
 void AccessibleTest::noteIsReadWithItsLine() {
     typeKeys(*window_, "12+3\r\x01");
     events_.clear();
-    answerNextTextQuestion("rent");
+    const Answerer<QInputDialog> rent([](QInputDialog* dialog) {
+        dialog->setTextValue("rent");
+        dialog->accept();
+    });
     typeKeys(*window_, "n");
     QCOMPARE(spokenText(sink()), QString("Line 1: 12+3, 15, note: rent"));
     QCOMPARE(nameOf("EqaWin0"), QString("Line 1: 12+3, 15, note: rent"));

@@ -17,28 +17,6 @@
 
 namespace {
 
-// Answers the next modal dialog of type D with `answer` once it is up.
-template <class D> class Answerer {
-  public:
-    explicit Answerer(std::function<void(D*)> answer) : answer_(std::move(answer)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr)
-                return;
-            timer_.stop();
-            seen_ = true;
-            answer_(dialog);
-        });
-        timer_.start(10);
-    }
-    bool seen() const { return seen_; }
-
-  private:
-    std::function<void(D*)> answer_;
-    QTimer timer_;
-    bool seen_ = false;
-};
-
 // Notes, at the first paint of a widget, whether a file was there then.
 class PaintWatch : public QObject {
   public:

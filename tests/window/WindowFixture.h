@@ -6,10 +6,13 @@
 // (or the test itself) and cleanup slots.
 #pragma once
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,4 +33,27 @@ class WindowFixture {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<Window> window_;
+};
+
+// Answers the next modal dialog of type D with `answer` once it is up; it
+// stops looking when it goes out of scope.
+template <class D> class Answerer {
+  public:
+    explicit Answerer(std::function<void(D*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            timer_.stop();
+            seen_ = true;
+            answer_(dialog);
+        });
+        timer_.start(10);
+    }
+    bool seen() const { return seen_; }
+
+  private:
+    std::function<void(D*)> answer_;
+    QTimer timer_;
+    bool seen_ = false;
 };

@@ -14,10 +14,10 @@ extern "C" void FloorPlay(const char* path) {
     std::vector<short> samples(static_cast<size_t>(info.frames * info.channels));
     sf_readf_short(file, samples.data(), info.frames);
     sf_close(file);
-    pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
-                        static_cast<uint8_t>(info.channels)};
+    pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
+                          static_cast<uint8_t>(info.channels)};
     pa_simple* out = pa_simple_new(nullptr, "Pennyrow floor", PA_STREAM_PLAYBACK, nullptr, "sound",
-                                   &spec, nullptr, nullptr, nullptr);
+                                   &format, nullptr, nullptr, nullptr);
     if (out == nullptr)
         return;
     pa_simple_write(out, samples.data(), samples.size() * sizeof(short), nullptr);
