@@ -11,6 +11,7 @@
 #include "tape/Amount.h"
 #include "tape/History.h"
 #include "tape/Platform.h"
+#include "tape/Rational.h"
 #include "tape/Tape.h"
 
 // Flags hold 0 or -1.
@@ -43,10 +44,11 @@ struct State {
     std::string WaveDir;
     std::string StatePath;
 
-    // The evaluator's tokens, one slot per character the edit line can hold.
-    // Each evaluation rewrites them from slot 0; nothing else reads them.
+    // The evaluator's tokens, one slot per character the edit line can hold,
+    // each operand kept exactly. Each evaluation rewrites them from slot 0;
+    // nothing else reads them.
     std::array<std::string, EditSize> TokOp;
-    std::array<double, EditSize> TokVal{};
+    std::array<Rational, EditSize> TokVal{};
 
     // Where the state file is read from at start when StatePath has none yet
     // (the program's directory, when the tape itself is kept elsewhere).
