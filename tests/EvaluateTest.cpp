@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "eval/Evaluate.h"
 #include "tests/Harness.h"
+#include "tests/fuzz/ExactReference.h"
 
 namespace {
 
@@ -371,6 +373,65 @@ TEST(Evaluate, FullLinesAcceptedOrRefused) {
         if (result != RefusedByCheck && result != RefusedByEvaluate) {
             ASSERT_EQ(h.s.LineValue % 100, 0) << line;
         }
+        if (HasFailure())
+            FAIL() << "line '" << line << "'";
+    }
+}
+
+// A line as the keypad makes it: numbers of up to four decimals, so that
+// halves of a cent are common, joined by operators, with signs, groups,
+// implicit multiplication and spaces; now and then one that is refused.
+std::string keypadLine(std::mt19937& random) {
+    auto pick = [&](int n) { return static_cast<int>(random() % n); };
+    for (;;) {
+        std::string line;
+        bool inGroup = false;
+        const int operands = 1 + pick(5);
+        for (int i = 0; i < operands; ++i) {
+            if (i > 0 && !(line.back() == ')' && pick(4) == 0))
+                line += "+-*/"[pick(4)];
+            if (pick(4) == 0)
+                line += pick(3) == 0 ? "- " : "-";
+            if (!inGroup && pick(3) == 0) {
+                line += '(';
+                inGroup = true;
+            }
+            for (int d = pick(4); d >= 0; --d)
+                line += static_cast<char>('0' + pick(10));
+            if (pick(2) == 0) {
+                line += '.';
+                for (int d = pick(5); d > 0; --d)
+                    line += static_cast<char>('0' + pick(10));
+            }
+            if (inGroup && pick(2) == 0) {
+                line += ')';
+                inGroup = false;
+            }
+            if (pick(8) == 0)
+                line += ' ';
+        }
+        if (inGroup)
+            line += ')';
+        if (line.size() <= EditSize)
+            return line;
+    }
+}
+
+// The evaluator against the plain reference in big rationals, over lines of
+// the keypad: the same refusals, and the same value to the cent.
+TEST(Evaluate, AgreesWithTheExactReference) {
+    std::mt19937 random(29);
+    Harness h;
+    for (int n = 0; n < 50000; ++n) {
+        const std::string line = keypadLine(random);
+        std::optional<Amount> reference = ReferenceLineValue(line);
+        std::string result = outcome(h, line);
+        if (result != RefusedByCheck && result != RefusedByEvaluate)
+            result = AmountText(h.s.LineValue);
+        else
+            result = "refused";
+        ASSERT_EQ(result, reference ? AmountText(*reference) : "refused")
+            << "line '" << line << "'";
         if (HasFailure())
             FAIL() << "line '" << line << "'";
     }
