@@ -1,8 +1,10 @@
 // The calculator's core under Google Benchmark: a keystroke, an Enter on a
 // full tape, a Record and a load of a full tape, each through the dispatcher
-// over the recording platform, as the window and the driver run them.
+// over the recording platform, as the window and the driver run them; and
+// the check and evaluation of a full edit line on its own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "dispatch/Dispatch.h"
+#include "eval/Evaluate.h"
 #include "tools/RecordingPlatform.h"
 
 namespace {
@@ -94,6 +97,34 @@ void BM_EnterOnFullTape(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnterOnFullTape)->UseManualTime();
+
+// The check and evaluation of full edit lines of 20 characters, as a commit
+// runs them: decimals, every operator, groups, signs and implicit
+// multiplication, taken in turn.
+void BM_EvaluateLine(benchmark::State& state) {
+    const std::string lines[] = {
+        "-(1.25+3)*4.5-6/7+.8",
+        "1.005+2.675-8.165*30",
+        "(12.5/3)(4.75-1)+9.9",
+        "1+2+3+4+5+6+7+8+9+10",
+    };
+    RecordingPlatform plat("");
+    State s(plat);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::string& line = lines[next];
+        next = (next + 1) % std::size(lines);
+        std::copy(line.begin(), line.end(), s.EditCell.begin());
+        s.CurLen = static_cast<std::int16_t>(line.size());
+        s.ErrFlag = FlagClear;
+        CheckExpr(s);
+        benchmark::DoNotOptimize(s.LineValue);
+        if (s.ErrFlag != FlagClear)
+            state.SkipWithError("a line was refused");
+    }
+    state.SetLabel("evaluate a 20-character line");
+}
+BENCHMARK(BM_EvaluateLine);
 
 // Record of a full tape: the line is committed, the view steps down as after
 // Enter, and the whole file is written and replaces the old one. The return
