@@ -6,8 +6,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/CommandLine.h"
-#include "app/DesktopPaths.h"
+#include "host/CommandLine.h"
+#include "host/DesktopPaths.h"
 #include "tests/Files.h"
 
 namespace {
