@@ -66,49 +66,91 @@ TEST(Readings, AmountsAreSpokenWithoutTheirPadding) {
 // The current line as the focus reads it, where its cursor stands in that
 // text, and the current row, which reads as the edit line does.
 TEST(Readings, TheCurrentLineReadsAsTheEditLineHoldsIt) {
-    struct {
+    struct Row {
         const char* name;
         const char* keys;
-        const char* note; // the answer when N asks
-        bool stillEditing;
+        const char* note = ""; // the answer when N asks
+        bool stillEditing = false;
         const char* current;
         int caret;
-        const char* editLine; // the current row; "" when it is the current line
+        const char* editLine = ""; // the current row, when it is not the current line
     } rows[] = {
-        {"empty tape", "", "", false, "Line 1: empty", 8, ""},
-        {"typing on the new line", "12+3", "", false, "Line 1: 12+3", 12, ""},
-        {"stored line made current", "12+3\r\x01", "", false, "Line 1: 12+3, 15", 12, ""},
-        {"cursor on a character", "12+3\x02\x02", "", false, "Line 1: 12+3", 10, ""},
-        {"cursor at the start", "12+3\x02\x02\x02\x02", "", false, "Line 1: 12+3", 8, ""},
-        {"stored line being edited", "12+3\r\x01\b5", "", false,
-         "Line 1: 12+5, editing; stored 12+3, 15", 12, ""},
-        {"stored line emptied", "12\r\x01\b\b", "", false, "Line 1: empty, editing; stored 12, 12",
-         8, ""},
-        {"edited back to what is stored", "12\r\x01\b2", "", false, "Line 1: 12, 12", 10, ""},
-        {"back to what is stored, still editing",
-         "12\r\x01"
-         "3\b",
-         "", true, "Line 1: 12, editing; stored 12, 12", 10, ""},
-        {"still editing means nothing on the new line", "5", "", true, "Line 1: 5", 9, ""},
-        {"blank line", "0\r\x01", "", false, "Line 1: blank, 0", 8, ""},
-        {"negative line", "-5\r\x01", "", false, "Line 1: -5, -5", 10, ""},
-        {"a later line", "1\r2\r3\r\x01", "", false, "Line 3: 3, 3", 9, ""},
-        {"a line with its note", "12+3\r\x01n", "rent", false, "Line 1: 12+3, 15, note: rent", 12,
-         ""},
-        {"a noted line being edited", "12+3\r\x01n\r\x01\b", "rent", false,
-         "Line 1: 12+, editing; stored 12+3, 15, note: rent", 11, ""},
-        {"a full edit line", "12345678901234567890", "", false, "Line 1: 12345678901234567890", 27,
-         ""},
-        {"subtotal range", "12+3\r4.5\r\x01t\x01", "", false,
-         "Subtotal of lines 1 to 2: 19.50. Line 1: 12+3, 15", 45, "Line 1: 12+3, 15"},
-        {"subtotal of one line", "12+3\r4\r\x01t", "", false, "Subtotal of line 2: 4. Line 2: 4, 4",
-         32, "Line 2: 4, 4"},
+        {.name = "empty tape", .keys = "", .current = "Line 1: empty", .caret = 8},
+        {.name = "typing on the new line", .keys = "12+3", .current = "Line 1: 12+3", .caret = 12},
+        {.name = "stored line made current",
+         .keys = "12+3\r\x01",
+         .current = "Line 1: 12+3, 15",
+         .caret = 12},
+        {.name = "cursor on a character",
+         .keys = "12+3\x02\x02",
+         .current = "Line 1: 12+3",
+         .caret = 10},
+        {.name = "cursor at the start",
+         .keys = "12+3\x02\x02\x02\x02",
+         .current = "Line 1: 12+3",
+         .caret = 8},
+        {.name = "stored line being edited",
+         .keys = "12+3\r\x01\b5",
+         .current = "Line 1: 12+5, editing; stored 12+3, 15",
+         .caret = 12},
+        {.name = "stored line emptied",
+         .keys = "12\r\x01\b\b",
+         .current = "Line 1: empty, editing; stored 12, 12",
+         .caret = 8},
+        {.name = "edited back to what is stored",
+         .keys = "12\r\x01\b2",
+         .current = "Line 1: 12, 12",
+         .caret = 10},
+        {.name = "back to what is stored, still editing",
+         .keys = "12\r\x01"
+                 "3\b",
+         .stillEditing = true,
+         .current = "Line 1: 12, editing; stored 12, 12",
+         .caret = 10},
+        {.name = "still editing means nothing on the new line",
+         .keys = "5",
+         .stillEditing = true,
+         .current = "Line 1: 5",
+         .caret = 9},
+        {.name = "blank line", .keys = "0\r\x01", .current = "Line 1: blank, 0", .caret = 8},
+        {.name = "negative line", .keys = "-5\r\x01", .current = "Line 1: -5, -5", .caret = 10},
+        {.name = "a later line", .keys = "1\r2\r3\r\x01", .current = "Line 3: 3, 3", .caret = 9},
+        {.name = "a line with its note",
+         .keys = "12+3\r\x01n",
+         .note = "rent",
+         .current = "Line 1: 12+3, 15, note: rent",
+         .caret = 12},
+        {.name = "a noted line being edited",
+         .keys = "12+3\r\x01n\r\x01\b",
+         .note = "rent",
+         .current = "Line 1: 12+, editing; stored 12+3, 15, note: rent",
+         .caret = 11},
+        {.name = "a full edit line",
+         .keys = "12345678901234567890",
+         .current = "Line 1: 12345678901234567890",
+         .caret = 27},
+        {.name = "subtotal range",
+         .keys = "12+3\r4.5\r\x01t\x01",
+         .current = "Subtotal of lines 1 to 2: 19.50. Line 1: 12+3, 15",
+         .caret = 45,
+         .editLine = "Line 1: 12+3, 15"},
+        {.name = "subtotal of one line",
+         .keys = "12+3\r4\r\x01t",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .caret = 32,
+         .editLine = "Line 2: 4, 4"},
         // The new line holds nothing: the range is told to the last stored line.
-        {"subtotal from the new line", "12+3\r4\rt\x01", "", false,
-         "Subtotal of line 2: 4. Line 2: 4, 4", 32, "Line 2: 4, 4"},
-        {"subtotal range upwards", "1\r2\r3\r\x01t\x01\x01", "", false,
-         "Subtotal of lines 1 to 3: 6. Line 1: 1, 1", 38, "Line 1: 1, 1"},
-        {"after Clear", "12\r\x1b", "", false, "Line 1: empty", 8, ""},
+        {.name = "subtotal from the new line",
+         .keys = "12+3\r4\rt\x01",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .caret = 32,
+         .editLine = "Line 2: 4, 4"},
+        {.name = "subtotal range upwards",
+         .keys = "1\r2\r3\r\x01t\x01\x01",
+         .current = "Subtotal of lines 1 to 3: 6. Line 1: 1, 1",
+         .caret = 38,
+         .editLine = "Line 1: 1, 1"},
+        {.name = "after Clear", .keys = "12\r\x1b", .current = "Line 1: empty", .caret = 8},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -125,52 +167,42 @@ TEST(Readings, TheCurrentLineReadsAsTheEditLineHoldsIt) {
 // The stored lines and the view's rows read from the tape, never from the
 // labels; the total field as the total it stands for.
 TEST(Readings, RowsAndTotalReadFromTheTape) {
-    struct {
+    struct Row {
         const char* name;
         const char* keys;
-        std::vector<std::string> rows; // the view's seven rows
+        std::vector<std::string> rows; // the view's rows from the top, then empty ones
         const char* total;
     } rows[] = {
-        {"empty tape",
-         "",
-         {"Line 1: empty", "Empty row", "Empty row", "Empty row", "Empty row", "Empty row",
-          "Empty row"},
-         "Total 0"},
-        {"two lines",
-         "12+3\r1234.5\r",
-         {"Line 1: 12+3, 15", "Line 2: 1234.5, 1234.50", "Line 3: empty", "Empty row", "Empty row",
-          "Empty row", "Empty row"},
-         "Total 1249.50"},
-        {"a blank line and a negative total",
-         "0\r-20\r\x01",
-         {"Line 1: blank, 0", "Line 2: -20, -20", "Empty row", "Empty row", "Empty row",
-          "Empty row", "Empty row"},
-         "Total -20"},
-        {"subtotal mode on the new line",
-         "12+3\rt",
-         {"Line 1: 12+3, 15", "Line 2: empty", "Empty row", "Empty row", "Empty row", "Empty row",
-          "Empty row"},
-         "Subtotal 0"},
-        {"subtotal of a range",
-         "12+3\r4\r\x01t\x01",
-         {"Line 1: 12+3, 15", "Line 2: 4, 4", "Empty row", "Empty row", "Empty row", "Empty row",
-          "Empty row"},
-         "Subtotal 19"},
-        {"a view scrolled down the tape",
-         "1\r2\r3\r4\r5\r6\r7\r",
-         {"Line 2: 2, 2", "Line 3: 3, 3", "Line 4: 4, 4", "Line 5: 5, 5", "Line 6: 6, 6",
-          "Line 7: 7, 7", "Line 8: empty"},
-         "Total 28"},
-        {"a line being edited in the view",
-         "1\r2\r\x01\b9",
-         {"Line 1: 1, 1", "Line 2: 9, editing; stored 2, 2", "Empty row", "Empty row", "Empty row",
-          "Empty row", "Empty row"},
-         "Total 3"},
-        {"after Clear",
-         "12\r3\r\x1b",
-         {"Line 1: empty", "Empty row", "Empty row", "Empty row", "Empty row", "Empty row",
-          "Empty row"},
-         "Total 0"},
+        {.name = "empty tape", .keys = "", .rows = {"Line 1: empty"}, .total = "Total 0"},
+        {.name = "two lines",
+         .keys = "12+3\r1234.5\r",
+         .rows = {"Line 1: 12+3, 15", "Line 2: 1234.5, 1234.50", "Line 3: empty"},
+         .total = "Total 1249.50"},
+        {.name = "a blank line and a negative total",
+         .keys = "0\r-20\r\x01",
+         .rows = {"Line 1: blank, 0", "Line 2: -20, -20"},
+         .total = "Total -20"},
+        {.name = "subtotal mode on the new line",
+         .keys = "12+3\rt",
+         .rows = {"Line 1: 12+3, 15", "Line 2: empty"},
+         .total = "Subtotal 0"},
+        {.name = "subtotal of a range",
+         .keys = "12+3\r4\r\x01t\x01",
+         .rows = {"Line 1: 12+3, 15", "Line 2: 4, 4"},
+         .total = "Subtotal 19"},
+        {.name = "a view scrolled down the tape",
+         .keys = "1\r2\r3\r4\r5\r6\r7\r",
+         .rows = {"Line 2: 2, 2", "Line 3: 3, 3", "Line 4: 4, 4", "Line 5: 5, 5", "Line 6: 6, 6",
+                  "Line 7: 7, 7", "Line 8: empty"},
+         .total = "Total 28"},
+        {.name = "a line being edited in the view",
+         .keys = "1\r2\r\x01\b9",
+         .rows = {"Line 1: 1, 1", "Line 2: 9, editing; stored 2, 2"},
+         .total = "Total 3"},
+        {.name = "after Clear",
+         .keys = "12\r3\r\x1b",
+         .rows = {"Line 1: empty"},
+         .total = "Total 0"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -179,7 +211,9 @@ TEST(Readings, RowsAndTotalReadFromTheTape) {
         std::vector<std::string> read;
         for (int r = 0; r < ViewRows; ++r)
             read.push_back(RowReading(h.s, r));
-        EXPECT_EQ(read, row.rows);
+        std::vector<std::string> expected = row.rows;
+        expected.resize(ViewRows, "Empty row");
+        EXPECT_EQ(read, expected);
         EXPECT_EQ(TotalReading(h.s), row.total);
         // A stored row other than the current one reads as its stored line.
         std::vector<std::string> stored = read;
@@ -206,39 +240,35 @@ TEST(Readings, StoredLinesReadWithTheirNotes) {
 }
 
 TEST(Readings, HappenedWordsNameWhatHappenedInOrder) {
-    auto happened = [](auto change) {
-        Happened h;
-        change(h);
-        return h;
-    };
-    struct {
+    struct Row {
         const char* name;
         Happened happened;
         const char* words;
     } rows[] = {
-        {"nothing", {}, ""},
-        {"a box alone says nothing", happened([](Happened& h) { h.boxShown = true; }), ""},
-        {"a refusal", happened([](Happened& h) { h.refused = true; }), "Not accepted"},
-        {"a refusal with a notice, its first line", happened([](Happened& h) {
-             h.refused = true;
-             h.notice = "The tape could not be recorded: No space left on device\nIt stays open.";
-         }),
-         "The tape could not be recorded: No space left on device"},
-        {"a notice without a refusal is the box's to say",
-         happened([](Happened& h) { h.notice = "The tape file was damaged."; }), ""},
-        {"recorded", happened([](Happened& h) { h.recorded = true; }), "Tape recorded"},
-        {"an amount copied", happened([](Happened& h) { h.copied = "12.50"; }), "Copied 12.50"},
-        {"the tape copied, not read out", happened([](Happened& h) { h.copiedTape = true; }),
-         "Copied the tape"},
-        {"cleared", happened([](Happened& h) { h.cleared = true; }), "Tape cleared"},
-        {"all of it, in the order said", happened([](Happened& h) {
-             h.cleared = true;
-             h.copiedTape = true;
-             h.copied = "15";
-             h.recorded = true;
-             h.refused = true;
-         }),
-         "Not accepted. Tape recorded. Copied 15. Copied the tape. Tape cleared"},
+        {.name = "nothing", .happened = {}, .words = ""},
+        {.name = "a box alone says nothing", .happened = {.boxShown = true}, .words = ""},
+        {.name = "a refusal", .happened = {.refused = true}, .words = "Not accepted"},
+        {.name = "a refusal with a notice, its first line",
+         .happened = {.refused = true,
+                      .notice = "The tape could not be recorded: No space left on device\n"
+                                "It stays open."},
+         .words = "The tape could not be recorded: No space left on device"},
+        {.name = "a notice without a refusal is the box's to say",
+         .happened = {.notice = "The tape file was damaged."},
+         .words = ""},
+        {.name = "recorded", .happened = {.recorded = true}, .words = "Tape recorded"},
+        {.name = "an amount copied", .happened = {.copied = "12.50"}, .words = "Copied 12.50"},
+        {.name = "the tape copied, not read out",
+         .happened = {.copiedTape = true},
+         .words = "Copied the tape"},
+        {.name = "cleared", .happened = {.cleared = true}, .words = "Tape cleared"},
+        {.name = "all of it, in the order said",
+         .happened = {.refused = true,
+                      .recorded = true,
+                      .copied = "15",
+                      .copiedTape = true,
+                      .cleared = true},
+         .words = "Not accepted. Tape recorded. Copied 15. Copied the tape. Tape cleared"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(HappenedWords(row.happened), row.words) << row.name;
@@ -249,54 +279,130 @@ TEST(Readings, HappenedWordsNameWhatHappenedInOrder) {
 // the end, the total when it changed, then the current line when it changed
 // or anything was said.
 TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
-    struct {
+    struct Row {
         const char* name;
         const char* before;
         const char* keys;
-        const char* happened; // the words for what the platform heard of
+        const char* happened = ""; // the words for what the platform heard of
         const char* announced;
     } rows[] = {
-        {"a typed character", "12+", "3", "", "Line 1: 12+3"},
-        {"Enter stores the line", "12+3", "\r", "", "Line 1: 12+3, 15. Total 15. Line 2: empty"},
-        {"= stores like Enter", "12+3", "=", "", "Line 1: 12+3, 15. Total 15. Line 2: empty"},
-        {"a refused Enter", "12+", "\r", "Not accepted", "Not accepted. Line 1: 12+"},
-        {"a refused operator", "", "*", "Not accepted", "Not accepted. Line 1: empty"},
-        {"Up to a stored line", "12+3\r", "\x01", "", "Line 1: 12+3, 15"},
-        {"Up where the caret stood", "5\r6\r\x01", "\x01", "", "Line 1: 5, 5"},
-        {"Up from an edited line", "12+3\r4\r\x01\b5", "\x01", "",
-         "Line 2: 5, 5. Total 20. Line 1: 12+3, 15"},
-        {"Down over an unchanged line", "12+3\r4\r\x01\x01", "\x04", "", "Line 2: 4, 4"},
-        {"Left moves no line", "12+3", "\x02", "", ""},
-        {"Home on the first line", "12+3\r\x01", "\x05", "", ""},
-        {"End", "12+3\r4\r\x01\x01", "\x06", "", "Line 3: empty"},
-        {"Page Up", "5\r6\r", "\x0e", "", "Line 1: 5, 5"},
-        {"Backspace on the new line", "12*", "\b", "", "Line 1: 12"},
-        {"first edit of a stored line", "12+3\r\x01", "\b", "",
-         "Line 1: 12+, editing; stored 12+3, 15"},
-        {"T into subtotal mode", "12+3\r4\r\x01", "t", "", "Subtotal of line 2: 4. Line 2: 4, 4"},
-        {"T out of subtotal mode", "12+3\r4\r\x01t\x01", "t", "", "Total 19. Line 1: 12+3, 15"},
-        {"a subtotal grown by Up", "12+3\r4\r\x01t", "\x01", "",
-         "Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
-        {"X adds the tax line", "12+3\r4\r", "x", "",
-         "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
-        {"Z from a stored line", "12+3\r4\r\x01\x01", "z", "",
-         "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
-        {"X from a line just typed", "12+3\r4", "x", "",
-         "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
-        {"C copies the total", "12+3\r", "c", "Copied 15", "Copied 15. Line 2: empty"},
-        {"C in subtotal mode", "12+3\r4\r\x01t\x01", "c", "Copied 19",
-         "Copied 19. Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
-        {"Record with the line stored", "12+3", "r", "Tape recorded",
-         "Tape recorded. Line 1: 12+3, 15. Total 15. Line 2: empty"},
-        {"Record with nothing else changed", "12+3\r", "r", "Tape recorded",
-         "Tape recorded. Line 2: empty"},
-        {"Esc clears the tape", "12+3\r", "\x1b", "Tape cleared",
-         "Tape cleared. Total 0. Line 1: empty"},
-        {"Esc in subtotal mode", "12+3\r\x01t", "\x1b", "", "Total 15. Line 1: 12+3, 15"},
-        {"Delete of an emptied line", "12\r3\r\x01\b", "\x7f", "", "Total 12. Line 2: empty"},
-        {"Undo takes the line just stored", "12\r3\r", "\x1a", "", "Total 12. Line 2: empty"},
-        {"a refused Up", "12+3\r1+", "\x01", "Not accepted", "Not accepted. Line 2: 1+"},
-        {"a key in neither table", "12", "a", "", ""},
+        {.name = "a typed character", .before = "12+", .keys = "3", .announced = "Line 1: 12+3"},
+        {.name = "Enter stores the line",
+         .before = "12+3",
+         .keys = "\r",
+         .announced = "Line 1: 12+3, 15. Total 15. Line 2: empty"},
+        {.name = "= stores like Enter",
+         .before = "12+3",
+         .keys = "=",
+         .announced = "Line 1: 12+3, 15. Total 15. Line 2: empty"},
+        {.name = "a refused Enter",
+         .before = "12+",
+         .keys = "\r",
+         .happened = "Not accepted",
+         .announced = "Not accepted. Line 1: 12+"},
+        {.name = "a refused operator",
+         .before = "",
+         .keys = "*",
+         .happened = "Not accepted",
+         .announced = "Not accepted. Line 1: empty"},
+        {.name = "Up to a stored line",
+         .before = "12+3\r",
+         .keys = "\x01",
+         .announced = "Line 1: 12+3, 15"},
+        {.name = "Up where the caret stood",
+         .before = "5\r6\r\x01",
+         .keys = "\x01",
+         .announced = "Line 1: 5, 5"},
+        {.name = "Up from an edited line",
+         .before = "12+3\r4\r\x01\b5",
+         .keys = "\x01",
+         .announced = "Line 2: 5, 5. Total 20. Line 1: 12+3, 15"},
+        {.name = "Down over an unchanged line",
+         .before = "12+3\r4\r\x01\x01",
+         .keys = "\x04",
+         .announced = "Line 2: 4, 4"},
+        {.name = "Left moves no line", .before = "12+3", .keys = "\x02", .announced = ""},
+        {.name = "Home on the first line", .before = "12+3\r\x01", .keys = "\x05", .announced = ""},
+        {.name = "End",
+         .before = "12+3\r4\r\x01\x01",
+         .keys = "\x06",
+         .announced = "Line 3: empty"},
+        {.name = "Page Up", .before = "5\r6\r", .keys = "\x0e", .announced = "Line 1: 5, 5"},
+        {.name = "Backspace on the new line",
+         .before = "12*",
+         .keys = "\b",
+         .announced = "Line 1: 12"},
+        {.name = "first edit of a stored line",
+         .before = "12+3\r\x01",
+         .keys = "\b",
+         .announced = "Line 1: 12+, editing; stored 12+3, 15"},
+        {.name = "T into subtotal mode",
+         .before = "12+3\r4\r\x01",
+         .keys = "t",
+         .announced = "Subtotal of line 2: 4. Line 2: 4, 4"},
+        {.name = "T out of subtotal mode",
+         .before = "12+3\r4\r\x01t\x01",
+         .keys = "t",
+         .announced = "Total 19. Line 1: 12+3, 15"},
+        {.name = "a subtotal grown by Up",
+         .before = "12+3\r4\r\x01t",
+         .keys = "\x01",
+         .announced = "Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
+        {.name = "X adds the tax line",
+         .before = "12+3\r4\r",
+         .keys = "x",
+         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+        {.name = "Z from a stored line",
+         .before = "12+3\r4\r\x01\x01",
+         .keys = "z",
+         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+        {.name = "X from a line just typed",
+         .before = "12+3\r4",
+         .keys = "x",
+         .announced = "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+        {.name = "C copies the total",
+         .before = "12+3\r",
+         .keys = "c",
+         .happened = "Copied 15",
+         .announced = "Copied 15. Line 2: empty"},
+        {.name = "C in subtotal mode",
+         .before = "12+3\r4\r\x01t\x01",
+         .keys = "c",
+         .happened = "Copied 19",
+         .announced = "Copied 19. Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
+        {.name = "Record with the line stored",
+         .before = "12+3",
+         .keys = "r",
+         .happened = "Tape recorded",
+         .announced = "Tape recorded. Line 1: 12+3, 15. Total 15. Line 2: empty"},
+        {.name = "Record with nothing else changed",
+         .before = "12+3\r",
+         .keys = "r",
+         .happened = "Tape recorded",
+         .announced = "Tape recorded. Line 2: empty"},
+        {.name = "Esc clears the tape",
+         .before = "12+3\r",
+         .keys = "\x1b",
+         .happened = "Tape cleared",
+         .announced = "Tape cleared. Total 0. Line 1: empty"},
+        {.name = "Esc in subtotal mode",
+         .before = "12+3\r\x01t",
+         .keys = "\x1b",
+         .announced = "Total 15. Line 1: 12+3, 15"},
+        {.name = "Delete of an emptied line",
+         .before = "12\r3\r\x01\b",
+         .keys = "\x7f",
+         .announced = "Total 12. Line 2: empty"},
+        {.name = "Undo takes the line just stored",
+         .before = "12\r3\r",
+         .keys = "\x1a",
+         .announced = "Total 12. Line 2: empty"},
+        {.name = "a refused Up",
+         .before = "12+3\r1+",
+         .keys = "\x01",
+         .happened = "Not accepted",
+         .announced = "Not accepted. Line 2: 1+"},
+        {.name = "a key in neither table", .before = "12", .keys = "a", .announced = ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -313,26 +419,37 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
 // there was something to clear), and the same stored line still current
 // with what it holds, which keeps the words that say it is being edited.
 TEST(Readings, WhatTheStateSaysOfAnInput) {
-    struct {
+    struct Row {
         const char* name;
         const char* before;
         const char* keys;
-        bool cleared;
-        bool sameStoredLine;
-        bool editing; // after the keys
+        bool cleared = false;
+        bool sameStoredLine = false;
+        bool editing = false; // after the keys
     } rows[] = {
-        {"Clear of a tape with lines", "12\r", "\x1b", true, false, false},
-        {"Clear of a line typed on an empty tape", "12", "\x1b", true, false, false},
-        {"Clear of an empty tape", "", "\x1b", false, false, false},
-        {"Esc out of subtotal mode", "12\r\x01t", "\x1b", false, true, false},
-        {"a character typed on a stored line", "12\r\x01", "3", false, true, true},
-        {"Backspace back to what is stored",
-         "12\r\x01"
-         "3",
-         "\b", false, true, false},
-        {"Up to another line", "12\r3\r\x01", "\x01", false, false, false},
-        {"Enter stores an edited line", "12\r3\r\x01\b5", "\r", false, false, false},
-        {"typing on the new line", "12\r", "3", false, false, false},
+        {.name = "Clear of a tape with lines", .before = "12\r", .keys = "\x1b", .cleared = true},
+        {.name = "Clear of a line typed on an empty tape",
+         .before = "12",
+         .keys = "\x1b",
+         .cleared = true},
+        {.name = "Clear of an empty tape", .before = "", .keys = "\x1b"},
+        {.name = "Esc out of subtotal mode",
+         .before = "12\r\x01t",
+         .keys = "\x1b",
+         .sameStoredLine = true},
+        {.name = "a character typed on a stored line",
+         .before = "12\r\x01",
+         .keys = "3",
+         .sameStoredLine = true,
+         .editing = true},
+        {.name = "Backspace back to what is stored",
+         .before = "12\r\x01"
+                   "3",
+         .keys = "\b",
+         .sameStoredLine = true},
+        {.name = "Up to another line", .before = "12\r3\r\x01", .keys = "\x01"},
+        {.name = "Enter stores an edited line", .before = "12\r3\r\x01\b5", .keys = "\r"},
+        {.name = "typing on the new line", .before = "12\r", .keys = "3"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
