@@ -34,7 +34,7 @@ struct Given {
     int cur;
     int top;
     const char* edit;
-    const char* rate;
+    const char* percent;
     Fire fire;
 };
 
@@ -43,7 +43,7 @@ struct Given {
 void prepare(Harness& h, const Given& g) {
     h.setTape(g.lines);
     h.moveTo(g.cur, g.top);
-    h.s.TaxRate = g.rate;
+    h.s.TaxPercent = g.percent;
     SetLabel(h.s, Label::TotalWin, 0, h.s.LastLine < 0 ? B : FormatAmount(h.s.GrandTotal));
     if (g.edit) {
         h.setEdit(g.edit);
@@ -68,52 +68,52 @@ TEST(TaxLine, IsStoredAfterTheLastLine) {
         Rows ans;
     } cases[] = {
         {"TwoHundred",
-         {{{"200", "200"}}, 1, 0, nullptr, ".05", taxButton},
+         {{{"200", "200"}}, 1, 0, nullptr, "5", taxButton},
          {1, "200*.05", "210   ", 2, 0},
          {" 200", " 200*.05", " ==", "", "", "", ""},
          {"200   ", "10   ", B, B, B, B, B}},
         {"HalfCentGoesUp",
-         {{{"1234.5", "1234.5"}}, 1, 0, nullptr, ".05", key('X')},
+         {{{"1234.5", "1234.5"}}, 1, 0, nullptr, "5", key('X')},
          {1, "1234.5*.05", "1296.23", 2, 0},
          {" 1234.5", " 1234.5*.05", " ==", "", "", "", ""},
          {"1234.50", "61.73", B, B, B, B, B}},
         {"NegativeTotal",
-         {{{"-100", "-100"}}, 1, 0, nullptr, ".05", key('z')},
+         {{{"-100", "-100"}}, 1, 0, nullptr, "5", key('z')},
          {1, "-100*.05", "-105   ", 2, 0},
          {" -100", " -100*.05", " ==", "", "", "", ""},
          {"-100   ", "-5   ", B, B, B, B, B}},
         {"EmptyTapeWithFiveTyped",
-         {{}, 0, 0, "5", ".05", key('x')},
+         {{}, 0, 0, "5", "5", key('x')},
          {1, "5*.05", "5.25", 2, 0},
          {" 5", " 5*.05", " ==", "", "", "", ""},
          {"5   ", "0.25", B, B, B, B, B}},
         {"StoredLineLeftIsDrawnPlain",
-         {ones(4), 1, 0, nullptr, ".05", key('Z')},
+         {ones(4), 1, 0, nullptr, "5", key('Z')},
          {4, "4*.05", "4.20", 5, 0},
          {" 1", " 1", " 1", " 1", " 4*.05", " ==", ""},
          {"1   ", "1   ", "1   ", "1   ", "0.20", B, B}},
         {"FromStoredLineThreeTheViewJumps",
-         {ones(11), 3, 0, "2", ".05", taxButton},
+         {ones(11), 3, 0, "2", "5", taxButton},
          {11, "12*.05", "12.60", 12, 6},
          {" 1", " 1", " 1", " 1", " 1", " 12*.05", " =="},
          {"1   ", "1   ", "1   ", "1   ", "1   ", "0.60", B}},
         {"NewLineInRowSixScrollsOneRow",
-         {ones(6), 6, 0, nullptr, ".05", taxButton},
+         {ones(6), 6, 0, nullptr, "5", taxButton},
          {6, "6*.05", "6.30", 7, 1},
          {" 1", " 1", " 1", " 1", " 1", " 6*.05", " =="},
          {"1   ", "1   ", "1   ", "1   ", "1   ", "0.30", B}},
         {"TypedLineInRowSixIsStoredFirst",
-         {ones(6), 6, 0, "4", ".05", taxButton},
+         {ones(6), 6, 0, "4", "5", taxButton},
          {7, "10*.05", "10.50", 8, 2},
          {" 1", " 1", " 1", " 1", " 4", " 10*.05", " =="},
          {"1   ", "1   ", "1   ", "1   ", "4   ", "0.50", B}},
         {"LastLine97",
-         {ones(98), 98, 92, nullptr, ".05", taxButton},
+         {ones(98), 98, 92, nullptr, "5", taxButton},
          {98, "98*.05", "102.90", 99, 93},
          {" 1", " 1", " 1", " 1", " 1", " 98*.05", " =="},
          {"1   ", "1   ", "1   ", "1   ", "1   ", "4.90", B}},
         {"TwentyCharactersFit",
-         {{{"-99999999999.99", "-99999999999.99"}}, 1, 0, nullptr, ".075", taxButton},
+         {{{"-99999999999.99", "-99999999999.99"}}, 1, 0, nullptr, "7.5", taxButton},
          {1, "-99999999999.99*.075", "-107499999999.99", 2, 0},
          {" -99999999999.99", " -99999999999.99*.075", " ==", "", "", "", ""},
          {"-99999999999.99", "-7500000000   ", B, B, B, B, B}},
@@ -155,31 +155,31 @@ TEST(TaxLine, NothingIsAddedWhenItCannotBe) {
         Want want;
     } cases[] = {
         {"EmptyTapeNothingTyped",
-         {{}, 0, 0, nullptr, ".05", taxButton},
+         {{}, 0, 0, nullptr, "5", taxButton},
          {0, -1, 0, "", 0, " ==", B.c_str(), true}},
         {"EmptyTapeZeroTyped",
-         {{}, 0, 0, "0", ".05", key('X')},
+         {{}, 0, 0, "0", "5", key('X')},
          {0, -1, 0, "0", 1, " 0==", B.c_str(), true}},
         {"TotalZeroOnNewLine",
-         {{{"5", "5"}, {"-5", "-5"}}, 2, 0, nullptr, ".05", taxButton},
+         {{{"5", "5"}, {"-5", "-5"}}, 2, 0, nullptr, "5", taxButton},
          {0, 1, 2, "", 0, " ==", "0   ", false}},
         {"TotalZeroAfterCommit",
-         {{{"5", "5"}, {"-5", "-5"}}, 1, 0, "-2-3", ".05", taxButton},
+         {{{"5", "5"}, {"-5", "-5"}}, 1, 0, "-2-3", "5", taxButton},
          {0, 1, 1, "-2-3", 4, " -2-3==", "0   ", false}},
         {"LastLine98",
-         {ones(99), 99, 93, nullptr, ".05", taxButton},
+         {ones(99), 99, 93, nullptr, "5", taxButton},
          {1, 98, 99, "", 0, " ==", "99   ", false}},
         {"LastLine98AfterCommit",
-         {ones(98), 98, 92, "1", ".05", key('x')},
+         {ones(98), 98, 92, "1", "5", key('x')},
          {1, 98, 98, "1", 1, " 1==", "99   ", false}},
         {"CurrentLineRefused",
-         {{{"5", "5"}}, 0, 0, "5+", ".05", taxButton},
+         {{{"5", "5"}}, 0, 0, "5+", "5", taxButton},
          {1, 0, 0, "5+", 2, " 5+==", "5   ", true}},
         {"ExpressionOverTwentyCharacters",
-         {{{"-123456789012.34", "-123456789012.34"}}, 0, 0, nullptr, ".075", taxButton},
+         {{{"-123456789012.34", "-123456789012.34"}}, 0, 0, nullptr, "7.5", taxButton},
          {1, 0, 1, "", 0, " ==", "-123456789012.34", false}},
         {"TaxLineRefusedStaysInTheEditLine",
-         {{{"-999999999999.99", "-999999999999.99"}}, 1, 0, nullptr, ".05", taxButton},
+         {{{"-999999999999.99", "-999999999999.99"}}, 1, 0, nullptr, "5", taxButton},
          {1, 0, 1, "-999999999999.99*.05", 19, " -999999999999.99*.0~", "-999999999999.99", false}},
     };
     for (const auto& c : cases) {
@@ -215,12 +215,12 @@ TEST(TaxLine, RefusedTaxLineKeepsTheMovedView) {
         Rows ans;
     } cases[] = {
         {"FromAStoredLineFarAbove",
-         {nearLimit, 3, 0, nullptr, ".05", taxButton},
+         {nearLimit, 3, 0, nullptr, "5", taxButton},
          6,
          {" -1", " -1", " -1", " -1", " -1", " -999999999999.99*.0~", ""},
          {"-1   ", "-1   ", "-1   ", "-1   ", "-1   ", B, B}},
         {"FromTheNewLineInRowSix",
-         {nearLimitShort, 6, 0, nullptr, ".05", taxButton},
+         {nearLimitShort, 6, 0, nullptr, "5", taxButton},
          1,
          {" -1", " -1", " -1", " -1", " -1", " -999999999999.99*.0~", ""},
          {"-1   ", "-1   ", "-1   ", "-1   ", "-1   ", B, B}},
