@@ -16,14 +16,6 @@
 
 namespace {
 
-bool asksBeforeRecord(const State& s) {
-    return s.ConfirmMode != "0" && s.ConfirmMode != "1";
-}
-
-bool asksBeforeClear(const State& s) {
-    return s.ConfirmMode != "0" && s.ConfirmMode != "2";
-}
-
 std::string reason(int error) {
     return std::generic_category().message(error);
 }
@@ -123,16 +115,9 @@ void LoadState(State& s) {
                                                 file.status == FileStatus::Unreadable);
     if (s.seedPath.empty() && onDisk.status != FileStatus::Missing)
         s.fileSeen = std::move(onDisk.bytes);
-    s.taxPercent = file.taxPercent;
-    s.TaxRate = TaxRateFromPercent(s.taxPercent);
+    s.TaxPercent = file.taxPercent;
     s.ConfirmMode = file.confirmMode;
-    s.LastLine = static_cast<std::int16_t>(static_cast<int>(file.lines.size()) - 1);
-    for (std::size_t i = 0; i < TapeSize; ++i) {
-        const bool loaded = i < file.lines.size();
-        s.TapeExpr[i] = loaded ? file.lines[i].expr : "";
-        s.TapeValue[i] = loaded ? file.lines[i].value : 0;
-        s.TapeNote[i] = loaded ? file.lines[i].note : "";
-    }
+    SetStoredLines(s, file.lines);
     s.GrandTotal = file.lines.empty() ? 0 : file.total;
     s.TopLine = 0;
     s.CurLine = 0;
@@ -164,7 +149,7 @@ void SaveState(State& s) {
 }
 
 void RecordTape(State& s) {
-    if (asksBeforeRecord(s) && !s.platform->askOkCancel("Record screen ?"))
+    if (s.ConfirmMode.asksBeforeRecord() && !s.platform->askOkCancel("Record screen ?"))
         return;
     if (OnNewLine(s) && EditEmpty(s)) {
         recordFile(s);
@@ -182,7 +167,7 @@ void ClearTape(State& s) {
     // to clear wherever the cursor stands.
     if (s.LastLine < 0 && (s.CurLen == 0 || s.EditText == "0"))
         return;
-    if (asksBeforeClear(s) && !s.platform->askOkCancel("Clear screen ?"))
+    if (s.ConfirmMode.asksBeforeClear() && !s.platform->askOkCancel("Clear screen ?"))
         return;
     BeforeTapeChange(s);
     s.LastLine = -1;

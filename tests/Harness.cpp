@@ -12,8 +12,7 @@ Amount A(const std::string& text) {
 Harness::Harness(std::string dir) : plat(std::move(dir)), s(plat) {
     s.WaveDir = plat.programDir() + "/" + std::string(WaveDirName) + "/";
     s.StatePath = plat.programDir() + "/Pennyr20.txt";
-    s.TaxRate = ".05";
-    s.ConfirmMode = "0";
+    s.ConfirmMode = AskBefore::Nothing;
     s.LastLine = -1;
     ShowCurrentLine(s);
     plat.clearLog();

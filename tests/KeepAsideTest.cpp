@@ -103,7 +103,7 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         EXPECT_EQ(h->plat.told, std::vector<std::string>{loadedShort(row.told, dir.stateFile())});
         h->clearLog();
 
-        h->s.ConfirmMode = "0";
+        h->s.ConfirmMode = AskBefore::Nothing;
         h->moveTo(h->s.LastLine + 1, 0);
         h->setEdit("7");
         PressRecord(*h);

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "commands/Subtotal.h"
 #include "tests/Harness.h"
-#include "totals/Subtotal.h"
 
 namespace {
 
@@ -82,12 +82,12 @@ TEST(SubtotalEnter, EachWayIn) {
     struct Given {
         Lines lines;
         int cur;
-        const char* edit;
-        Fire fire;
+        const char* edit = nullptr;
+        Fire fire = keyT;
     };
     struct Want {
         bool on;
-        int errors;
+        int errors = 0;
         int lastLine;
         const char* totalWin;
         const char* grandTotal;
@@ -99,42 +99,80 @@ TEST(SubtotalEnter, EachWayIn) {
         Want want;
         Rows ans;
     } cases[] = {
-        {"StoredLine",
-         {three, 1, nullptr, keyT},
-         {true, 0, 2, "20   ", "60   ", " 20=="},
-         {B, "20   ", B, B, B, B, B}},
-        {"StoredLineByCaptionClick",
-         {three, 2, nullptr, captionClick},
-         {true, 0, 2, "30   ", "60   ", " 30=="},
-         {B, B, "30   ", B, B, B, B}},
-        {"StoredLineEditedIsCommittedFirst",
-         {three, 1, "25", keyLowerT},
-         {true, 0, 2, "25   ", "65   ", " 25=="},
-         {B, "25   ", B, B, B, B, B}},
-        {"EmptyNewLineCommitsNothing",
-         {three, 3, nullptr, keyT},
-         {true, 0, 2, "0   ", "60   ", " =="},
-         {B, B, B, B, B, B, B}},
-        {"NewLineWithExpressionTyped",
-         {three, 3, "3+4", keyT},
-         {true, 0, 3, "7   ", "67   ", " 3+4=="},
-         {B, B, B, "7   ", B, B, B}},
-        {"NewLineRefusedStaysOff",
-         {three, 3, "3+", keyT},
-         {false, 1, 2, "60   ", "60   ", " 3+=="},
-         {"10   ", "20   ", "30   ", B, B, B, B}},
-        {"StoredLineRefusedStaysOff",
-         {three, 0, "4//2", keyT},
-         {false, 1, 2, "60   ", "60   ", " 4//2=="},
-         {"10   ", "20   ", "30   ", B, B, B, B}},
-        {"EmptyTapeEmptyLineDoesNothing",
-         {{}, 0, nullptr, keyT},
-         {false, 0, -1, B.c_str(), "0   ", " =="},
-         {B, B, B, B, B, B, B}},
-        {"EmptyTapeWithExpressionTyped",
-         {{}, 0, "5", keyT},
-         {true, 0, 0, "5   ", "5   ", " 5=="},
-         {"5   ", B, B, B, B, B, B}},
+        {.name = "StoredLine",
+         .given = {.lines = three, .cur = 1},
+         .want = {.on = true,
+                  .lastLine = 2,
+                  .totalWin = "20   ",
+                  .grandTotal = "60   ",
+                  .curEqa = " 20=="},
+         .ans = {B, "20   ", B, B, B, B, B}},
+        {.name = "StoredLineByCaptionClick",
+         .given = {.lines = three, .cur = 2, .fire = captionClick},
+         .want = {.on = true,
+                  .lastLine = 2,
+                  .totalWin = "30   ",
+                  .grandTotal = "60   ",
+                  .curEqa = " 30=="},
+         .ans = {B, B, "30   ", B, B, B, B}},
+        {.name = "StoredLineEditedIsCommittedFirst",
+         .given = {.lines = three, .cur = 1, .edit = "25", .fire = keyLowerT},
+         .want = {.on = true,
+                  .lastLine = 2,
+                  .totalWin = "25   ",
+                  .grandTotal = "65   ",
+                  .curEqa = " 25=="},
+         .ans = {B, "25   ", B, B, B, B, B}},
+        {.name = "EmptyNewLineCommitsNothing",
+         .given = {.lines = three, .cur = 3},
+         .want = {.on = true,
+                  .lastLine = 2,
+                  .totalWin = "0   ",
+                  .grandTotal = "60   ",
+                  .curEqa = " =="},
+         .ans = {B, B, B, B, B, B, B}},
+        {.name = "NewLineWithExpressionTyped",
+         .given = {.lines = three, .cur = 3, .edit = "3+4"},
+         .want = {.on = true,
+                  .lastLine = 3,
+                  .totalWin = "7   ",
+                  .grandTotal = "67   ",
+                  .curEqa = " 3+4=="},
+         .ans = {B, B, B, "7   ", B, B, B}},
+        {.name = "NewLineRefusedStaysOff",
+         .given = {.lines = three, .cur = 3, .edit = "3+"},
+         .want = {.on = false,
+                  .errors = 1,
+                  .lastLine = 2,
+                  .totalWin = "60   ",
+                  .grandTotal = "60   ",
+                  .curEqa = " 3+=="},
+         .ans = {"10   ", "20   ", "30   ", B, B, B, B}},
+        {.name = "StoredLineRefusedStaysOff",
+         .given = {.lines = three, .cur = 0, .edit = "4//2"},
+         .want = {.on = false,
+                  .errors = 1,
+                  .lastLine = 2,
+                  .totalWin = "60   ",
+                  .grandTotal = "60   ",
+                  .curEqa = " 4//2=="},
+         .ans = {"10   ", "20   ", "30   ", B, B, B, B}},
+        {.name = "EmptyTapeEmptyLineDoesNothing",
+         .given = {.lines = {}, .cur = 0},
+         .want = {.on = false,
+                  .lastLine = -1,
+                  .totalWin = B.c_str(),
+                  .grandTotal = "0   ",
+                  .curEqa = " =="},
+         .ans = {B, B, B, B, B, B, B}},
+        {.name = "EmptyTapeWithExpressionTyped",
+         .given = {.lines = {}, .cur = 0, .edit = "5"},
+         .want = {.on = true,
+                  .lastLine = 0,
+                  .totalWin = "5   ",
+                  .grandTotal = "5   ",
+                  .curEqa = " 5=="},
+         .ans = {"5   ", B, B, B, B, B, B}},
     };
     for (const auto& c : cases) {
         const Given& g = c.given;
@@ -168,7 +206,7 @@ TEST(SubtotalEnter, EachWayIn) {
 TEST(SubtotalRange, FollowsTheCurrentLine) {
     struct Given {
         int anchor;
-        int top;
+        int top = 0;
         const char* keys;
     };
     struct Want {
@@ -183,46 +221,46 @@ TEST(SubtotalRange, FollowsTheCurrentLine) {
         Rows eqa;
         Rows ans;
     } cases[] = {
-        {"UpFromAnchor",
-         {3, 0, "uu"},
-         {1, 0, "14   "},
-         {" 1", " 2==", " 4", " 8", " 16", " 32", " 64"},
-         {B, "2   ", "4   ", "8   ", B, B, B}},
-        {"DownFromAnchor",
-         {1, 0, "de"},
-         {3, 0, "14   "},
-         {" 1", " 2", " 4", " 8==", " 16", " 32", " 64"},
-         {B, "2   ", "4   ", "8   ", B, B, B}},
-        {"BackTowardTheAnchor",
-         {2, 0, "dDU"},
-         {3, 0, "12   "},
-         {" 1", " 2", " 4", " 8==", " 16", " 32", " 64"},
-         {B, B, "4   ", "8   ", B, B, B}},
-        {"AcrossTheAnchor",
-         {2, 0, "u=d"},
-         {3, 0, "12   "},
-         {" 1", " 2", " 4", " 8==", " 16", " 32", " 64"},
-         {B, B, "4   ", "8   ", B, B, B}},
-        {"ViewScrollsDown",
-         {4, 0, "ddd"},
-         {7, 1, "240   "},
-         {" 2", " 4", " 8", " 16", " 32", " 64", " 128=="},
-         {B, B, B, "16   ", "32   ", "64   ", "128   "}},
-        {"ViewScrollsUp",
-         {8, 6, "uuuuu"},
-         {3, 3, "504   "},
-         {" 8==", " 16", " 32", " 64", " 128", " 256", " 512"},
-         {"8   ", "16   ", "32   ", "64   ", "128   ", "256   ", B}},
-        {"AnchorOnNewLineThenUp",
-         {12, 6, "u"},
-         {11, 6, "2048   "},
-         {" 64", " 128", " 256", " 512", " 1024", " 2048==", ""},
-         {B, B, B, B, B, "2048   ", B}},
-        {"DownOntoNewLineAddsNothing",
-         {10, 6, "dd"},
-         {12, 6, "3072   "},
-         {" 64", " 128", " 256", " 512", " 1024", " 2048", " =="},
-         {B, B, B, B, "1024   ", "2048   ", B}},
+        {.name = "UpFromAnchor",
+         .given = {.anchor = 3, .keys = "uu"},
+         .want = {.cur = 1, .top = 0, .totalWin = "14   "},
+         .eqa = {" 1", " 2==", " 4", " 8", " 16", " 32", " 64"},
+         .ans = {B, "2   ", "4   ", "8   ", B, B, B}},
+        {.name = "DownFromAnchor",
+         .given = {.anchor = 1, .keys = "de"},
+         .want = {.cur = 3, .top = 0, .totalWin = "14   "},
+         .eqa = {" 1", " 2", " 4", " 8==", " 16", " 32", " 64"},
+         .ans = {B, "2   ", "4   ", "8   ", B, B, B}},
+        {.name = "BackTowardTheAnchor",
+         .given = {.anchor = 2, .keys = "dDU"},
+         .want = {.cur = 3, .top = 0, .totalWin = "12   "},
+         .eqa = {" 1", " 2", " 4", " 8==", " 16", " 32", " 64"},
+         .ans = {B, B, "4   ", "8   ", B, B, B}},
+        {.name = "AcrossTheAnchor",
+         .given = {.anchor = 2, .keys = "u=d"},
+         .want = {.cur = 3, .top = 0, .totalWin = "12   "},
+         .eqa = {" 1", " 2", " 4", " 8==", " 16", " 32", " 64"},
+         .ans = {B, B, "4   ", "8   ", B, B, B}},
+        {.name = "ViewScrollsDown",
+         .given = {.anchor = 4, .keys = "ddd"},
+         .want = {.cur = 7, .top = 1, .totalWin = "240   "},
+         .eqa = {" 2", " 4", " 8", " 16", " 32", " 64", " 128=="},
+         .ans = {B, B, B, "16   ", "32   ", "64   ", "128   "}},
+        {.name = "ViewScrollsUp",
+         .given = {.anchor = 8, .top = 6, .keys = "uuuuu"},
+         .want = {.cur = 3, .top = 3, .totalWin = "504   "},
+         .eqa = {" 8==", " 16", " 32", " 64", " 128", " 256", " 512"},
+         .ans = {"8   ", "16   ", "32   ", "64   ", "128   ", "256   ", B}},
+        {.name = "AnchorOnNewLineThenUp",
+         .given = {.anchor = 12, .top = 6, .keys = "u"},
+         .want = {.cur = 11, .top = 6, .totalWin = "2048   "},
+         .eqa = {" 64", " 128", " 256", " 512", " 1024", " 2048==", ""},
+         .ans = {B, B, B, B, B, "2048   ", B}},
+        {.name = "DownOntoNewLineAddsNothing",
+         .given = {.anchor = 10, .top = 6, .keys = "dd"},
+         .want = {.cur = 12, .top = 6, .totalWin = "3072   "},
+         .eqa = {" 64", " 128", " 256", " 512", " 1024", " 2048", " =="},
+         .ans = {B, B, B, B, "1024   ", "2048   ", B}},
     };
     for (const auto& c : cases) {
         const Given& g = c.given;
@@ -268,21 +306,21 @@ TEST(SubtotalOverflow, LeavesTheModeWithTheGrandTotal) {
         Rows eqa;
         Rows ans;
     } cases[] = {
-        {"DownPastTheLimit",
-         {mixed, 1, "d"},
-         {2, "600000000000   ", "700000000000   "},
-         {" -500000000000", " 600000000000", " 600000000000==", "", "", "", ""},
-         {"-500000000000   ", "600000000000   ", "600000000000   ", B, B, B, B}},
-        {"UpPastTheLimit",
-         {mixed, 2, "u"},
-         {1, "600000000000   ", "700000000000   "},
-         {" -500000000000", " 600000000000==", " 600000000000", "", "", "", ""},
-         {"-500000000000   ", "600000000000   ", "600000000000   ", B, B, B, B}},
-        {"NegativePastTheLimit",
-         {negative, 0, "e"},
-         {1, "-600000000000   ", "-500000000000   "},
-         {" -600000000000", " -600000000000==", " 700000000000", "", "", "", ""},
-         {"-600000000000   ", "-600000000000   ", "700000000000   ", B, B, B, B}},
+        {.name = "DownPastTheLimit",
+         .given = {.lines = mixed, .anchor = 1, .keys = "d"},
+         .want = {.cur = 2, .subTotalKept = "600000000000   ", .grandTotal = "700000000000   "},
+         .eqa = {" -500000000000", " 600000000000", " 600000000000==", "", "", "", ""},
+         .ans = {"-500000000000   ", "600000000000   ", "600000000000   ", B, B, B, B}},
+        {.name = "UpPastTheLimit",
+         .given = {.lines = mixed, .anchor = 2, .keys = "u"},
+         .want = {.cur = 1, .subTotalKept = "600000000000   ", .grandTotal = "700000000000   "},
+         .eqa = {" -500000000000", " 600000000000==", " 600000000000", "", "", "", ""},
+         .ans = {"-500000000000   ", "600000000000   ", "600000000000   ", B, B, B, B}},
+        {.name = "NegativePastTheLimit",
+         .given = {.lines = negative, .anchor = 0, .keys = "e"},
+         .want = {.cur = 1, .subTotalKept = "-600000000000   ", .grandTotal = "-500000000000   "},
+         .eqa = {" -600000000000", " -600000000000==", " 700000000000", "", "", "", ""},
+         .ans = {"-600000000000   ", "-600000000000   ", "700000000000   ", B, B, B, B}},
     };
     for (const auto& c : cases) {
         const Given& g = c.given;
@@ -335,10 +373,10 @@ TEST(SubtotalLeave, EveryWayOutShowsTheTapeAgain) {
         const char* name;
         Fire fire;
     } cases[] = {
-        {"KeyT", keyT},
-        {"KeyLowerT", keyLowerT},
-        {"CaptionClick", captionClick},
-        {"ClrButtonOrEsc", clrButton},
+        {.name = "KeyT", .fire = keyT},
+        {.name = "KeyLowerT", .fire = keyLowerT},
+        {.name = "CaptionClick", .fire = captionClick},
+        {.name = "ClrButtonOrEsc", .fire = clrButton},
     };
     for (const auto& c : cases) {
         Harness h;

@@ -28,14 +28,15 @@ Lines ones(int count) {
     return Lines(static_cast<std::size_t>(count), {"1", "1"});
 }
 
-// What is on the tape and in the edit line when Tax is given.
+// What is on the tape and in the edit line when Tax is given: by default
+// nothing typed, the view at the top, 5 % and the Tax button.
 struct Given {
     Lines lines;
     int cur;
-    int top;
-    const char* edit;
-    const char* rate;
-    Fire fire;
+    int top = 0;
+    const char* edit = nullptr;
+    const char* percent = "5";
+    Fire fire = taxButton;
 };
 
 // The tape on screen as after a start: the view, the total field, and the
@@ -43,7 +44,7 @@ struct Given {
 void prepare(Harness& h, const Given& g) {
     h.setTape(g.lines);
     h.moveTo(g.cur, g.top);
-    h.s.TaxRate = g.rate;
+    h.s.TaxPercent = g.percent;
     SetLabel(h.s, Label::TotalWin, 0, h.s.LastLine < 0 ? B : FormatAmount(h.s.GrandTotal));
     if (g.edit) {
         h.setEdit(g.edit);
@@ -67,56 +68,60 @@ TEST(TaxLine, IsStoredAfterTheLastLine) {
         Rows eqa;
         Rows ans;
     } cases[] = {
-        {"TwoHundred",
-         {{{"200", "200"}}, 1, 0, nullptr, ".05", taxButton},
-         {1, "200*.05", "210   ", 2, 0},
-         {" 200", " 200*.05", " ==", "", "", "", ""},
-         {"200   ", "10   ", B, B, B, B, B}},
-        {"HalfCentGoesUp",
-         {{{"1234.5", "1234.5"}}, 1, 0, nullptr, ".05", key('X')},
-         {1, "1234.5*.05", "1296.23", 2, 0},
-         {" 1234.5", " 1234.5*.05", " ==", "", "", "", ""},
-         {"1234.50", "61.73", B, B, B, B, B}},
-        {"NegativeTotal",
-         {{{"-100", "-100"}}, 1, 0, nullptr, ".05", key('z')},
-         {1, "-100*.05", "-105   ", 2, 0},
-         {" -100", " -100*.05", " ==", "", "", "", ""},
-         {"-100   ", "-5   ", B, B, B, B, B}},
-        {"EmptyTapeWithFiveTyped",
-         {{}, 0, 0, "5", ".05", key('x')},
-         {1, "5*.05", "5.25", 2, 0},
-         {" 5", " 5*.05", " ==", "", "", "", ""},
-         {"5   ", "0.25", B, B, B, B, B}},
-        {"StoredLineLeftIsDrawnPlain",
-         {ones(4), 1, 0, nullptr, ".05", key('Z')},
-         {4, "4*.05", "4.20", 5, 0},
-         {" 1", " 1", " 1", " 1", " 4*.05", " ==", ""},
-         {"1   ", "1   ", "1   ", "1   ", "0.20", B, B}},
-        {"FromStoredLineThreeTheViewJumps",
-         {ones(11), 3, 0, "2", ".05", taxButton},
-         {11, "12*.05", "12.60", 12, 6},
-         {" 1", " 1", " 1", " 1", " 1", " 12*.05", " =="},
-         {"1   ", "1   ", "1   ", "1   ", "1   ", "0.60", B}},
-        {"NewLineInRowSixScrollsOneRow",
-         {ones(6), 6, 0, nullptr, ".05", taxButton},
-         {6, "6*.05", "6.30", 7, 1},
-         {" 1", " 1", " 1", " 1", " 1", " 6*.05", " =="},
-         {"1   ", "1   ", "1   ", "1   ", "1   ", "0.30", B}},
-        {"TypedLineInRowSixIsStoredFirst",
-         {ones(6), 6, 0, "4", ".05", taxButton},
-         {7, "10*.05", "10.50", 8, 2},
-         {" 1", " 1", " 1", " 1", " 4", " 10*.05", " =="},
-         {"1   ", "1   ", "1   ", "1   ", "4   ", "0.50", B}},
-        {"LastLine97",
-         {ones(98), 98, 92, nullptr, ".05", taxButton},
-         {98, "98*.05", "102.90", 99, 93},
-         {" 1", " 1", " 1", " 1", " 1", " 98*.05", " =="},
-         {"1   ", "1   ", "1   ", "1   ", "1   ", "4.90", B}},
-        {"TwentyCharactersFit",
-         {{{"-99999999999.99", "-99999999999.99"}}, 1, 0, nullptr, ".075", taxButton},
-         {1, "-99999999999.99*.075", "-107499999999.99", 2, 0},
-         {" -99999999999.99", " -99999999999.99*.075", " ==", "", "", "", ""},
-         {"-99999999999.99", "-7500000000   ", B, B, B, B, B}},
+        {.name = "TwoHundred",
+         .given = {.lines = {{"200", "200"}}, .cur = 1},
+         .want = {.taxLine = 1, .taxExpr = "200*.05", .totalWin = "210   ", .cur = 2, .top = 0},
+         .eqa = {" 200", " 200*.05", " ==", "", "", "", ""},
+         .ans = {"200   ", "10   ", B, B, B, B, B}},
+        {.name = "HalfCentGoesUp",
+         .given = {.lines = {{"1234.5", "1234.5"}}, .cur = 1, .fire = key('X')},
+         .want = {.taxLine = 1, .taxExpr = "1234.5*.05", .totalWin = "1296.23", .cur = 2, .top = 0},
+         .eqa = {" 1234.5", " 1234.5*.05", " ==", "", "", "", ""},
+         .ans = {"1234.50", "61.73", B, B, B, B, B}},
+        {.name = "NegativeTotal",
+         .given = {.lines = {{"-100", "-100"}}, .cur = 1, .fire = key('z')},
+         .want = {.taxLine = 1, .taxExpr = "-100*.05", .totalWin = "-105   ", .cur = 2, .top = 0},
+         .eqa = {" -100", " -100*.05", " ==", "", "", "", ""},
+         .ans = {"-100   ", "-5   ", B, B, B, B, B}},
+        {.name = "EmptyTapeWithFiveTyped",
+         .given = {.lines = {}, .cur = 0, .edit = "5", .fire = key('x')},
+         .want = {.taxLine = 1, .taxExpr = "5*.05", .totalWin = "5.25", .cur = 2, .top = 0},
+         .eqa = {" 5", " 5*.05", " ==", "", "", "", ""},
+         .ans = {"5   ", "0.25", B, B, B, B, B}},
+        {.name = "StoredLineLeftIsDrawnPlain",
+         .given = {.lines = ones(4), .cur = 1, .fire = key('Z')},
+         .want = {.taxLine = 4, .taxExpr = "4*.05", .totalWin = "4.20", .cur = 5, .top = 0},
+         .eqa = {" 1", " 1", " 1", " 1", " 4*.05", " ==", ""},
+         .ans = {"1   ", "1   ", "1   ", "1   ", "0.20", B, B}},
+        {.name = "FromStoredLineThreeTheViewJumps",
+         .given = {.lines = ones(11), .cur = 3, .edit = "2"},
+         .want = {.taxLine = 11, .taxExpr = "12*.05", .totalWin = "12.60", .cur = 12, .top = 6},
+         .eqa = {" 1", " 1", " 1", " 1", " 1", " 12*.05", " =="},
+         .ans = {"1   ", "1   ", "1   ", "1   ", "1   ", "0.60", B}},
+        {.name = "NewLineInRowSixScrollsOneRow",
+         .given = {.lines = ones(6), .cur = 6},
+         .want = {.taxLine = 6, .taxExpr = "6*.05", .totalWin = "6.30", .cur = 7, .top = 1},
+         .eqa = {" 1", " 1", " 1", " 1", " 1", " 6*.05", " =="},
+         .ans = {"1   ", "1   ", "1   ", "1   ", "1   ", "0.30", B}},
+        {.name = "TypedLineInRowSixIsStoredFirst",
+         .given = {.lines = ones(6), .cur = 6, .edit = "4"},
+         .want = {.taxLine = 7, .taxExpr = "10*.05", .totalWin = "10.50", .cur = 8, .top = 2},
+         .eqa = {" 1", " 1", " 1", " 1", " 4", " 10*.05", " =="},
+         .ans = {"1   ", "1   ", "1   ", "1   ", "4   ", "0.50", B}},
+        {.name = "LastLine97",
+         .given = {.lines = ones(98), .cur = 98, .top = 92},
+         .want = {.taxLine = 98, .taxExpr = "98*.05", .totalWin = "102.90", .cur = 99, .top = 93},
+         .eqa = {" 1", " 1", " 1", " 1", " 1", " 98*.05", " =="},
+         .ans = {"1   ", "1   ", "1   ", "1   ", "1   ", "4.90", B}},
+        {.name = "TwentyCharactersFit",
+         .given = {.lines = {{"-99999999999.99", "-99999999999.99"}}, .cur = 1, .percent = "7.5"},
+         .want = {.taxLine = 1,
+                  .taxExpr = "-99999999999.99*.075",
+                  .totalWin = "-107499999999.99",
+                  .cur = 2,
+                  .top = 0},
+         .eqa = {" -99999999999.99", " -99999999999.99*.075", " ==", "", "", "", ""},
+         .ans = {"-99999999999.99", "-7500000000   ", B, B, B, B, B}},
     };
     for (const auto& c : cases) {
         const Want& w = c.want;
@@ -147,40 +152,97 @@ TEST(TaxLine, NothingIsAddedWhenItCannotBe) {
         int curPos;
         const char* curEqa;
         const char* totalWin;
-        bool nothingDrawn;
+        bool nothingDrawn = false;
     };
     struct Case {
         const char* name;
         Given given;
         Want want;
     } cases[] = {
-        {"EmptyTapeNothingTyped",
-         {{}, 0, 0, nullptr, ".05", taxButton},
-         {0, -1, 0, "", 0, " ==", B.c_str(), true}},
-        {"EmptyTapeZeroTyped",
-         {{}, 0, 0, "0", ".05", key('X')},
-         {0, -1, 0, "0", 1, " 0==", B.c_str(), true}},
-        {"TotalZeroOnNewLine",
-         {{{"5", "5"}, {"-5", "-5"}}, 2, 0, nullptr, ".05", taxButton},
-         {0, 1, 2, "", 0, " ==", "0   ", false}},
-        {"TotalZeroAfterCommit",
-         {{{"5", "5"}, {"-5", "-5"}}, 1, 0, "-2-3", ".05", taxButton},
-         {0, 1, 1, "-2-3", 4, " -2-3==", "0   ", false}},
-        {"LastLine98",
-         {ones(99), 99, 93, nullptr, ".05", taxButton},
-         {1, 98, 99, "", 0, " ==", "99   ", false}},
-        {"LastLine98AfterCommit",
-         {ones(98), 98, 92, "1", ".05", key('x')},
-         {1, 98, 98, "1", 1, " 1==", "99   ", false}},
-        {"CurrentLineRefused",
-         {{{"5", "5"}}, 0, 0, "5+", ".05", taxButton},
-         {1, 0, 0, "5+", 2, " 5+==", "5   ", true}},
-        {"ExpressionOverTwentyCharacters",
-         {{{"-123456789012.34", "-123456789012.34"}}, 0, 0, nullptr, ".075", taxButton},
-         {1, 0, 1, "", 0, " ==", "-123456789012.34", false}},
-        {"TaxLineRefusedStaysInTheEditLine",
-         {{{"-999999999999.99", "-999999999999.99"}}, 1, 0, nullptr, ".05", taxButton},
-         {1, 0, 1, "-999999999999.99*.05", 19, " -999999999999.99*.0~", "-999999999999.99", false}},
+        {.name = "EmptyTapeNothingTyped",
+         .given = {.lines = {}, .cur = 0},
+         .want = {.errors = 0,
+                  .lastLine = -1,
+                  .cur = 0,
+                  .editText = "",
+                  .curPos = 0,
+                  .curEqa = " ==",
+                  .totalWin = B.c_str(),
+                  .nothingDrawn = true}},
+        {.name = "EmptyTapeZeroTyped",
+         .given = {.lines = {}, .cur = 0, .edit = "0", .fire = key('X')},
+         .want = {.errors = 0,
+                  .lastLine = -1,
+                  .cur = 0,
+                  .editText = "0",
+                  .curPos = 1,
+                  .curEqa = " 0==",
+                  .totalWin = B.c_str(),
+                  .nothingDrawn = true}},
+        {.name = "TotalZeroOnNewLine",
+         .given = {.lines = {{"5", "5"}, {"-5", "-5"}}, .cur = 2},
+         .want = {.errors = 0,
+                  .lastLine = 1,
+                  .cur = 2,
+                  .editText = "",
+                  .curPos = 0,
+                  .curEqa = " ==",
+                  .totalWin = "0   "}},
+        {.name = "TotalZeroAfterCommit",
+         .given = {.lines = {{"5", "5"}, {"-5", "-5"}}, .cur = 1, .edit = "-2-3"},
+         .want = {.errors = 0,
+                  .lastLine = 1,
+                  .cur = 1,
+                  .editText = "-2-3",
+                  .curPos = 4,
+                  .curEqa = " -2-3==",
+                  .totalWin = "0   "}},
+        {.name = "LastLine98",
+         .given = {.lines = ones(99), .cur = 99, .top = 93},
+         .want = {.errors = 1,
+                  .lastLine = 98,
+                  .cur = 99,
+                  .editText = "",
+                  .curPos = 0,
+                  .curEqa = " ==",
+                  .totalWin = "99   "}},
+        {.name = "LastLine98AfterCommit",
+         .given = {.lines = ones(98), .cur = 98, .top = 92, .edit = "1", .fire = key('x')},
+         .want = {.errors = 1,
+                  .lastLine = 98,
+                  .cur = 98,
+                  .editText = "1",
+                  .curPos = 1,
+                  .curEqa = " 1==",
+                  .totalWin = "99   "}},
+        {.name = "CurrentLineRefused",
+         .given = {.lines = {{"5", "5"}}, .cur = 0, .edit = "5+"},
+         .want = {.errors = 1,
+                  .lastLine = 0,
+                  .cur = 0,
+                  .editText = "5+",
+                  .curPos = 2,
+                  .curEqa = " 5+==",
+                  .totalWin = "5   ",
+                  .nothingDrawn = true}},
+        {.name = "ExpressionOverTwentyCharacters",
+         .given = {.lines = {{"-123456789012.34", "-123456789012.34"}}, .cur = 0, .percent = "7.5"},
+         .want = {.errors = 1,
+                  .lastLine = 0,
+                  .cur = 1,
+                  .editText = "",
+                  .curPos = 0,
+                  .curEqa = " ==",
+                  .totalWin = "-123456789012.34"}},
+        {.name = "TaxLineRefusedStaysInTheEditLine",
+         .given = {.lines = {{"-999999999999.99", "-999999999999.99"}}, .cur = 1},
+         .want = {.errors = 1,
+                  .lastLine = 0,
+                  .cur = 1,
+                  .editText = "-999999999999.99*.05",
+                  .curPos = 19,
+                  .curEqa = " -999999999999.99*.0~",
+                  .totalWin = "-999999999999.99"}},
     };
     for (const auto& c : cases) {
         const Want& w = c.want;
@@ -214,16 +276,16 @@ TEST(TaxLine, RefusedTaxLineKeepsTheMovedView) {
         Rows eqa;
         Rows ans;
     } cases[] = {
-        {"FromAStoredLineFarAbove",
-         {nearLimit, 3, 0, nullptr, ".05", taxButton},
-         6,
-         {" -1", " -1", " -1", " -1", " -1", " -999999999999.99*.0~", ""},
-         {"-1   ", "-1   ", "-1   ", "-1   ", "-1   ", B, B}},
-        {"FromTheNewLineInRowSix",
-         {nearLimitShort, 6, 0, nullptr, ".05", taxButton},
-         1,
-         {" -1", " -1", " -1", " -1", " -1", " -999999999999.99*.0~", ""},
-         {"-1   ", "-1   ", "-1   ", "-1   ", "-1   ", B, B}},
+        {.name = "FromAStoredLineFarAbove",
+         .given = {.lines = nearLimit, .cur = 3},
+         .top = 6,
+         .eqa = {" -1", " -1", " -1", " -1", " -1", " -999999999999.99*.0~", ""},
+         .ans = {"-1   ", "-1   ", "-1   ", "-1   ", "-1   ", B, B}},
+        {.name = "FromTheNewLineInRowSix",
+         .given = {.lines = nearLimitShort, .cur = 6},
+         .top = 1,
+         .eqa = {" -1", " -1", " -1", " -1", " -1", " -999999999999.99*.0~", ""},
+         .ans = {"-1   ", "-1   ", "-1   ", "-1   ", "-1   ", B, B}},
     };
     for (const auto& c : cases) {
         Harness h;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dispatch/Dispatch.h"
+#include "store/TaxRate.h"
 #include "tape/Utf8.h"
 #include "tools/RecordingPlatform.h"
 
@@ -371,8 +372,9 @@ class Driver {
                num("CurPos", s.CurPos) + "," + num("CurLen", s.CurLen) + "," +
                num("TopLine", s.TopLine) + "," + num("CurLine", s.CurLine) + "," +
                num("SubStart", s.SubStart) + "," + num("LastLine", s.LastLine) + "," +
-               text("EditText", s.EditText) + "," + text("TaxRate", s.TaxRate) + "," +
-               text("ConfirmMode", s.ConfirmMode) + "," +
+               text("EditText", s.EditText) + "," +
+               text("TaxRate", TaxRateFromPercent(s.TaxPercent)) + "," +
+               text("ConfirmMode", s.ConfirmMode.text()) + "," +
                text("GrandTotal", AmountText(s.GrandTotal)) + "," +
                text("SubTotal", AmountText(s.SubTotal)) + "," +
                text("LineValue", AmountText(s.LineValue)) + "," + num("ErrFlag", s.ErrFlag) + "," +

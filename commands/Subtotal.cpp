@@ -1,4 +1,4 @@
-#include "totals/Subtotal.h"
+#include "commands/Subtotal.h"
 
 #include <algorithm>
 

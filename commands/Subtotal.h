@@ -1,6 +1,7 @@
 // The subtotal of a range of tape lines: summed and shown in the total field,
 // with the rows outside the range blanked. It reads the tape and never moves
-// through it; subtotal mode itself is a command above.
+// through it, so the moves in subtotal mode (commands/Navigate.h) and the
+// mode itself (commands/SubtotalMode.h) both draw with it.
 #pragma once
 
 #include <string>
