@@ -8,11 +8,14 @@
 #include "tape/Tape.h"
 
 std::string OwnProgramDir() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return "";
-    return exe.parent_path().string();
+    // Read once, so that the tape, the recordings and the modules loaded
+    // later all come from the folder the program started from.
+    static const std::string dir = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string() : exe.parent_path().string();
+    }();
+    return dir;
 }
 
 std::string UserDataDirFromEnvironment() {

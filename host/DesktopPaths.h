@@ -7,7 +7,7 @@
 #include "store/StateFile.h"
 
 // The folder of the running program, from /proc/self/exe with links
-// resolved; "" when it cannot be read.
+// resolved, read at the first call; "" when it cannot be read.
 std::string OwnProgramDir();
 
 // $XDG_DATA_HOME/pennyrow when that is an absolute path, otherwise
