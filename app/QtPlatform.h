@@ -43,7 +43,7 @@ class WindowParts {
 
 class QtPlatform : public Platform {
   public:
-    QtPlatform(WindowParts& window, const QString& programDir);
+    explicit QtPlatform(WindowParts& window);
 
     void setLabel(Label label, int row, const std::string& text) override;
     void playWave(const std::string& path) override;
@@ -60,15 +60,10 @@ class QtPlatform : public Platform {
     void setRowNote(int row, const std::string& note) override;
     void printTape(const std::string& listing) override;
     void focusSink() override;
-    std::string programDir() override;
-    std::string waveDir() override;
-    std::string userDataDir() override;
-    bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override;
     std::tm localTimeAt(std::time_t when) override;
     void whenIdle(std::function<void()> task) override;
 
   private:
     WindowParts& window_;
-    std::string programDir_;
 };

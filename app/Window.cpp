@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "app/Accessible.h"
 #include "app/CaptionBar.h"
 #include "app/Theme.h"
+#include "host/DesktopPaths.h"
 #include "host/Readings.h"
 
 namespace {
@@ -273,10 +275,13 @@ QImage WindowIconImage() {
 }
 
 Window::Window(const QString& programDir, const Operations& ops)
+    : Window(DesktopTapeLocation(QDir::cleanPath(programDir).toStdString()), ops) {}
+
+Window::Window(TapeLocation where, const Operations& ops)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      platform_(*this, programDir), state_(platform_), ops_(ops) {
+      where_(std::move(where)), platform_(*this), state_(platform_), ops_(ops) {
     InstallAccessibleFactory();
     setObjectName(QStringLiteral("Pennyrow"));
     setWindowTitle(QStringLiteral("Pennyrow"));
@@ -475,7 +480,7 @@ QRect Window::spokenRect() const {
 // What the tape was before it loaded is nothing to announce: the focus just
 // reads the current line.
 void Window::load() {
-    dispatch([this] { OnLoad(state_, ops_); }, {Heard::Told, Act::Load});
+    dispatch([this] { OnLoad(state_, where_, ops_); }, {Heard::Told, Act::Load});
 }
 
 Window::Input Window::keyInput(int code, int modifiers, int c) {

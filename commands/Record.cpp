@@ -100,20 +100,18 @@ std::string loadedShortNotice(const State& s, FileStatus status) {
 
 } // namespace
 
-void LoadState(State& s) {
-    std::string programDir = s.platform->programDir();
-    s.WaveDir = s.platform->waveDir() + "/";
-    StateLocation where = LocateStateFile(
-        programDir, s.platform->userDataDir(),
-        [&s](const std::string& path, int mode) { return s.platform->canAccess(path, mode); });
+void LoadState(State& s, const TapeLocation& where) {
+    s.WaveDir = where.waveDir + "/";
     s.StatePath = where.statePath;
-    s.seedPath = where.seedPath;
+    s.makeStateFolder = where.makeFolder;
 
-    FileBytes onDisk = ReadFileBytes(s.seedPath.empty() ? s.StatePath : s.seedPath);
+    // A seed is only the starting tape: the file Record writes is StatePath.
+    const bool seeded = !where.seedPath.empty();
+    FileBytes onDisk = ReadFileBytes(seeded ? where.seedPath : s.StatePath);
     StateFileContent file = StateFileFromBytes(onDisk);
-    s.fileNotReadWhole = s.seedPath.empty() && (file.status == FileStatus::Damaged ||
-                                                file.status == FileStatus::Unreadable);
-    if (s.seedPath.empty() && onDisk.status != FileStatus::Missing)
+    s.fileNotReadWhole =
+        !seeded && (file.status == FileStatus::Damaged || file.status == FileStatus::Unreadable);
+    if (!seeded && onDisk.status != FileStatus::Missing)
         s.fileSeen = std::move(onDisk.bytes);
     s.TaxPercent = file.taxPercent;
     s.ConfirmMode = file.confirmMode;
@@ -136,7 +134,7 @@ void LoadState(State& s) {
 
 void SaveState(State& s) {
     StateFileContent file = RecordedContent(s);
-    FileResult written = WriteStateFile(s.StatePath, file, TapeInDataDir(s));
+    FileResult written = WriteStateFile(s.StatePath, file, s.makeStateFolder);
     if (!written.ok()) {
         ErrorBeep(s);
         s.platform->notify("The tape could not be recorded: " + reason(written.error) + "\n" +

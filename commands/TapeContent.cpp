@@ -8,8 +8,3 @@ StateFileContent RecordedContent(const State& s) {
     file.total = s.GrandTotal;
     return file;
 }
-
-bool TapeInDataDir(State& s) {
-    const std::string dataDir = s.platform->userDataDir();
-    return !dataDir.empty() && s.StatePath == dataDir + "/" + std::string(StateFileName);
-}

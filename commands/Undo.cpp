@@ -42,7 +42,7 @@ void keepUnrecorded(State& s) {
         s.platform->whenIdle([path] { unlink(path.c_str()); });
         return;
     }
-    s.platform->whenIdle([path, tape = RecordedContent(s), makeFolder = TapeInDataDir(s)] {
+    s.platform->whenIdle([path, tape = RecordedContent(s), makeFolder = s.makeStateFolder] {
         WriteUnrecordedFile(path, tape, makeFolder);
     });
 }

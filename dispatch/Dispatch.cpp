@@ -122,8 +122,8 @@ bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
 
 } // namespace
 
-void OnLoad(State& s, const Operations& ops) {
-    ops.LoadState(s);
+void OnLoad(State& s, const TapeLocation& where, const Operations& ops) {
+    ops.LoadState(s, where);
     OfferUnrecorded(s);
     s.platform->pumpEvents();
 }

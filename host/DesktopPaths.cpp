@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "store/StateFile.h"
 #include "tape/Tape.h"
 
 std::string OwnProgramDir() {
@@ -28,11 +27,16 @@ std::string UserDataDirFromEnvironment() {
     return std::string(home) + "/.local/share/pennyrow";
 }
 
-std::string OwnTapePath() {
+TapeLocation DesktopTapeLocation(const std::string& programDir) {
     auto canAccess = [](const std::string& path, int mode) {
         return access(path.c_str(), mode) == 0;
     };
-    return LocateStateFile(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess).statePath;
+    return LocateTape(programDir, UserDataDirFromEnvironment(), WaveDirFor(programDir, canAccess),
+                      canAccess);
+}
+
+TapeLocation OwnTapeLocation() {
+    return DesktopTapeLocation(OwnProgramDir());
 }
 
 std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {

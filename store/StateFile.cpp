@@ -108,15 +108,3 @@ std::optional<std::time_t> ModifiedAt(const std::string& path) {
         return std::nullopt;
     return st.st_mtime;
 }
-
-StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,
-                              const PathCheck& canAccess) {
-    std::string besideProgram = programDir + "/" + std::string(StateFileName);
-    bool portable = canAccess(besideProgram, F_OK) && canAccess(programDir, W_OK);
-    if (portable || userDataDir.empty())
-        return {besideProgram, ""};
-    StateLocation where{userDataDir + "/" + std::string(StateFileName), ""};
-    if (!canAccess(where.statePath, F_OK) && canAccess(besideProgram, R_OK))
-        where.seedPath = besideProgram;
-    return where;
-}

@@ -1,11 +1,11 @@
-// The state file on disk: read without blocking and at most so far,
-// replaced whole, and the unrecorded tape kept beside it. This folder reads,
-// writes and finds the file; it takes and returns plain data and never
-// draws, asks or sounds anything.
+// The state file on disk: its bytes read without blocking and only so far,
+// the file replaced whole, and the unrecorded tape kept beside it. This
+// folder reads, writes and finds the file (its format in StateFormat.h, its
+// place in TapeLocation.h); it takes and returns plain data and never draws,
+// asks or sounds anything.
 #pragma once
 
 #include <ctime>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,19 +52,3 @@ FileResult WriteUnrecordedFile(const std::string& path, const StateFileContent& 
                                bool makeFolder);
 // When the file at `path` was last written, or nothing when there is none.
 std::optional<std::time_t> ModifiedAt(const std::string& path);
-
-// Whether a path exists and allows a mode of access(2) (F_OK, R_OK, W_OK).
-using PathCheck = std::function<bool(const std::string& path, int mode)>;
-
-// Where the state file lives. In the user's data folder, so that it outlives
-// the build tree or the installed copy it was recorded from; beside the
-// program only for a portable copy (a state file already there, in a
-// writable folder) or when there is no data folder. A file beside the program
-// that the data folder lacks is the starting tape until the first Record
-// writes the user's own.
-struct StateLocation {
-    std::string statePath; // read at start and written by Record
-    std::string seedPath;  // read at start instead of statePath, or ""
-};
-StateLocation LocateStateFile(const std::string& programDir, const std::string& userDataDir,
-                              const PathCheck& canAccess);

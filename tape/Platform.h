@@ -54,16 +54,6 @@ class Platform {
     virtual void printTape(const std::string& listing) = 0;
     // Moves the keyboard focus to the focus sink after a button click.
     virtual void focusSink() = 0;
-    // The program's own directory, without a trailing "/".
-    virtual std::string programDir() = 0;
-    // The folder of wave files, without a trailing "/": beside the program,
-    // or where an install put the program's data.
-    virtual std::string waveDir() = 0;
-    // Where the tape is kept when the program's directory is not writable
-    // (the user's data folder), or "" when there is no such place.
-    virtual std::string userDataDir() = 0;
-    // Whether `path` exists and allows `mode` (R_OK, W_OK, F_OK, as access()).
-    virtual bool canAccess(const std::string& path, int mode) = 0;
     // The local wall-clock time, for names the user reads: the name a
     // damaged tape file is kept under.
     virtual std::tm localTime() = 0;

@@ -54,9 +54,9 @@ struct State {
     std::array<std::string, EditSize> TokOp;
     std::array<Rational, EditSize> TokVal{};
 
-    // Where the state file is read from at start when StatePath has none yet
-    // (the program's directory, when the tape itself is kept elsewhere).
-    std::string seedPath;
+    // The folder of StatePath may not be there yet (the user's data folder),
+    // so a write of the tape file or of the unrecorded tape first makes it.
+    bool makeStateFolder = false;
 
     // The state file at StatePath is there but was not read whole (a bad
     // field, a cut-off line, a file that could not be read), so Record must

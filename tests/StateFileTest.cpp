@@ -99,8 +99,8 @@ void ExpectSoundStart(Harness& h, const std::string& name) {
         EXPECT_TRUE(f == 0 || f == -1);
     EXPECT_TRUE(ReadPercent(s.TaxPercent).has_value()) << s.TaxPercent;
     EXPECT_TRUE(printable(s.ConfirmMode.text()));
-    EXPECT_EQ(s.WaveDir, h.plat.programDir() + "/Pnwave/");
-    EXPECT_EQ(s.StatePath, h.plat.programDir() + "/Pennyr20.txt");
+    EXPECT_EQ(s.WaveDir, h.where.waveDir + "/");
+    EXPECT_EQ(s.StatePath, h.where.statePath);
 }
 
 TEST(StateFile, StartWithoutAFileAndRecordTheEmptyTape) {
@@ -761,10 +761,14 @@ TEST(StateFile, WhereTheStateFileLives) {
                 return false;
             return access(path.c_str(), mode) == 0;
         };
-        StateLocation where = LocateStateFile(program, row.hasDataDir ? data : "", canAccess);
-        EXPECT_EQ(where.statePath,
-                  (std::string(row.statePath) == "program" ? program : data) + "/Pennyr20.txt");
+        const bool inData = std::string(row.statePath) == "data";
+        TapeLocation where =
+            LocateTape(program, row.hasDataDir ? data : "", program + "/Pnwave", canAccess);
+        EXPECT_EQ(where.statePath, (inData ? data : program) + "/Pennyr20.txt");
         EXPECT_EQ(where.seedPath, row.seeded ? program + "/Pennyr20.txt" : "");
+        EXPECT_EQ(where.waveDir, program + "/Pnwave");
+        // Only the data folder may be missing at the first Record.
+        EXPECT_EQ(where.makeFolder, inData);
     }
 }
 
@@ -772,15 +776,14 @@ TEST(StateFile, UnwritableProgramFolderKeepsTheTapeInTheDataFolder) {
     TempDir dir;
     std::string program = dir.sub("no-such-program-folder");
     std::string data = dir.sub("share/deeper/pennyrow");
-    DataDirPlatform plat(program, data);
-    State s(plat);
-    OnLoad(s);
-    EXPECT_EQ(s.WaveDir, program + "/Pnwave/");
-    EXPECT_EQ(s.StatePath, data + "/Pennyr20.txt");
-    EXPECT_EQ(s.seedPath, "");
-    EXPECT_EQ(s.LastLine, -1);
-    RecordTape(s);
-    EXPECT_TRUE(plat.sounds.empty());
+    Harness h(DesktopLayout(program, data));
+    h.load();
+    EXPECT_EQ(h.s.WaveDir, program + "/Pnwave/");
+    EXPECT_EQ(h.s.StatePath, data + "/Pennyr20.txt");
+    EXPECT_EQ(h.where.seedPath, "");
+    EXPECT_EQ(h.s.LastLine, -1);
+    RecordTape(h.s);
+    EXPECT_TRUE(h.plat.sounds.empty());
     EXPECT_EQ(ReadBytes(data + "/Pennyr20.txt"), Crlf({"5", "1", "-1"}));
     EXPECT_FALSE(fs::exists(program));
 }

@@ -14,7 +14,8 @@
 
 class RecordingPlatform : public Platform {
   public:
-    explicit RecordingPlatform(std::string dir);
+    // Sounds from `waveDir` are logged by their file name alone.
+    explicit RecordingPlatform(std::string waveDir = "");
 
     void setLabel(Label label, int row, const std::string& text) override;
     void playWave(const std::string& path) override;
@@ -31,10 +32,6 @@ class RecordingPlatform : public Platform {
     void setRowNote(int row, const std::string& note) override;
     void printTape(const std::string& listing) override { printed.push_back(listing); }
     void focusSink() override {}
-    std::string programDir() override { return dir_; }
-    std::string waveDir() override;
-    std::string userDataDir() override { return ""; }
-    bool canAccess(const std::string& path, int mode) override;
     std::tm localTime() override { return clock; }
     std::tm localTimeAt(std::time_t) override { return clock; }
     // Nothing is drawn, so the task runs at once.
@@ -91,5 +88,5 @@ class RecordingPlatform : public Platform {
     std::function<void(int)> onPump;
 
   private:
-    std::string dir_;
+    std::string waveDir_;
 };

@@ -237,13 +237,13 @@ std::string jsonOptional(const std::optional<std::string>& text) {
 class Driver {
   public:
     Driver(const std::string& dir, std::ostream& out)
-        : platform_(dir), state_(platform_), out_(out) {
+        : where_(TapeInFolder(dir)), platform_(where_.waveDir), state_(platform_), out_(out) {
         platform_.onPump = [this](int run) { deliver(run); };
     }
 
     void load() {
         platform_.clearLog();
-        OnLoad(state_);
+        OnLoad(state_, where_);
         out_ << "{\"in\":\"(load)\"," << effects() << "}\n";
     }
 
@@ -383,6 +383,9 @@ class Driver {
                ",\"clipboard\":" + jsonOptional(p.clipboard) + "}";
     }
 
+    // The tape file and the waves in the driver's folder, and nothing of the
+    // user's own.
+    TapeLocation where_;
     RecordingPlatform platform_;
     State state_;
     std::ostream& out_;

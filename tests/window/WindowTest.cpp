@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/Window.h"
+#include "host/DesktopPaths.h"
 #include "tests/BuildPaths.h"
 #include "tests/RecordingOperations.h"
 #include "tests/window/WindowFixture.h"
@@ -824,7 +825,7 @@ void WindowTest::userDataDir() {
         qputenv("XDG_DATA_HOME", xdg.toUtf8());
     else
         qunsetenv("XDG_DATA_HOME");
-    const std::string got = window_->platform().userDataDir();
+    const std::string got = UserDataDirFromEnvironment();
     qputenv("HOME", oldHome);
     if (hadXdg)
         qputenv("XDG_DATA_HOME", oldXdg);
@@ -834,9 +835,10 @@ void WindowTest::userDataDir() {
 }
 
 void WindowTest::programDirIsTheGivenOne() {
-    QCOMPARE(QString::fromStdString(window_->platform().programDir()), dir_->path());
+    const std::string waves = dir_->path().toStdString() + "/Pnwave";
+    QCOMPARE(window_->tapeLocation().waveDir, waves);
     Window other(dir_->path() + "/");
-    QCOMPARE(QString::fromStdString(other.platform().programDir()), dir_->path());
+    QCOMPARE(other.tapeLocation().waveDir, waves);
 }
 
 // A second start asks for the window: a minimized one comes back, and the

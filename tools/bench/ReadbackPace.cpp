@@ -32,7 +32,6 @@ class PlayingPlatform : public Platform {
         PlayWaveFile(path);
     }
     void finishSound() override { FinishSound(); }
-    bool canAccess(const std::string&, int) override { return false; }
     void notify(const std::string&) override {}
     std::tm localTime() override { return {}; }
     std::tm localTimeAt(std::time_t) override { return {}; }
@@ -49,9 +48,6 @@ class PlayingPlatform : public Platform {
     bool askOkCancel(const std::string&) override { return false; }
     void setClipboard(const std::string&) override {}
     void focusSink() override {}
-    std::string programDir() override { return ""; }
-    std::string waveDir() override { return ""; }
-    std::string userDataDir() override { return ""; }
 
     std::vector<std::string> played;
 };
