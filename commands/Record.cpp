@@ -55,18 +55,19 @@ std::string keptNotice(KeptAs why, const std::string& path) {
 void recordFile(State& s) {
     if (OwnerCannotWrite(s.StatePath)) {
         ErrorBeep(s);
-        s.platform->notify("The tape could not be recorded: the tape file is read-only\n" +
-                           s.StatePath);
+        s.platform->questions().notify(
+            "The tape could not be recorded: the tape file is read-only\n" + s.StatePath);
         return;
     }
     KeptAs why = KeptAs::Damaged;
     MoveResult kept;
     if (s.fileNotReadWhole || changedOnDisk(s)) {
         why = s.fileNotReadWhole ? KeptAs::Damaged : KeptAs::Replaced;
-        kept = KeepAside(FileBehindLinks(s.StatePath), why, timeStamp(s.platform->localTime()));
+        kept = KeepAside(FileBehindLinks(s.StatePath), why,
+                         timeStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT) {
             ErrorBeep(s);
-            s.platform->notify(
+            s.platform->questions().notify(
                 std::string("The tape could not be recorded: the file there ") +
                 (why == KeptAs::Damaged ? "could not be read whole"
                                         : "was changed by another window or program") +
@@ -78,7 +79,7 @@ void recordFile(State& s) {
     }
     SaveState(s);
     if (!kept.path.empty())
-        s.platform->notify(keptNotice(why, kept.path));
+        s.platform->questions().notify(keptNotice(why, kept.path));
 }
 
 // What the user is told when the tape loaded short: how much of it came in,
@@ -129,7 +130,7 @@ void LoadState(State& s, const TapeLocation& where) {
         SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
     }
     if (s.fileNotReadWhole)
-        s.platform->notify(loadedShortNotice(s, file.status));
+        s.platform->questions().notify(loadedShortNotice(s, file.status));
 }
 
 void SaveState(State& s) {
@@ -137,17 +138,17 @@ void SaveState(State& s) {
     FileResult written = WriteStateFile(s.StatePath, file, s.makeStateFolder);
     if (!written.ok()) {
         ErrorBeep(s);
-        s.platform->notify("The tape could not be recorded: " + reason(written.error) + "\n" +
-                           s.StatePath);
+        s.platform->questions().notify("The tape could not be recorded: " + reason(written.error) +
+                                       "\n" + s.StatePath);
         return;
     }
     s.fileSeen = FormatStateFile(file);
     TapeRecorded(s);
-    s.platform->tapeRecorded();
+    s.platform->desk().tapeRecorded();
 }
 
 void RecordTape(State& s) {
-    if (s.ConfirmMode.asksBeforeRecord() && !s.platform->askOkCancel("Record screen ?"))
+    if (s.ConfirmMode.asksBeforeRecord() && !s.platform->questions().askOkCancel("Record screen ?"))
         return;
     if (OnNewLine(s) && EditEmpty(s)) {
         recordFile(s);
@@ -165,7 +166,7 @@ void ClearTape(State& s) {
     // to clear wherever the cursor stands.
     if (s.LastLine < 0 && (s.CurLen == 0 || s.EditText == "0"))
         return;
-    if (s.ConfirmMode.asksBeforeClear() && !s.platform->askOkCancel("Clear screen ?"))
+    if (s.ConfirmMode.asksBeforeClear() && !s.platform->questions().askOkCancel("Clear screen ?"))
         return;
     BeforeTapeChange(s);
     s.LastLine = -1;

@@ -39,12 +39,13 @@ void keepUnrecorded(State& s) {
         return;
     std::string path = UnrecordedPath(s.StatePath);
     if (fileForm(s) == s.history.recordedForm) {
-        s.platform->whenIdle([path] { unlink(path.c_str()); });
+        s.platform->scheduling().whenIdle([path] { unlink(path.c_str()); });
         return;
     }
-    s.platform->whenIdle([path, tape = RecordedContent(s), makeFolder = s.makeStateFolder] {
-        WriteUnrecordedFile(path, tape, makeFolder);
-    });
+    s.platform->scheduling().whenIdle(
+        [path, tape = RecordedContent(s), makeFolder = s.makeStateFolder] {
+            WriteUnrecordedFile(path, tape, makeFolder);
+        });
 }
 
 void restore(State& s, const TapeSnapshot& to) {
@@ -162,15 +163,18 @@ void OfferUnrecorded(State& s) {
     h.undo.push_back(std::move(offered));
 
     const auto changed = ModifiedAt(path);
-    const std::string when = changed ? whenText(s.platform->localTimeAt(*changed)) : "earlier";
-    s.platform->notify("The tape was changed " + when +
-                       " and those changes were not recorded.\nCtrl+Z brings them back; "
-                       "Ctrl+Shift+Z then returns to the recorded tape.");
+    const std::string when =
+        changed ? whenText(s.platform->scheduling().localTimeAt(*changed)) : "earlier";
+    s.platform->questions().notify(
+        "The tape was changed " + when +
+        " and those changes were not recorded.\nCtrl+Z brings them back; "
+        "Ctrl+Shift+Z then returns to the recorded tape.");
 }
 
 void TapeRecorded(State& s) {
     s.history.recordedForm = fileForm(s);
     // Also in place of a write of the tape still waiting to be made.
     if (!s.StatePath.empty())
-        s.platform->whenIdle([path = UnrecordedPath(s.StatePath)] { unlink(path.c_str()); });
+        s.platform->scheduling().whenIdle(
+            [path = UnrecordedPath(s.StatePath)] { unlink(path.c_str()); });
 }

@@ -90,7 +90,7 @@ void readbackRule(const Operations& ops, State& s) {
 // Only the stored total goes to the clipboard: a line still being typed is
 // not part of it.
 void copyTotal(State& s) {
-    s.platform->setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
+    s.platform->desk().setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
 // The chords: letters held with Ctrl, which type nothing. The shift state
@@ -125,7 +125,7 @@ bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
 void OnLoad(State& s, const TapeLocation& where, const Operations& ops) {
     ops.LoadState(s, where);
     OfferUnrecorded(s);
-    s.platform->pumpEvents();
+    s.platform->scheduling().pumpEvents();
 }
 
 void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
@@ -259,7 +259,7 @@ void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Opera
 
 void OnClick(State& s, Button button, int index, const Operations& ops) {
     CommandScope command(s);
-    s.platform->focusSink();
+    s.platform->screen().focusSink();
     switch (button) {
     case Button::BtnNum:
         if (idle(s) && IsNumberKey(index))

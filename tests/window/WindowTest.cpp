@@ -638,7 +638,7 @@ void WindowTest::askOkCancel() {
             QTest::keyClick(box, Qt::Key_Escape);
     });
     answerer.start(10);
-    QCOMPARE(window_->platform().askOkCancel("Clear screen ?"), answer);
+    QCOMPARE(window_->platform().questions().askOkCancel("Clear screen ?"), answer);
     QCOMPARE(title, QString("Pennyrow"));
     QCOMPARE(text, QString("Clear screen ?"));
     QVERIFY(okIsDefault);
@@ -674,7 +674,7 @@ void WindowTest::keyTypedRightAfterAnsweringReachesTheTape() {
             sendKey(focus, Qt::Key_5, Qt::NoModifier, "5");
             sendKey(focus, Qt::Key_Plus, Qt::NoModifier, "+");
         });
-        const bool ok = window->platform().askOkCancel("Clear screen ?");
+        const bool ok = window->platform().questions().askOkCancel("Clear screen ?");
         calls << (ok ? "answered OK" : "answered Cancel");
     });
     window = std::make_unique<Window>(dir_->path(), ops);
@@ -740,7 +740,7 @@ void WindowTest::pressLostOnTheWayBackFromTheBox() {
             release.setTimestamp(answeredAt);
             QApplication::sendEvent(box->focusWidget(), &release);
         });
-        QVERIFY(window_->platform().askOkCancel("Clear screen ?"));
+        QVERIFY(window_->platform().questions().askOkCancel("Clear screen ?"));
     }
     calls_.clear();
     if (typedBetween) {
@@ -790,7 +790,7 @@ void WindowTest::notifyShowsAnOkBox() {
             box->close();
     });
     answerer.start(10);
-    window_->platform().notify(text.toStdString());
+    window_->platform().questions().notify(text.toStdString());
     QVERIFY(answered);
     QCOMPARE(title, QString("Pennyrow"));
     QCOMPARE(shown, text); // plain text: the path's angle brackets stay
@@ -873,8 +873,8 @@ void WindowTest::closeDuringReadbackWaitsForIt() {
         s.StopSpeech = FlagClear;
         QTimer::singleShot(0, window, &QWidget::close);
         for (int i = 0; i < 1000 && s.StopSpeech == FlagClear; ++i)
-            s.platform->pumpEvents();
-        s.platform->setLabel(Label::EqaWin, 0, " late");
+            s.platform->scheduling().pumpEvents();
+        s.platform->screen().setLabel(Label::EqaWin, 0, " late");
         finishedInside = finished->count();
         s.Speaking = FlagClear;
     };
