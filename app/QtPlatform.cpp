@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <ctime>
 
 #include "app/PrintModule.h"
@@ -24,8 +27,8 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
         l->setText(QString::fromStdString(text));
 }
 
-void QtPlatform::playWave(const std::string& path) {
-    PlayWaveFileThroughModule(path);
+Played QtPlatform::playWave(const std::string& path) {
+    return PlayWaveFileThroughModule(path);
 }
 
 void QtPlatform::finishSound() {
@@ -69,6 +72,26 @@ std::optional<std::string> QtPlatform::askText(const std::string& prompt, const 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
+}
+
+int QtPlatform::askChoice(const std::string& text, const std::vector<std::string>& answers) {
+    const int cancel = static_cast<int>(answers.size()) - 1;
+    if (window_.closing() || answers.empty())
+        return std::max(cancel, 0);
+    window_.noteQuestion();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pennyrow"),
+                    QString::fromStdString(text), QMessageBox::NoButton, window_.dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> buttons;
+    for (const std::string& answer : answers)
+        buttons.push_back(box.addButton(QString::fromStdString(answer), QMessageBox::ActionRole));
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return static_cast<int>(i);
+    return cancel;
 }
 
 void QtPlatform::notify(const std::string& text) {
@@ -127,6 +150,13 @@ std::tm QtPlatform::localTime() {
 
 void QtPlatform::whenIdle(std::function<void()> task) {
     window_.whenIdle(std::move(task));
+}
+
+void QtPlatform::after(std::chrono::milliseconds delay, std::function<void()> task) {
+    QTimer::singleShot(delay, window_.dialogParent(), [this, task = std::move(task)] {
+        if (!window_.closing())
+            task();
+    });
 }
 
 std::tm QtPlatform::localTimeAt(std::time_t when) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tape/Platform.h"
 
@@ -39,6 +41,7 @@ class WindowParts {
     virtual void markRowNote(int row, const QString& note) = 0;
     // Runs the task after the window has drawn, in place of one still waiting.
     virtual void whenIdle(std::function<void()> task) = 0;
+
 };
 
 class QtPlatform : public PlatformOfAllRoles {
@@ -50,13 +53,14 @@ class QtPlatform : public PlatformOfAllRoles {
     void setRowNote(int row, const std::string& note) override;
     void focusSink() override;
     // The sound.
-    void playWave(const std::string& path) override;
+    Played playWave(const std::string& path) override;
     void finishSound() override;
     void systemBeep() override;
     void refused() override;
     // The questions.
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
+    int askChoice(const std::string& text, const std::vector<std::string>& answers) override;
     void notify(const std::string& text) override;
     // The desk.
     void setClipboard(const std::string& text) override;
@@ -66,6 +70,7 @@ class QtPlatform : public PlatformOfAllRoles {
     // The scheduling.
     void pumpEvents() override;
     void whenIdle(std::function<void()> task) override;
+    void after(std::chrono::milliseconds delay, std::function<void()> task) override;
     std::tm localTime() override;
     std::tm localTimeAt(std::time_t when) override;
 

@@ -24,9 +24,10 @@ const Module& module() {
 
 } // namespace
 
-void PlayWaveFileThroughModule(const std::string& path) {
+Played PlayWaveFileThroughModule(const std::string& path) {
     if (const auto play = module().playWaveFile)
-        play(path.c_str());
+        return static_cast<Played>(play(path.c_str()));
+    return Played::NoSound;
 }
 
 void FinishSoundThroughModule() {

@@ -4,8 +4,8 @@
 #include "host/WavePlayer.h"
 
 extern "C" {
-__attribute__((visibility("default"))) void PennyrowPlayWaveFile(const char* path) {
-    PlayWaveFile(path);
+__attribute__((visibility("default"))) int PennyrowPlayWaveFile(const char* path) {
+    return static_cast<int>(PlayWaveFile(path));
 }
 __attribute__((visibility("default"))) void PennyrowFinishSound() {
     FinishSound();

@@ -7,13 +7,17 @@
 
 #include <string>
 
-void PlayWaveFileThroughModule(const std::string& path);
+#include "tape/Platform.h"
+
+// Without the module no sound can be played.
+Played PlayWaveFileThroughModule(const std::string& path);
 void FinishSoundThroughModule();
 void PlayBeepToneThroughModule();
 
-// The module's entry points, looked up by these names.
+// The module's entry points, looked up by these names. A play gives the
+// Played value, as a number.
 extern "C" {
-void PennyrowPlayWaveFile(const char* path);
+int PennyrowPlayWaveFile(const char* path);
 void PennyrowFinishSound();
 void PennyrowPlayBeepTone();
 }

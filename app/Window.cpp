@@ -480,7 +480,12 @@ QRect Window::spokenRect() const {
 // What the tape was before it loaded is nothing to announce: the focus just
 // reads the current line.
 void Window::load() {
-    dispatch([this] { OnLoad(state_, where_, ops_); }, {Heard::Told, Act::Load});
+    dispatch(
+        [this] {
+            OnLoad(state_, where_, ops_);
+            OnLoadShown(state_);
+        },
+        {Heard::Told, Act::Load});
 }
 
 Window::Input Window::keyInput(int code, int modifiers, int c) {

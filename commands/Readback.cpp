@@ -23,6 +23,21 @@ void stopReading(State& s) {
     FinishSound(s);
 }
 
+// The readback ends on a file that was not heard.
+void tellUnheard(State& s, const Unheard& unheard) {
+    stopReading(s);
+    const std::string why =
+        unheard.why == Played::NoFile
+            ? "the recording " + unheard.file + " could not be played\n" + s.WaveDir + unheard.file
+            : std::string("no sound could be played: no sound server answered, or the sound "
+                          "player is missing");
+    s.platform->questions().notify("The tape could not be read aloud: " + why);
+}
+
+Unheard say(State& s, const std::string& file) {
+    return {file, PlayWave(s, file)};
+}
+
 } // namespace
 
 std::string WaveFor(const std::string& text, std::size_t k) {
@@ -53,25 +68,26 @@ std::string WaveFor(const std::string& text, std::size_t k) {
     }
 }
 
-void Speak(State& s, const std::string& text) {
+Unheard Speak(State& s, const std::string& text) {
     const std::size_t len = text.size();
     for (std::size_t k = 0; k < len; ++k) {
-        PlayWave(s, WaveFor(text, k));
+        if (Unheard unheard = say(s, WaveFor(text, k)))
+            return unheard;
         s.platform->scheduling().pumpEvents();
         if (stopAsked(s))
-            return;
+            return {};
     }
-    PlayWave(s, "ma.wav");
+    return say(s, "ma.wav");
 }
 
-void SpeakTotal(State& s) {
+Unheard SpeakTotal(State& s) {
     s.platform->scheduling().pumpEvents();
-    Speak(s, AmountText(s.GrandTotal));
+    return Speak(s, AmountText(s.GrandTotal));
 }
 
-void SpeakSubtotal(State& s) {
+Unheard SpeakSubtotal(State& s) {
     s.platform->scheduling().pumpEvents();
-    Speak(s, AmountText(s.SubTotal));
+    return Speak(s, AmountText(s.SubTotal));
 }
 
 void SpeakRange(State& s) {
@@ -88,13 +104,19 @@ void SpeakRange(State& s) {
         --last;
     for (int i = first; i <= last; ++i) {
         s.platform->scheduling().pumpEvents();
-        Speak(s, s.TapeExpr[i]);
+        if (Unheard unheard = Speak(s, s.TapeExpr[i])) {
+            tellUnheard(s, unheard);
+            return;
+        }
         if (stopAsked(s)) {
             stopReading(s);
             return;
         }
     }
-    SpeakSubtotal(s);
+    if (Unheard unheard = SpeakSubtotal(s)) {
+        tellUnheard(s, unheard);
+        return;
+    }
     stopReading(s);
 }
 
@@ -133,7 +155,10 @@ void SpeakTape(State& s) {
             row = 0;
         }
         s.platform->scheduling().pumpEvents();
-        Speak(s, s.TapeExpr[i]);
+        if (Unheard unheard = Speak(s, s.TapeExpr[i])) {
+            tellUnheard(s, unheard);
+            return;
+        }
         if (stopAsked(s)) {
             stopReading(s);
             return;
@@ -150,6 +175,9 @@ void SpeakTape(State& s) {
     }
     if (row > LastRow && s.LastLine < LastTapeLine)
         PageScroll(s, +ViewRows);
-    SpeakTotal(s);
+    if (Unheard unheard = SpeakTotal(s)) {
+        tellUnheard(s, unheard);
+        return;
+    }
     stopReading(s);
 }

@@ -10,8 +10,20 @@
 // The wave file that speaks character k of `text`.
 std::string WaveFor(const std::string& text, std::size_t k);
 
-void Speak(State& s, const std::string& text);
+// A wave file that was not heard, and why; empty when all were.
+struct Unheard {
+    std::string file;
+    Played why = Played::Heard;
+    explicit operator bool() const { return why != Played::Heard; }
+};
+
+// Speaks the text, a wave file a character and a pause after it; stops at
+// the first file that is not heard.
+Unheard Speak(State& s, const std::string& text);
+// A readback that cannot be heard stops where it stands (the line being
+// read stays current) and says so, with the error shown and told, rather
+// than running on in silence as if the tape had been read.
 void SpeakTape(State& s);
 void SpeakRange(State& s);
-void SpeakTotal(State& s);
-void SpeakSubtotal(State& s);
+Unheard SpeakTotal(State& s);
+Unheard SpeakSubtotal(State& s);

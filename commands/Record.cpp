@@ -1,42 +1,25 @@
 #include "commands/Record.h"
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <optional>
-#include <system_error>
 
+#include "commands/FileWords.h"
 #include "commands/Navigate.h"
 #include "commands/TapeContent.h"
 #include "commands/Undo.h"
-#include "store/AtomicFile.h"
-#include "store/KeepAside.h"
 #include "store/StateFile.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
 
 namespace {
 
-std::string reason(int error) {
-    return std::generic_category().message(error);
-}
-
-// 'YYYYMMDD-HHMMSS' of the local time, for the name a damaged file is kept
-// under.
-std::string timeStamp(const std::tm& t) {
-    char text[32];
-    if (std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &t) == 0)
-        return "kept";
-    return text;
-}
-
-// Whether the file at StatePath is no longer the one this window last read
-// or wrote: another window recorded over it, or an editor changed it.
-bool changedOnDisk(const State& s) {
-    FileBytes now = ReadFileBytes(s.StatePath);
-    if (now.status == FileStatus::Missing)
-        return false;
-    return !s.fileSeen || now.status != FileStatus::Whole || now.bytes != *s.fileSeen;
-}
+// A Record that finds the tape's folder locked by someone else tries again
+// this often, this many times (two seconds in all), while the window goes
+// on; then it says so, and the tape stays in the window and beside it.
+constexpr auto RecordRetry = std::chrono::milliseconds(50);
+constexpr int RecordTries = 40;
 
 std::string keptNotice(KeptAs why, const std::string& path) {
     if (why == KeptAs::Damaged)
@@ -46,54 +29,87 @@ std::string keptNotice(KeptAs why, const std::string& path) {
            path;
 }
 
-// Record's save. A file that was not read whole may hold more than the tape
-// in memory, and one written by someone else since this window read it holds
-// what they recorded, so before Record replaces either it moves aside under
-// a name of its own; one that cannot be moved is not replaced. The notice of
-// where it went comes once the tape is written. A file its owner made
-// read-only is not replaced at all.
-void recordFile(State& s) {
-    if (OwnerCannotWrite(s.StatePath)) {
-        ErrorBeep(s);
-        s.platform->questions().notify(
-            "The tape could not be recorded: the tape file is read-only\n" + s.StatePath);
+void refuseRecord(State& s, const std::string& why) {
+    ErrorBeep(s);
+    s.platform->questions().notify("The tape could not be recorded: " + why + "\n" + s.StatePath);
+}
+
+// One try of the Record waiting. Under the folder's lock the file is
+// compared with the one this window last read or recorded: a file that was
+// not read whole may hold more than the tape in memory, and one written by
+// someone else since holds what they recorded, so before Record replaces
+// either it moves aside under a name of its own, and one that cannot be
+// moved is not replaced. The notice of where it went comes once the tape is
+// written. A file its owner made read-only is not replaced at all.
+void tryRecord(State& s) {
+    s.recordTry = false;
+    if (!s.recordWaiting)
+        return;
+    RecordCheck check;
+    check.seen = s.fileSeen;
+    check.notReadWhole = s.fileNotReadWhole;
+    check.makeFolder = s.makeStateFolder;
+    check.stamp = KeptStamp(s.platform->scheduling().localTime());
+    const RecordResult result = RecordStateFile(s.StatePath, *s.recordWaiting, check);
+    using Outcome = RecordResult::Outcome;
+    if (result.outcome == Outcome::Busy && --s.recordTriesLeft > 0) {
+        s.recordTry = true;
+        s.platform->scheduling().after(RecordRetry, [&s] { tryRecord(s); });
         return;
     }
-    KeptAs why = KeptAs::Damaged;
-    MoveResult kept;
-    if (s.fileNotReadWhole || changedOnDisk(s)) {
-        why = s.fileNotReadWhole ? KeptAs::Damaged : KeptAs::Replaced;
-        kept = KeepAside(FileBehindLinks(s.StatePath), why,
-                         timeStamp(s.platform->scheduling().localTime()));
-        if (!kept.ok() && kept.error != ENOENT) {
-            ErrorBeep(s);
-            s.platform->questions().notify(
-                std::string("The tape could not be recorded: the file there ") +
-                (why == KeptAs::Damaged ? "could not be read whole"
-                                        : "was changed by another window or program") +
-                " and could not be kept aside (" + reason(kept.error) + ")\n" + s.StatePath);
-            return;
-        }
-        s.fileNotReadWhole = false;
-        s.fileSeen.reset();
+    s.recordWaiting.reset();
+    switch (result.outcome) {
+    case Outcome::Busy:
+        refuseRecord(s, "another program kept the tape's folder locked for two seconds; the "
+                        "tape stays in the window");
+        return;
+    case Outcome::ReadOnly:
+        refuseRecord(s, "the tape file is read-only");
+        return;
+    case Outcome::NotKept:
+        refuseRecord(s, std::string("the file there ") +
+                            (result.keptAs == KeptAs::Damaged
+                                 ? "could not be read whole"
+                                 : "was changed by another window or program") +
+                            " and could not be kept aside (" + ReasonWords(result.error) + ")");
+        return;
+    case Outcome::Failed:
+        refuseRecord(s, ReasonWords(result.error));
+        return;
+    case Outcome::Written:
+        break;
     }
-    SaveState(s);
-    if (!kept.path.empty())
-        s.platform->questions().notify(keptNotice(why, kept.path));
+    s.fileNotReadWhole = false;
+    s.fileSeen = result.written;
+    TapeRecorded(s, result.written);
+    s.platform->desk().tapeRecorded();
+    if (!result.keptPath.empty())
+        s.platform->questions().notify(keptNotice(result.keptAs, result.keptPath));
+}
+
+// Record's save of the tape as it stands now. Should an earlier Record
+// still wait for the folder, this tape takes its place, and the tries
+// start over.
+void recordFile(State& s) {
+    s.recordWaiting = FormatStateFile(RecordedContent(s));
+    s.recordTriesLeft = RecordTries;
+    if (!s.recordTry)
+        tryRecord(s);
 }
 
 // What the user is told when the tape loaded short: how much of it came in,
 // and that the file is not lost.
-std::string loadedShortNotice(const State& s, FileStatus status) {
+std::string loadedShortNotice(const State& s, FileStatus status, int error) {
     std::string what;
     if (status == FileStatus::Unreadable) {
-        what = "The tape file could not be read, so the tape starts empty.";
+        // A link that is not followed, or a file its user may not read, says
+        // why; a folder or a pipe in its place plainly is no tape file.
+        const bool why = error == ELOOP || error == EACCES;
+        what = "The tape file could not be read" +
+               (why ? " (" + ReasonWords(error) + ")" : std::string()) +
+               ", so the tape starts empty.";
     } else {
-        const int lines = s.LastLine + 1;
-        what = "The tape file could not be read whole: " +
-               (lines == 0   ? std::string("no line was read.")
-                : lines == 1 ? std::string("1 line was read.")
-                             : std::to_string(lines) + " lines were read.");
+        what = "The tape file could not be read whole: " + LinesReadWords(s.LastLine + 1) + ".";
     }
     return what + "\nThe file will be kept under a name of its own at the first Record:\n" +
            s.StatePath;
@@ -108,7 +124,7 @@ void LoadState(State& s, const TapeLocation& where) {
 
     // A seed is only the starting tape: the file Record writes is StatePath.
     const bool seeded = !where.seedPath.empty();
-    FileBytes onDisk = ReadFileBytes(seeded ? where.seedPath : s.StatePath);
+    FileBytes onDisk = ReadTapeFileBytes(seeded ? where.seedPath : s.StatePath);
     StateFileContent file = StateFileFromBytes(onDisk);
     s.fileNotReadWhole =
         !seeded && (file.status == FileStatus::Damaged || file.status == FileStatus::Unreadable);
@@ -130,21 +146,7 @@ void LoadState(State& s, const TapeLocation& where) {
         SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
     }
     if (s.fileNotReadWhole)
-        s.platform->questions().notify(loadedShortNotice(s, file.status));
-}
-
-void SaveState(State& s) {
-    StateFileContent file = RecordedContent(s);
-    FileResult written = WriteStateFile(s.StatePath, file, s.makeStateFolder);
-    if (!written.ok()) {
-        ErrorBeep(s);
-        s.platform->questions().notify("The tape could not be recorded: " + reason(written.error) +
-                                       "\n" + s.StatePath);
-        return;
-    }
-    s.fileSeen = FormatStateFile(file);
-    TapeRecorded(s);
-    s.platform->desk().tapeRecorded();
+        s.loadNotices.push_back(loadedShortNotice(s, file.status, onDisk.error));
 }
 
 void RecordTape(State& s) {
@@ -181,4 +183,11 @@ void ClearTape(State& s) {
     s.GrandTotal = 0;
     SetLabel(s, Label::TotalWin, 0, BlankAnswer);
     ShowCurrentLine(s);
+}
+
+void RecordBeforeClose(State& s) {
+    if (!s.recordWaiting)
+        return;
+    s.recordTriesLeft = 1;
+    tryRecord(s);
 }

@@ -5,6 +5,9 @@
 // many changes it makes on the way.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "tape/State.h"
 
 // The dispatcher opens a command around every input it takes (a readback's
@@ -35,11 +38,20 @@ void UndoChange(State& s);
 // Ctrl+Shift+Z and Ctrl+Y: does again the step undone last.
 void RedoChange(State& s);
 
-// After the load: remembers the tape as recorded, and when the file beside
-// it holds an unrecorded tape with lines that differs from it (the window
-// was closed, or the program ended, before a Record), says once when it was
-// changed and offers it as the step the first Ctrl+Z brings back.
+// After the load: remembers the tape as recorded, and reads the file beside
+// it. When that holds a tape that differs from it (the window was closed, or
+// the program ended, before a Record; a Clear too), the offer is made ready
+// for AskAboutUnrecorded; a file that cannot be read, or is not the
+// program's own, is left alone, and a notice for it waits in loadNotices.
 void OfferUnrecorded(State& s);
-// After a Record: the tape in memory is the recorded one, and the file of
-// unrecorded changes goes.
-void TapeRecorded(State& s);
+// Once the window has drawn the loaded tape: asks, saying when the changes
+// were made, whether to bring them back (as Ctrl+Z would, so that Ctrl+Z
+// returns to the recorded tape), to keep the recorded tape (their file is
+// kept aside under a name of its own, not deleted) or to decide later (the
+// first Ctrl+Z brings them back).
+void AskAboutUnrecorded(State& s);
+// Its answers, in the order the question gives them.
+const std::vector<std::string>& UnrecordedAnswers();
+// After a Record of `recorded` (the tape file's bytes): the file of
+// unrecorded changes goes, or keeps what has changed since.
+void TapeRecorded(State& s, const std::string& recorded);

@@ -1,5 +1,7 @@
 #include "dispatch/Dispatch.h"
 
+#include <utility>
+
 #include "commands/Export.h"
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
@@ -123,9 +125,20 @@ bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
 } // namespace
 
 void OnLoad(State& s, const TapeLocation& where, const Operations& ops) {
+    s.loadNotices.clear();
     ops.LoadState(s, where);
     OfferUnrecorded(s);
     s.platform->scheduling().pumpEvents();
+}
+
+void OnLoadShown(State& s) {
+    for (const std::string& notice : std::exchange(s.loadNotices, {}))
+        s.platform->questions().notify(notice);
+    AskAboutUnrecorded(s);
+}
+
+void OnClose(State& s) {
+    RecordBeforeClose(s);
 }
 
 void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {

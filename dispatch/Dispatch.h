@@ -64,6 +64,14 @@ const Operations& RealOperations();
 // The window's Load: reads the state file where the tape lives and draws the
 // view, then runs the event pump once.
 void OnLoad(State& s, const TapeLocation& where, const Operations& ops = RealOperations());
+// The window has drawn the tape it loaded (the driver, at once): what the
+// load has to tell is told, and changes that were not recorded are offered.
+// Kept apart from the load, so that the window is on the screen first.
+void OnLoadShown(State& s);
+// The window closes, or the driver's input ends: what still waits for the
+// tape's folder is tried once more. The window then runs what it left for
+// when it is idle.
+void OnClose(State& s);
 // A KeyDown with the modifiers held (Mod bits); the table ignores them but
 // for the keys that are chords.
 void OnKeyDown(State& s, int keyCode, int modifiers = Mod::None,

@@ -28,16 +28,18 @@ Clock::duration lengthOf(size_t bytes, const pa_sample_spec& format) {
 
 } // namespace
 
-void SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channels) {
-    if (samples.empty() || rate <= 0 || channels <= 0 ||
-        channels > static_cast<int>(PA_CHANNELS_MAX))
-        return;
+bool SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channels) {
+    // Nothing to hear is nothing lost.
+    if (samples.empty())
+        return true;
+    if (rate <= 0 || channels <= 0 || channels > static_cast<int>(PA_CHANNELS_MAX))
+        return false;
     pa_sample_spec format{};
     format.format = PA_SAMPLE_S16NE;
     format.rate = static_cast<uint32_t>(rate);
     format.channels = static_cast<uint8_t>(channels);
     if (!pa_sample_spec_valid(&format))
-        return;
+        return false;
     const auto* data = reinterpret_cast<const uint8_t*>(samples.data());
     const size_t bytes = samples.size() * sizeof(int16_t);
     const Clock::time_point deadline = Clock::now() + lengthOf(bytes, format) + LeadIn + PlaySlack;
@@ -49,7 +51,7 @@ void SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channe
         server_.closeStream();
     }
     if (!server_.openFor(format, deadline))
-        return;
+        return false;
     // A stream that starts from rest makes the server rewind the sink to
     // mix it in early, and the first moment of what is written can be
     // lost on the way; a moment of silence ahead of the sound takes that
@@ -58,14 +60,14 @@ void SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channe
         const std::vector<uint8_t> silence(pa_usec_to_bytes(
             std::chrono::duration_cast<std::chrono::microseconds>(LeadIn).count(), &format));
         if (!write(silence.data(), silence.size(), deadline))
-            return;
+            return false;
     }
     if (!write(data, bytes, deadline))
-        return;
+        return false;
     // A file shorter than the prebuffer would wait for the next one; the
     // whole of it is in the server now, so it may start.
     server_.trigger();
-    waitForCushion(deadline);
+    return waitForCushion(deadline);
 }
 
 void SoundPacing::finish() {
@@ -103,22 +105,22 @@ bool SoundPacing::write(const uint8_t* data, size_t left, Clock::time_point dead
 }
 
 // Waits until no more than the cushion is left to be heard.
-void SoundPacing::waitForCushion(Clock::time_point deadline) {
+bool SoundPacing::waitForCushion(Clock::time_point deadline) {
     for (;;) {
         const pa_timing_info* timing = server_.freshTiming(deadline);
         if (!timing)
-            return;
+            return false;
         const int64_t buffered = std::max<int64_t>(0, timing->write_index - timing->read_index);
         const auto queued =
             lengthOf(static_cast<size_t>(buffered), server_.format()) +
             std::min<Clock::duration>(std::chrono::microseconds(timing->sink_usec), CardShare);
         if (queued <= Cushion) {
             queuedUntil_ = Clock::now() + queued;
-            return;
+            return true;
         }
         if (Clock::now() >= deadline) {
             server_.fail(SoundServer::Failure::Hung);
-            return;
+            return false;
         }
         server_.idleUntil(std::min(deadline, Clock::now() + (queued - Cushion)));
     }

@@ -15,8 +15,9 @@ class SoundPacing {
     // False while the server is being left alone after a failure.
     bool mayPlay() const { return server_.mayPlay(); }
     // Queues interleaved 16-bit samples behind whatever is playing and
-    // returns once only a few milliseconds of them remain to be heard.
-    void play(const std::vector<int16_t>& samples, int rate, int channels);
+    // returns once only a few milliseconds of them remain to be heard; false
+    // when they cannot be heard (no server, or one that stopped answering).
+    bool play(const std::vector<int16_t>& samples, int rate, int channels);
     // Returns once everything queued has been heard.
     void finish();
 
@@ -24,7 +25,7 @@ class SoundPacing {
     using Clock = SoundServer::Clock;
 
     bool write(const uint8_t* data, size_t left, Clock::time_point deadline);
-    void waitForCushion(Clock::time_point deadline);
+    bool waitForCushion(Clock::time_point deadline);
 
     SoundServer server_;
     // When everything written so far should have been heard.

@@ -101,16 +101,18 @@ SampledSound BeepTone() {
     return tone;
 }
 
-void QueueSamples(const SampledSound& sound) {
-    if (output().mayPlay())
-        output().play(sound.samples, sound.rate, sound.channels);
+bool QueueSamples(const SampledSound& sound) {
+    return output().mayPlay() && output().play(sound.samples, sound.rate, sound.channels);
 }
 
-void PlayWaveFile(const std::string& path) {
+Played PlayWaveFile(const std::string& path) {
     if (!output().mayPlay())
-        return;
-    if (const SampledSound* sound = cachedSound(path))
-        output().play(sound->samples, sound->rate, sound->channels);
+        return Played::NoSound;
+    const SampledSound* sound = cachedSound(path);
+    if (sound == nullptr)
+        return Played::NoFile;
+    return output().play(sound->samples, sound->rate, sound->channels) ? Played::Heard
+                                                                        : Played::NoSound;
 }
 
 void FinishSound() {

@@ -12,43 +12,36 @@ constexpr int MaxAttempts = 100;
 
 // Renames without replacing: RENAME_NOREPLACE where the file system has it,
 // a hard link and an unlink where it has not. 0 or an errno.
-int renameNoReplace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+int renameNoReplace(int dir, const std::string& from, const std::string& to) {
+    if (renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
-    if (link(from.c_str(), to.c_str()) != 0)
+    if (linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0)
         return errno;
     // Should the old name stay, the save that follows replaces it; the kept
     // name already holds the file.
-    unlink(from.c_str());
+    unlinkat(dir, from.c_str(), 0);
     return 0;
 }
 
 } // namespace
 
-std::string KeptName(const std::string& path, KeptAs why, const std::string& stamp, int attempt) {
-    std::size_t slash = path.rfind('/');
-    std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::size_t dot = path.rfind('.');
-    std::string stem = path, extension;
-    if (dot != std::string::npos && dot > nameStart) {
-        stem = path.substr(0, dot);
-        extension = path.substr(dot);
+MoveResult KeepAsideIn(const Folder& folder, const std::string& name, KeptAs why,
+                       const std::string& stamp) {
+    if (!folder.opened())
+        return {"", folder.error()};
+    int err = EEXIST;
+    for (int attempt = 1; attempt <= MaxAttempts && err == EEXIST; ++attempt) {
+        const std::string target = KeptName(name, why, stamp, attempt);
+        err = renameNoReplace(folder.fd(), name, target);
+        if (err == 0)
+            return {folder.path() + "/" + target, 0};
     }
-    std::string name = stem + (why == KeptAs::Damaged ? ".damaged-" : ".replaced-") + stamp;
-    if (attempt > 1)
-        name += "-" + std::to_string(attempt);
-    return name + extension;
+    return {"", err};
 }
 
 MoveResult KeepAside(const std::string& path, KeptAs why, const std::string& stamp) {
-    int err = EEXIST;
-    for (int attempt = 1; attempt <= MaxAttempts && err == EEXIST; ++attempt) {
-        std::string target = KeptName(path, why, stamp, attempt);
-        err = renameNoReplace(path, target);
-        if (err == 0)
-            return {target, 0};
-    }
-    return {"", err};
+    const Folder folder(DirectoryOf(path));
+    return KeepAsideIn(folder, NameOf(path), why, stamp);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,4 +39,25 @@ struct History {
     // The tape as the tape file holds it (loaded or last recorded), in the
     // file's own form, to tell when the tape in memory is that one again.
     std::string recordedForm;
+
+    // Unrecorded changes found beside the tape file at the start, to be
+    // offered once the window has drawn the tape: the tape they hold and
+    // what the user is asked.
+    std::optional<TapeSnapshot> offered;
+    std::string offer;
+};
+
+// The file of unrecorded changes beside the tape file, as this window knows
+// it.
+struct UnrecordedFile {
+    // It holds changes found at the start that were not brought back (or
+    // not read whole): before anything replaces or removes it, it is kept
+    // aside under a name of its own.
+    bool found = false;
+    bool damaged = false; // found, and not read whole
+    // The tape it holds when found, in the tape file's form.
+    std::string foundForm;
+    // That it cannot be read or kept has been told; it is told again only
+    // once a write has worked in between.
+    bool told = false;
 };

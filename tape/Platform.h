@@ -8,10 +8,12 @@
 // recorders) hands over that role alone.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The labels the view writes to. Rows 0..6 for EqaWin and AnsWin.
 enum class Label { EqaWin, AnsWin, TotalWin, TotalWin0 };
@@ -29,13 +31,20 @@ class Screen {
     virtual void focusSink() = 0;
 };
 
+// What came of playing a wave file.
+enum class Played {
+    Heard,   // it is being heard
+    NoFile,  // the file could not be read as a sound
+    NoSound, // no sound can be played: no sound server answered, or there is no player
+};
+
 // What is heard.
 class Sound {
   public:
     virtual ~Sound() = default;
     // Plays a wave file, returning once the next sound can follow it without
-    // a gap; a missing file or device is not an error.
-    virtual void playWave(const std::string& path) = 0;
+    // a gap, and says whether it is heard.
+    virtual Played playWave(const std::string& path) = 0;
     // Returns when every sound played so far has been heard.
     virtual void finishSound() = 0;
     // The system alert that says the edit line is full.
@@ -55,6 +64,10 @@ class Questions {
     // Cancel: the line as typed on OK, nothing on Cancel.
     virtual std::optional<std::string> askText(const std::string& prompt,
                                                const std::string& text) = 0;
+    // A question whose answers are buttons of their own: the first is the
+    // default, the last what Esc or closing the box gives. The index of the
+    // answer chosen.
+    virtual int askChoice(const std::string& text, const std::vector<std::string>& answers) = 0;
     // A notice with only an OK button, for what the user must know about the
     // tape file: a Record that failed, a damaged file kept aside.
     virtual void notify(const std::string& text) = 0;
@@ -82,11 +95,16 @@ class Scheduling {
     virtual ~Scheduling() = default;
     // Handles the events waiting and returns; may re-enter the dispatcher.
     virtual void pumpEvents() = 0;
-    // Runs `task` once the window has drawn what the input changed, and in any
-    // case before it closes; a task still waiting when the next one comes is
-    // dropped for it, since each writes the whole of what the one before it
-    // would have.
+    // Runs `task` once the window has drawn what the input changed and the
+    // typing has paused, never long after the change (the window says how
+    // long), and in any case before it closes; a task still waiting when the
+    // next one comes is dropped for it, since each writes the whole of what
+    // the one before it would have.
     virtual void whenIdle(std::function<void()> task) = 0;
+    // Runs `task` once `delay` has passed, unless the window has closed by
+    // then: for what is tried again later rather than waited for (a Record
+    // while someone else holds the tape's folder).
+    virtual void after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
     // The local wall-clock time, for names the user reads: the name a
     // damaged tape file is kept under.
     virtual std::tm localTime() = 0;

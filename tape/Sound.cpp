@@ -1,7 +1,7 @@
 #include "tape/Sound.h"
 
-void PlayWave(State& s, const std::string& name) {
-    s.platform->sound().playWave(s.WaveDir + name);
+Played PlayWave(State& s, const std::string& name) {
+    return s.platform->sound().playWave(s.WaveDir + name);
 }
 
 void FinishSound(State& s) {

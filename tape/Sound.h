@@ -6,8 +6,9 @@
 
 #include "tape/State.h"
 
-// Plays WaveDir + name; returns once the next sound can follow without a gap.
-void PlayWave(State& s, const std::string& name);
+// Plays WaveDir + name; returns once the next sound can follow without a
+// gap, saying whether it is heard.
+Played PlayWave(State& s, const std::string& name);
 // Waits until every sound queued has been heard.
 void FinishSound(State& s);
 // The error sound, heard whole before anything else happens.

@@ -70,6 +70,19 @@ struct State {
 
     // Undo and redo, and the tape as last recorded.
     History history;
+    UnrecordedFile unrecorded;
+
+    // A Record that waits for the tape folder's lock, which someone else
+    // holds: the tape it records, in the file's form, and how many more
+    // times it is tried; `recordTry` while a try is due.
+    std::optional<std::string> recordWaiting;
+    int recordTriesLeft = 0;
+    bool recordTry = false;
+
+    // What the load found to tell (a tape file not read whole, a file of
+    // unrecorded changes that cannot be read), told once the window has
+    // drawn the tape.
+    std::vector<std::string> loadNotices;
 
     Platform* platform = nullptr;
 

@@ -27,8 +27,12 @@ struct Harness {
     // The same, with the tape where `at` says.
     explicit Harness(TapeLocation at);
 
-    // The window's Load of the tape where it lives.
-    void load() { OnLoad(s, where); }
+    // The window's Load of the tape where it lives, and what it tells once
+    // the tape is on the screen.
+    void load() {
+        OnLoad(s, where);
+        OnLoadShown(s);
+    }
 
     // Stores these lines as lines 0.., the total as their sum, line 0 current
     // at the top of the view, and draws the view; then clears the log.

@@ -1,5 +1,8 @@
 #include "tools/RecordingPlatform.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "tape/Tape.h"
 
 RecordingPlatform::RecordingPlatform(std::string waveDir)
@@ -44,12 +47,48 @@ void RecordingPlatform::setLabel(Label label, int row, const std::string& text) 
     }
 }
 
-void RecordingPlatform::playWave(const std::string& path) {
+Played RecordingPlatform::playWave(const std::string& path) {
     const std::string inside = waveDir_ + "/";
     if (!waveDir_.empty() && path.compare(0, inside.size(), inside) == 0)
         sounds.push_back(path.substr(inside.size()));
     else
         sounds.push_back(path);
+    return playing;
+}
+
+int RecordingPlatform::askChoice(const std::string& text, const std::vector<std::string>& answers) {
+    asked.push_back(text);
+    if (answers.empty())
+        return 0;
+    const int last = static_cast<int>(answers.size()) - 1;
+    if (this->answers.empty())
+        return 0;
+    const Answer answer = this->answers.front();
+    this->answers.pop_front();
+    if (answer.choice >= 0)
+        return std::min(answer.choice, last);
+    return answer.ok ? 0 : last;
+}
+
+void RecordingPlatform::after(std::chrono::milliseconds delay, std::function<void()> task) {
+    timers_.push_back({clock_ + delay, std::move(task)});
+    if (runningTimers_)
+        return;
+    runningTimers_ = true;
+    while (!timers_.empty()) {
+        auto next = std::min_element(timers_.begin(), timers_.end(),
+                                     [](const Timer& a, const Timer& b) { return a.due < b.due; });
+        Timer timer = std::move(*next);
+        timers_.erase(next);
+        if (realTime && timer.due > clock_)
+            std::this_thread::sleep_for(timer.due - clock_);
+        clock_ = std::max(clock_, timer.due);
+        ++timerRuns;
+        if (onTimer)
+            onTimer(timerRuns);
+        timer.task();
+    }
+    runningTimers_ = false;
 }
 
 void RecordingPlatform::pumpEvents() {
@@ -105,4 +144,5 @@ void RecordingPlatform::clearLog() {
     clipboardSet.reset();
     drawn.clear();
     pumps = 0;
+    timerRuns = 0;
 }

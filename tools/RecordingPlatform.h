@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <deque>
 #include <functional>
@@ -22,13 +23,14 @@ class RecordingPlatform : public PlatformOfAllRoles {
     void setRowNote(int row, const std::string& note) override;
     void focusSink() override {}
     // The sound.
-    void playWave(const std::string& path) override;
+    Played playWave(const std::string& path) override;
     void finishSound() override {}
     void systemBeep() override { ++beeps; }
     void refused() override { ++refusals; }
     // The questions.
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
+    int askChoice(const std::string& text, const std::vector<std::string>& answers) override;
     void notify(const std::string& text) override { told.push_back(text); }
     // The desk.
     void setClipboard(const std::string& text) override;
@@ -39,6 +41,12 @@ class RecordingPlatform : public PlatformOfAllRoles {
     void pumpEvents() override;
     // Nothing is drawn, so the task runs at once.
     void whenIdle(std::function<void()> task) override { task(); }
+    // Timers run in turn, each once those due before it have run, and
+    // before the input that set the first of them returns: the recorder has
+    // nothing else to do meanwhile. Time does not pass in the recorder,
+    // unless `realTime` makes each wait for its time, as the driver does, so
+    // that a Record waits for another program as long as in the window.
+    void after(std::chrono::milliseconds delay, std::function<void()> task) override;
     std::tm localTime() override { return clock; }
     std::tm localTimeAt(std::time_t) override { return clock; }
 
@@ -63,6 +71,7 @@ class RecordingPlatform : public PlatformOfAllRoles {
     std::optional<std::string> clipboardSet;
     std::vector<std::string> drawn;
     int pumps = 0;
+    int timerRuns = 0;
 
     // The clipboard's text, or nothing before the first copy; the CSV form
     // when a table was put on it.
@@ -84,14 +93,36 @@ class RecordingPlatform : public PlatformOfAllRoles {
         // So that the answers to plain questions read as true and false.
         Answer(bool okay = true) : ok(okay) {}
         explicit Answer(std::string line) : typed(true), text(std::move(line)) {}
+        // One of a question's own answers, by its index. OK is the first,
+        // Cancel the last.
+        static Answer Choose(int index) {
+            Answer a;
+            a.choice = index;
+            return a;
+        }
         bool ok = true;
         bool typed = false; // OK with `text` in the question's line
         std::string text;
+        int choice = -1;
     };
     std::deque<Answer> answers;
     // Called with the pump's run number (from 1 since clearLog) on each run.
     std::function<void(int)> onPump;
+    // Called with the timer's run number (from 1 since clearLog) before each
+    // timer's task runs.
+    std::function<void(int)> onTimer;
+    bool realTime = false;
+    // What each play gives; a sound that cannot be heard still counts as
+    // played in `sounds`.
+    Played playing = Played::Heard;
 
   private:
+    struct Timer {
+        std::chrono::milliseconds due;
+        std::function<void()> task;
+    };
     std::string waveDir_;
+    std::vector<Timer> timers_;
+    bool runningTimers_ = false;
+    std::chrono::milliseconds clock_{0}; // the time the timers have reached
 };

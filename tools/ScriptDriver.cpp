@@ -239,13 +239,22 @@ class Driver {
     Driver(const std::string& dir, std::ostream& out)
         : where_(TapeInFolder(dir)), platform_(where_.waveDir), state_(platform_), out_(out) {
         platform_.onPump = [this](int run) { deliver(run); };
+        // A Record that waits for another program waits as long as the
+        // window's would; the driver has nothing else to do meanwhile.
+        platform_.realTime = true;
     }
 
+    // The driver draws the load's effects as it prints them, so what the
+    // window tells once the tape is on the screen comes with them.
     void load() {
         platform_.clearLog();
         OnLoad(state_, where_);
+        OnLoadShown(state_);
         out_ << "{\"in\":\"(load)\"," << effects() << "}\n";
     }
+
+    // The end of the input is the window closing.
+    void close() { OnClose(state_); }
 
     // Returns false when the line was not understood.
     bool line(const std::string& text) {
@@ -445,5 +454,6 @@ int RunScript(const std::string& dir, std::istream& in, std::ostream& out) {
             allUnderstood = false;
         out.flush();
     }
+    driver.close();
     return allUnderstood ? 0 : 1;
 }

@@ -27,9 +27,9 @@ using Clock = std::chrono::steady_clock;
 // Plays every wave for real and remembers which.
 class PlayingSound : public Sound {
   public:
-    void playWave(const std::string& path) override {
+    Played playWave(const std::string& path) override {
         played.push_back(path);
-        PlayWaveFile(path);
+        return PlayWaveFile(path);
     }
     void finishSound() override { FinishSound(); }
     void systemBeep() override {}
