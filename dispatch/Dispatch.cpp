@@ -1,5 +1,9 @@
 #include "dispatch/Dispatch.h"
 
+#include <cstddef>
+#include <iterator>
+#include <optional>
+
 #include "commands/Export.h"
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
@@ -48,44 +52,238 @@ const Operations& RealOperations() {
 
 namespace {
 
+// A command with what it takes: a character code, a view row, a number of
+// lines to scroll.
+struct Choice {
+    Command command = Command::None;
+    int arg = 0;
+};
+
 bool idle(const State& s) {
     return s.Speaking == FlagClear && s.SubMode == FlagClear;
 }
 bool notSpeaking(const State& s) {
     return s.Speaking == FlagClear;
 }
+Choice ifIdle(const State& s, Choice c) {
+    return idle(s) ? c : Choice{};
+}
+Choice ifNotSpeaking(const State& s, Choice c) {
+    return notSpeaking(s) ? c : Choice{};
+}
 
 // "+", "*" and "/" on an empty line below another continue from that line's
 // result; "-" always starts a line, so a line can begin with a minus sign.
-void operatorRule(const Operations& ops, State& s, int code) {
+Choice operatorRule(const State& s, int code) {
     if (s.CurLine > 0 && s.CurLen == 0 && code != '-')
-        ops.ChainOperator(s, code);
-    else
-        ops.KeyOperator(s, code);
+        return {Command::ChainOperator, code};
+    return {Command::KeyOperator, code};
 }
 
-void clrRule(const Operations& ops, State& s) {
+Choice clrRule(const State& s) {
     if (s.Speaking != FlagClear)
-        s.StopSpeech = FlagSet;
-    else if (s.SubMode == FlagSet)
-        ops.ToggleSubtotal(s);
-    else
-        ops.ClearTape(s);
+        return {Command::StopReadback};
+    if (s.SubMode == FlagSet)
+        return {Command::ToggleSubtotal};
+    return {Command::ClearTape};
 }
 
-void recRule(const Operations& ops, State& s) {
+Choice recRule(const State& s) {
     if (idle(s))
-        ops.RecordTape(s);
-    else if (s.SubMode == FlagSet)
-        ops.ErrorBeep(s);
+        return {Command::RecordTape};
+    if (s.SubMode == FlagSet)
+        return {Command::ErrorBeep};
+    return {};
 }
 
-void readbackRule(const Operations& ops, State& s) {
-    if (s.SubMode == FlagClear)
-        ops.SpeakTape(s);
-    else
-        ops.SpeakRange(s);
+Choice readbackRule(const State& s) {
+    return {s.SubMode == FlagClear ? Command::SpeakTape : Command::SpeakRange};
 }
+
+// The chords: letters held with Ctrl, which type nothing. The shift state
+// is told apart only here; the navigation keys below ignore it. A chord
+// whose guard fails is still a chord, and goes no further.
+std::optional<Choice> chordRule(const State& s, int keyCode, int modifiers) {
+    const bool ctrl = modifiers == Mod::Ctrl;
+    const bool ctrlShift = modifiers == (Mod::Ctrl | Mod::Shift);
+    if (ctrlShift && keyCode == Vk::Letter('C'))
+        return ifNotSpeaking(s, {Command::CopyTape});
+    if (ctrl && keyCode == Vk::Letter('P'))
+        return ifNotSpeaking(s, {Command::PrintRoll});
+    if (ctrl && keyCode == Vk::Letter('Z'))
+        return ifIdle(s, {Command::UndoChange});
+    if ((ctrlShift && keyCode == Vk::Letter('Z')) || (ctrl && keyCode == Vk::Letter('Y')))
+        return ifIdle(s, {Command::RedoChange});
+    return std::nullopt;
+}
+
+Choice keyDownChoice(const State& s, int keyCode, int modifiers) {
+    if (const std::optional<Choice> chord = chordRule(s, keyCode, modifiers))
+        return *chord;
+    switch (keyCode) {
+    case Vk::PageUp:
+        return s.CurLine != 0 ? ifIdle(s, {Command::PageScroll, -ViewRows}) : Choice{};
+    case Vk::PageDown:
+        return ifIdle(s, s.CurLine == LastTapeLine ? Choice{Command::ErrorBeep}
+                                                   : Choice{Command::PageScroll, +ViewRows});
+    case Vk::End:
+        return ifIdle(s, {Command::GoEnd});
+    case Vk::Home:
+        return ifIdle(s, {Command::GoHome});
+    case Vk::Left:
+        return ifIdle(s, {Command::CursorLeft});
+    case Vk::Up:
+        return ifNotSpeaking(s, {Command::LineUp});
+    case Vk::Right:
+        return ifIdle(s, {Command::CursorRight});
+    case Vk::Down:
+        return {Command::LineDown};
+    case Vk::Insert:
+        return ifIdle(s, {Command::InsertKey});
+    case Vk::Delete:
+        return ifIdle(s, {Command::DeleteKey});
+    default:
+        return {};
+    }
+}
+
+// The letter commands take either case.
+int lowerLetter(int c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+Choice keyPressChoice(const State& s, int c) {
+    if (IsLineCharacter(c))
+        return ifIdle(s, {Command::KeyChar, c});
+    switch (lowerLetter(c)) {
+    case ',':
+        return ifIdle(s, {Command::KeyChar, '.'});
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+        return ifIdle(s, operatorRule(s, c));
+    case '%':
+        return ifIdle(s, {Command::KeyPercent});
+    case Chr::Enter:
+    case '=':
+        return {Command::LineDown};
+    case Chr::Backspace:
+        return ifIdle(s, {Command::Backspace});
+    case 's':
+        return readbackRule(s);
+    case 't':
+        return ifNotSpeaking(s, {Command::ToggleSubtotal});
+    case 'r':
+        return recRule(s);
+    case 'c':
+        return ifNotSpeaking(s, {Command::CopyTotal});
+    case 'x':
+    case 'z':
+        return ifIdle(s, {Command::AddTax});
+    case 'n':
+        return ifIdle(s, {Command::NoteLine});
+    default:
+        return {};
+    }
+}
+
+Choice clickChoice(const State& s, Button button, int index) {
+    switch (button) {
+    case Button::BtnNum:
+        return IsNumberKey(index) ? ifIdle(s, {Command::KeyChar, index}) : Choice{};
+    case Button::BtnOp:
+        return IsOperatorKey(index) ? ifIdle(s, operatorRule(s, index)) : Choice{};
+    case Button::BtnAc:
+        return clrRule(s);
+    case Button::BtnRec:
+        return recRule(s);
+    case Button::BtnCk:
+        return readbackRule(s);
+    case Button::BtnTax:
+        return ifIdle(s, {Command::AddTax});
+    case Button::BtnDel:
+        return ifIdle(s, {Command::DeleteKey});
+    case Button::BtnIns:
+        return ifIdle(s, {Command::InsertKey});
+    case Button::BtnLeft:
+        return ifIdle(s, {Command::CursorLeft});
+    case Button::BtnRight:
+        return ifIdle(s, {Command::CursorRight});
+    case Button::BtnUp:
+        return ifNotSpeaking(s, {Command::LineUp});
+    case Button::BtnDown:
+        return {Command::LineDown};
+    case Button::BtnHome:
+        return ifIdle(s, {s.CurLine > 0 ? Command::GoHome : Command::GoEnd});
+    }
+    return {};
+}
+
+Choice mouseUpChoice(const State& s, Label label, int row) {
+    const bool inView = row >= 0 && row < ViewRows;
+    switch (label) {
+    case Label::EqaWin:
+        return inView ? ifIdle(s, {Command::RecallExpr, row}) : Choice{};
+    case Label::AnsWin:
+        return inView ? ifIdle(s, {Command::RecallValue, row}) : Choice{};
+    case Label::TotalWin:
+        return ifIdle(s, {Command::RecallValue, TotalFieldRow});
+    case Label::TotalWin0:
+        return ifNotSpeaking(s, {Command::ToggleSubtotal});
+    }
+    return {};
+}
+
+// Which operation runs each command, in the order of the commands.
+struct Runner {
+    Command command;
+    std::function<void(State&)> Operations::*plain;
+    std::function<void(State&, int)> Operations::*withArg;
+};
+
+constexpr Runner Runners[] = {
+    {Command::None, nullptr, nullptr},
+    {Command::LoadState, &Operations::LoadState, nullptr},
+    {Command::RecordTape, &Operations::RecordTape, nullptr},
+    {Command::ClearTape, &Operations::ClearTape, nullptr},
+    {Command::KeyPercent, &Operations::KeyPercent, nullptr},
+    {Command::CursorLeft, &Operations::CursorLeft, nullptr},
+    {Command::CursorRight, &Operations::CursorRight, nullptr},
+    {Command::Backspace, &Operations::Backspace, nullptr},
+    {Command::DeleteKey, &Operations::DeleteKey, nullptr},
+    {Command::InsertKey, &Operations::InsertKey, nullptr},
+    {Command::LineDown, &Operations::LineDown, nullptr},
+    {Command::LineUp, &Operations::LineUp, nullptr},
+    {Command::GoHome, &Operations::GoHome, nullptr},
+    {Command::GoEnd, &Operations::GoEnd, nullptr},
+    {Command::ToggleSubtotal, &Operations::ToggleSubtotal, nullptr},
+    {Command::AddTax, &Operations::AddTax, nullptr},
+    {Command::ErrorBeep, &Operations::ErrorBeep, nullptr},
+    {Command::SpeakTape, &Operations::SpeakTape, nullptr},
+    {Command::SpeakRange, &Operations::SpeakRange, nullptr},
+    {Command::NoteLine, &Operations::NoteLine, nullptr},
+    {Command::CopyTape, &Operations::CopyTape, nullptr},
+    {Command::PrintRoll, &Operations::PrintRoll, nullptr},
+    {Command::UndoChange, &Operations::UndoChange, nullptr},
+    {Command::RedoChange, &Operations::RedoChange, nullptr},
+    {Command::KeyChar, nullptr, &Operations::KeyChar},
+    {Command::KeyOperator, nullptr, &Operations::KeyOperator},
+    {Command::ChainOperator, nullptr, &Operations::ChainOperator},
+    {Command::RecallExpr, nullptr, &Operations::RecallExpr},
+    {Command::RecallValue, nullptr, &Operations::RecallValue},
+    {Command::PageScroll, nullptr, &Operations::PageScroll},
+    {Command::StopReadback, nullptr, nullptr},
+    {Command::CopyTotal, nullptr, nullptr},
+};
+
+constexpr bool runnersInOrder() {
+    for (std::size_t i = 0; i < std::size(Runners); ++i)
+        if (static_cast<std::size_t>(Runners[i].command) != i)
+            return false;
+    return static_cast<std::size_t>(Command::CopyTotal) + 1 == std::size(Runners);
+}
+static_assert(runnersInOrder(), "one runner for each command, in the commands' order");
 
 // Only the stored total goes to the clipboard: a line still being typed is
 // not part of it.
@@ -93,31 +291,17 @@ void copyTotal(State& s) {
     s.platform->setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
-// The chords: letters held with Ctrl, which type nothing. The shift state
-// is told apart only here; the navigation keys below ignore it.
-bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
-    if (modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('C')) {
-        if (notSpeaking(s))
-            ops.CopyTape(s);
-        return true;
-    }
-    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('P')) {
-        if (notSpeaking(s))
-            ops.PrintRoll(s);
-        return true;
-    }
-    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Z')) {
-        if (idle(s))
-            ops.UndoChange(s);
-        return true;
-    }
-    if ((modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('Z')) ||
-        (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Y'))) {
-        if (idle(s))
-            ops.RedoChange(s);
-        return true;
-    }
-    return false;
+Command perform(const Operations& ops, State& s, Choice c) {
+    const Runner& runner = Runners[static_cast<std::size_t>(c.command)];
+    if (runner.plain != nullptr)
+        (ops.*runner.plain)(s);
+    else if (runner.withArg != nullptr)
+        (ops.*runner.withArg)(s, c.arg);
+    else if (c.command == Command::StopReadback)
+        s.StopSpeech = FlagSet;
+    else if (c.command == Command::CopyTotal)
+        copyTotal(s);
+    return c.command;
 }
 
 } // namespace
@@ -128,212 +312,35 @@ void OnLoad(State& s, const Operations& ops) {
     s.platform->pumpEvents();
 }
 
-void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
+Command OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
     CommandScope command(s);
-    if (chordRule(ops, s, keyCode, modifiers))
-        return;
-    switch (keyCode) {
-    case Vk::PageUp:
-        if (idle(s) && s.CurLine != 0)
-            ops.PageScroll(s, -ViewRows);
-        break;
-    case Vk::PageDown:
-        if (idle(s)) {
-            if (s.CurLine == LastTapeLine)
-                ops.ErrorBeep(s);
-            else
-                ops.PageScroll(s, +ViewRows);
-        }
-        break;
-    case Vk::End:
-        if (idle(s))
-            ops.GoEnd(s);
-        break;
-    case Vk::Home:
-        if (idle(s))
-            ops.GoHome(s);
-        break;
-    case Vk::Left:
-        if (idle(s))
-            ops.CursorLeft(s);
-        break;
-    case Vk::Up:
-        if (notSpeaking(s))
-            ops.LineUp(s);
-        break;
-    case Vk::Right:
-        if (idle(s))
-            ops.CursorRight(s);
-        break;
-    case Vk::Down:
-        ops.LineDown(s);
-        break;
-    case Vk::Insert:
-        if (idle(s))
-            ops.InsertKey(s);
-        break;
-    case Vk::Delete:
-        if (idle(s))
-            ops.DeleteKey(s);
-        break;
-    default:
-        break;
-    }
+    return perform(ops, s, keyDownChoice(s, keyCode, modifiers));
 }
 
-void OnKeyPress(State& s, int c, const Operations& ops) {
+Command OnKeyPress(State& s, int c, const Operations& ops) {
     CommandScope command(s);
-    if (IsLineCharacter(c)) {
-        if (idle(s))
-            ops.KeyChar(s, c);
-        return;
-    }
-    switch (c) {
-    case ',':
-        if (idle(s))
-            ops.KeyChar(s, '.');
-        break;
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-        if (idle(s))
-            operatorRule(ops, s, c);
-        break;
-    case '%':
-        if (idle(s))
-            ops.KeyPercent(s);
-        break;
-    case Chr::Enter:
-    case '=':
-        ops.LineDown(s);
-        break;
-    case Chr::Backspace:
-        if (idle(s))
-            ops.Backspace(s);
-        break;
-    case 'S':
-    case 's':
-        readbackRule(ops, s);
-        break;
-    case 'T':
-    case 't':
-        if (notSpeaking(s))
-            ops.ToggleSubtotal(s);
-        break;
-    case 'R':
-    case 'r':
-        recRule(ops, s);
-        break;
-    case 'C':
-    case 'c':
-        if (notSpeaking(s))
-            copyTotal(s);
-        break;
-    case 'X':
-    case 'Z':
-    case 'x':
-    case 'z':
-        if (idle(s))
-            ops.AddTax(s);
-        break;
-    case 'N':
-    case 'n':
-        if (idle(s))
-            ops.NoteLine(s);
-        break;
-    default:
-        break;
-    }
+    return perform(ops, s, keyPressChoice(s, c));
 }
 
-void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
+Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
     // One key is one command, whatever its two events do.
     CommandScope command(s);
-    OnKeyDown(s, keyCode, modifiers, ops);
+    const Command down = OnKeyDown(s, keyCode, modifiers, ops);
+    Command then = Command::None;
     if (keyCode == Vk::Escape)
-        OnClick(s, Button::BtnAc, 0, ops);
+        then = OnClick(s, Button::BtnAc, 0, ops);
     else if (charCode != 0)
-        OnKeyPress(s, charCode, ops);
+        then = OnKeyPress(s, charCode, ops);
+    return then != Command::None ? then : down;
 }
 
-void OnClick(State& s, Button button, int index, const Operations& ops) {
+Command OnClick(State& s, Button button, int index, const Operations& ops) {
     CommandScope command(s);
     s.platform->focusSink();
-    switch (button) {
-    case Button::BtnNum:
-        if (idle(s) && IsNumberKey(index))
-            ops.KeyChar(s, index);
-        break;
-    case Button::BtnOp:
-        if (idle(s) && IsOperatorKey(index))
-            operatorRule(ops, s, index);
-        break;
-    case Button::BtnAc:
-        clrRule(ops, s);
-        break;
-    case Button::BtnRec:
-        recRule(ops, s);
-        break;
-    case Button::BtnCk:
-        readbackRule(ops, s);
-        break;
-    case Button::BtnTax:
-        if (idle(s))
-            ops.AddTax(s);
-        break;
-    case Button::BtnDel:
-        if (idle(s))
-            ops.DeleteKey(s);
-        break;
-    case Button::BtnIns:
-        if (idle(s))
-            ops.InsertKey(s);
-        break;
-    case Button::BtnLeft:
-        if (idle(s))
-            ops.CursorLeft(s);
-        break;
-    case Button::BtnRight:
-        if (idle(s))
-            ops.CursorRight(s);
-        break;
-    case Button::BtnUp:
-        if (notSpeaking(s))
-            ops.LineUp(s);
-        break;
-    case Button::BtnDown:
-        ops.LineDown(s);
-        break;
-    case Button::BtnHome:
-        if (idle(s)) {
-            if (s.CurLine > 0)
-                ops.GoHome(s);
-            else
-                ops.GoEnd(s);
-        }
-        break;
-    }
+    return perform(ops, s, clickChoice(s, button, index));
 }
 
-void OnMouseUp(State& s, Label label, int row, const Operations& ops) {
+Command OnMouseUp(State& s, Label label, int row, const Operations& ops) {
     CommandScope command(s);
-    switch (label) {
-    case Label::EqaWin:
-        if (idle(s) && row >= 0 && row < ViewRows)
-            ops.RecallExpr(s, row);
-        break;
-    case Label::AnsWin:
-        if (idle(s) && row >= 0 && row < ViewRows)
-            ops.RecallValue(s, row);
-        break;
-    case Label::TotalWin:
-        if (idle(s))
-            ops.RecallValue(s, TotalFieldRow);
-        break;
-    case Label::TotalWin0:
-        if (notSpeaking(s))
-            ops.ToggleSubtotal(s);
-        break;
-    }
+    return perform(ops, s, mouseUpChoice(s, label, row));
 }

@@ -25,6 +25,45 @@ enum class Button {
     BtnOp,  // indexed by character code: 42, 43, 45, 47
 };
 
+// What one input ran: one of the operations below, or what a rule does by
+// itself (the stop of a readback, the copy of the total); None when the
+// input is in no table or its guard stopped it. The window tells a screen
+// reader what an input did from it.
+enum class Command {
+    None,
+    LoadState,
+    RecordTape,
+    ClearTape,
+    KeyPercent,
+    CursorLeft,
+    CursorRight,
+    Backspace,
+    DeleteKey,
+    InsertKey,
+    LineDown,
+    LineUp,
+    GoHome,
+    GoEnd,
+    ToggleSubtotal,
+    AddTax,
+    ErrorBeep,
+    SpeakTape,
+    SpeakRange,
+    NoteLine,
+    CopyTape,
+    PrintRoll,
+    UndoChange,
+    RedoChange,
+    KeyChar,
+    KeyOperator,
+    ChainOperator,
+    RecallExpr,
+    RecallValue,
+    PageScroll,
+    StopReadback, // Clr or Esc while a readback runs: StopSpeech is set
+    CopyTotal,    // "C": the total goes to the clipboard
+};
+
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
 struct Operations {
@@ -63,16 +102,20 @@ const Operations& RealOperations();
 // The window's Load: reads the state file and draws the view, then runs the
 // event pump once.
 void OnLoad(State& s, const Operations& ops = RealOperations());
+
+// Each input below returns the command it ran.
+//
 // A KeyDown with the modifiers held (Mod bits); the table ignores them but
 // for the keys that are chords.
-void OnKeyDown(State& s, int keyCode, int modifiers = Mod::None,
-               const Operations& ops = RealOperations());
-void OnKeyPress(State& s, int charCode, const Operations& ops = RealOperations());
+Command OnKeyDown(State& s, int keyCode, int modifiers = Mod::None,
+                  const Operations& ops = RealOperations());
+Command OnKeyPress(State& s, int charCode, const Operations& ops = RealOperations());
 // One key as the window delivers it: its KeyDown with the modifiers held,
 // then the KeyPress of the character it typed (0 for none). Esc clicks Clr,
-// the window's cancel button, in place of a KeyPress.
-void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode,
-                 const Operations& ops = RealOperations());
-void OnClick(State& s, Button button, int index = 0, const Operations& ops = RealOperations());
+// the window's cancel button, in place of a KeyPress. It returns the last
+// command the two ran.
+Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode,
+                    const Operations& ops = RealOperations());
+Command OnClick(State& s, Button button, int index = 0, const Operations& ops = RealOperations());
 // MouseUp on EqaWin/AnsWin (row 0..6), TotalWin or TotalWin0, any mouse button.
-void OnMouseUp(State& s, Label label, int row = 0, const Operations& ops = RealOperations());
+Command OnMouseUp(State& s, Label label, int row = 0, const Operations& ops = RealOperations());

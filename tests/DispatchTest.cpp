@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "tests/Harness.h"
 #include "tests/RecordingOperations.h"
@@ -11,19 +12,66 @@ Operations recordingOps(std::vector<std::string>& calls) {
     return RecordingOperations([&calls](const std::string& c) { calls.push_back(c); });
 }
 
-using Fire = std::function<void(State&, const Operations&)>;
+using Fire = std::function<Command(State&, const Operations&)>;
 
-Fire down(int code) {
-    return [code](State& s, const Operations& o) { OnKeyDown(s, code, Mod::None, o); };
+Fire down(int code, int modifiers = Mod::None) {
+    return [code, modifiers](State& s, const Operations& o) {
+        return OnKeyDown(s, code, modifiers, o);
+    };
 }
 Fire press(int code) {
-    return [code](State& s, const Operations& o) { OnKeyPress(s, code, o); };
+    return [code](State& s, const Operations& o) { return OnKeyPress(s, code, o); };
+}
+Fire stroke(int code, int character) {
+    return [code, character](State& s, const Operations& o) {
+        return OnKeyStroke(s, code, Mod::None, character, o);
+    };
 }
 Fire click(Button b, int i = 0) {
-    return [b, i](State& s, const Operations& o) { OnClick(s, b, i, o); };
+    return [b, i](State& s, const Operations& o) { return OnClick(s, b, i, o); };
 }
 Fire mouseUp(Label l, int row = 0) {
-    return [l, row](State& s, const Operations& o) { OnMouseUp(s, l, row, o); };
+    return [l, row](State& s, const Operations& o) { return OnMouseUp(s, l, row, o); };
+}
+
+// The command an input must report for the operation it called ("KeyChar(53)"
+// is KeyChar), for StopSpeech set with no operation called ("Stop") and for
+// nothing at all ("").
+Command commandFor(const std::string& expected) {
+    static const std::map<std::string, Command> byOperation{
+        {"", Command::None},
+        {"Stop", Command::StopReadback},
+        {"LoadState", Command::LoadState},
+        {"RecordTape", Command::RecordTape},
+        {"ClearTape", Command::ClearTape},
+        {"KeyPercent", Command::KeyPercent},
+        {"CursorLeft", Command::CursorLeft},
+        {"CursorRight", Command::CursorRight},
+        {"Backspace", Command::Backspace},
+        {"DeleteKey", Command::DeleteKey},
+        {"InsertKey", Command::InsertKey},
+        {"LineDown", Command::LineDown},
+        {"LineUp", Command::LineUp},
+        {"GoHome", Command::GoHome},
+        {"GoEnd", Command::GoEnd},
+        {"ToggleSubtotal", Command::ToggleSubtotal},
+        {"AddTax", Command::AddTax},
+        {"ErrorBeep", Command::ErrorBeep},
+        {"SpeakTape", Command::SpeakTape},
+        {"SpeakRange", Command::SpeakRange},
+        {"NoteLine", Command::NoteLine},
+        {"CopyTape", Command::CopyTape},
+        {"PrintRoll", Command::PrintRoll},
+        {"UndoChange", Command::UndoChange},
+        {"RedoChange", Command::RedoChange},
+        {"KeyChar", Command::KeyChar},
+        {"KeyOperator", Command::KeyOperator},
+        {"ChainOperator", Command::ChainOperator},
+        {"RecallExpr", Command::RecallExpr},
+        {"RecallValue", Command::RecallValue},
+        {"PageScroll", Command::PageScroll},
+    };
+    return byOperation.at(expected.substr(0, expected.find('(')));
 }
 
 // "Stop" stands for StopSpeech set with no operation called.
@@ -51,6 +99,13 @@ const GuardCase guardCases[] = {
     {"Insert", 3, down(45), "InsertKey", "", "", ""},
     {"Delete", 3, down(46), "DeleteKey", "", "", ""},
     {"KeyDownOutsideTable", 3, down(65), "", "", "", ""},
+    {"CtrlShiftC", 3, down(Vk::Letter('C'), Mod::Ctrl | Mod::Shift), "CopyTape", "CopyTape", "",
+     ""},
+    {"CtrlP", 3, down(Vk::Letter('P'), Mod::Ctrl), "PrintRoll", "PrintRoll", "", ""},
+    {"CtrlZ", 3, down(Vk::Letter('Z'), Mod::Ctrl), "UndoChange", "", "", ""},
+    {"CtrlShiftZ", 3, down(Vk::Letter('Z'), Mod::Ctrl | Mod::Shift), "RedoChange", "", "", ""},
+    {"CtrlY", 3, down(Vk::Letter('Y'), Mod::Ctrl), "RedoChange", "", "", ""},
+    {"CtrlUpIsUp", 3, down(Vk::Up, Mod::Ctrl), "LineUp", "LineUp", "", ""},
     {"Digit", 3, press('5'), "KeyChar(53)", "", "", ""},
     {"Point", 3, press('.'), "KeyChar(46)", "", "", ""},
     {"CommaIsPoint", 3, press(','), "KeyChar(46)", "", "", ""},
@@ -76,8 +131,14 @@ const GuardCase guardCases[] = {
     {"TaxZ", 3, press('Z'), "AddTax", "", "", ""},
     {"Taxx", 3, press('x'), "AddTax", "", "", ""},
     {"Taxz", 3, press('z'), "AddTax", "", "", ""},
+    {"NoteN", 3, press('N'), "NoteLine", "", "", ""},
+    {"Noten", 3, press('n'), "NoteLine", "", "", ""},
     {"LetterOutsideTable", 3, press('a'), "", "", "", ""},
     {"KeyPressEscape", 3, press(27), "", "", "", ""},
+    {"EscapeClicksClr", 3, stroke(Vk::Escape, 0), "ClearTape", "ToggleSubtotal", "Stop", "Stop"},
+    {"EnterStroke", 3, stroke(Vk::Enter, Chr::Enter), "LineDown", "LineDown", "LineDown",
+     "LineDown"},
+    {"DigitStroke", 3, stroke(Vk::Digit0 + 5, '5'), "KeyChar(53)", "", "", ""},
     {"BtnNumDigit", 3, click(Button::BtnNum, 55), "KeyChar(55)", "", "", ""},
     {"BtnNumPoint", 3, click(Button::BtnNum, 46), "KeyChar(46)", "", "", ""},
     {"BtnOpOnLineZero", 0, click(Button::BtnOp, 42), "KeyOperator(42)", "", "", ""},
@@ -121,8 +182,9 @@ TEST(Dispatch, GuardsAndActions) {
             h.s.Speaking = m.speaking;
             h.s.SubMode = m.subMode;
             std::vector<std::string> calls;
-            c.fire(h.s, recordingOps(calls));
+            const Command ran = c.fire(h.s, recordingOps(calls));
             std::string expected = c.*m.expected;
+            EXPECT_EQ(ran, commandFor(expected)) << c.name << " when " << m.name;
             bool stop = expected == "Stop";
             std::vector<std::string> want;
             if (!expected.empty() && !stop)
@@ -166,8 +228,9 @@ TEST(Dispatch, CopyPutsThePlainTotalOnTheClipboard) {
             h.s.Speaking = c.speaking;
             h.s.SubMode = c.subMode;
             h.setEdit("99"); // an uncommitted line plays no part
-            OnKeyPress(h.s, code);
+            const Command ran = OnKeyPress(h.s, code);
             EXPECT_EQ(h.plat.clipboardSet, c.copied) << c.name;
+            EXPECT_EQ(ran, c.copied ? Command::CopyTotal : Command::None) << c.name;
         }
     }
 }
