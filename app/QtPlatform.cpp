@@ -12,9 +12,9 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "app/DesktopPaths.h"
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
+#include "host/DesktopPaths.h"
 #include "tape/Note.h"
 
 QtPlatform::QtPlatform(WindowParts& window, const QString& programDir)

@@ -1,7 +1,7 @@
 // The sound module itself: the wave player behind two C entry points.
 #include "app/SoundModule.h"
 
-#include "app/WavePlayer.h"
+#include "host/WavePlayer.h"
 
 extern "C" {
 __attribute__((visibility("default"))) void PennyrowPlayWaveFile(const char* path) {

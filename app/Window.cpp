@@ -18,8 +18,8 @@
 
 #include "app/Accessible.h"
 #include "app/CaptionBar.h"
-#include "app/Readings.h"
 #include "app/Theme.h"
+#include "host/Readings.h"
 
 namespace {
 

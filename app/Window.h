@@ -14,8 +14,8 @@
 
 #include "app/Accessible.h"
 #include "app/QtPlatform.h"
-#include "app/Readings.h"
 #include "dispatch/Dispatch.h"
+#include "host/Readings.h"
 
 class QLabel;
 class QScrollBar;

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/DesktopPaths.h"
-#include "app/PrintTape.h"
 #include "app/RollPaint.h"
 #include "app/Window.h"
-#include "app/WindowChannel.h"
+#include "host/CommandLine.h"
+#include "host/DesktopPaths.h"
+#include "host/PrintTape.h"
+#include "host/WindowChannel.h"
 
 namespace {
 

@@ -354,21 +354,21 @@ TEST(StateFile, RecordStepsDownLikeEnterThenSaves) {
         int curLine, topLine;
         std::vector<std::string> drawn;
     } rows[] = {
-        {"stored line in the middle of the view",
-         2,
-         0,
-         3,
-         0,
-         {"EqaWin(2)", "AnsWin(2)", "EqaWin(3)", "AnsWin(3)"}},
-        {"stored line in the last row",
-         6,
-         0,
-         7,
-         1,
-         {"EqaWin(0)", "AnsWin(0)", "EqaWin(1)", "AnsWin(1)", "EqaWin(2)", "AnsWin(2)", "EqaWin(3)",
-          "AnsWin(3)", "EqaWin(4)", "AnsWin(4)", "EqaWin(5)", "AnsWin(5)", "EqaWin(6)",
-          "AnsWin(6)"}},
-        {"empty new line", 8, 2, 8, 2, {}},
+        {.name = "stored line in the middle of the view",
+         .line = 2,
+         .top = 0,
+         .curLine = 3,
+         .topLine = 0,
+         .drawn = {"EqaWin(2)", "AnsWin(2)", "EqaWin(3)", "AnsWin(3)"}},
+        {.name = "stored line in the last row",
+         .line = 6,
+         .top = 0,
+         .curLine = 7,
+         .topLine = 1,
+         .drawn = {"EqaWin(0)", "AnsWin(0)", "EqaWin(1)", "AnsWin(1)", "EqaWin(2)", "AnsWin(2)",
+                   "EqaWin(3)", "AnsWin(3)", "EqaWin(4)", "AnsWin(4)", "EqaWin(5)", "AnsWin(5)",
+                   "EqaWin(6)", "AnsWin(6)"}},
+        {.name = "empty new line", .line = 8, .top = 2, .curLine = 8, .topLine = 2, .drawn = {}},
     };
     std::string eightLines = Crlf({"5", "0", "7"});
     for (int i = 1; i <= 8; ++i)
@@ -399,17 +399,23 @@ TEST(StateFile, RecordStepsDownLikeEnterThenSaves) {
 TEST(StateFile, ClearEmptiesTheTapeUnlessThereIsNothingToClear) {
     struct {
         const char* name;
-        int stored;
-        int line, top;
+        int stored = 0;
+        int line = 0, top = 0;
         const char* typed;
         int typedPos;
         bool clears;
     } rows[] = {
-        {"empty tape, nothing typed", 0, 0, 0, "", 0, false},
-        {"empty tape, 0 typed", 0, 0, 0, "0", 1, false},
-        {"empty tape, 0 typed, cursor on it", 0, 0, 0, "0", 0, false},
-        {"empty tape, 5 typed", 0, 0, 0, "5", 1, true},
-        {"ten lines, line 9 being edited", 10, 9, 3, "77", 2, true},
+        {.name = "empty tape, nothing typed", .typed = "", .typedPos = 0, .clears = false},
+        {.name = "empty tape, 0 typed", .typed = "0", .typedPos = 1, .clears = false},
+        {.name = "empty tape, 0 typed, cursor on it", .typed = "0", .typedPos = 0, .clears = false},
+        {.name = "empty tape, 5 typed", .typed = "5", .typedPos = 1, .clears = true},
+        {.name = "ten lines, line 9 being edited",
+         .stored = 10,
+         .line = 9,
+         .top = 3,
+         .typed = "77",
+         .typedPos = 2,
+         .clears = true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -515,34 +521,43 @@ TEST(StateFile, BrokenFilesStartASoundTape) {
         const char* file; // "" for no file at all
         int lastLine;
         const char* total;
-        const char* taxRate;
-        const char* confirmMode;
-        bool readWhole; // nothing in the file is lost when Record replaces it
+        const char* taxRate = ".05";
+        const char* confirmMode = "1";
+        bool readWhole = false; // nothing in the file is lost when Record replaces it
     } rows[] = {
-        {"", -1, "", ".05", "1", true},
-        {"empty.txt", -1, "", ".05", "1", true},
-        {"tax-only.txt", -1, "", ".0825", "1", false},
-        {"tax-malformed.txt", -1, "", ".05", "0", false},
-        {"lastline-100.txt", -1, "", ".05", "0", false},
-        {"lastline-minus-7.txt", -1, "", ".05", "0", false},
-        {"lastline-not-a-number.txt", -1, "", ".05", "0", false},
-        {"truncated-after-expression.txt", 1, "36   ", ".05", "1", false},
-        {"truncated-mid-value.txt", 1, "36   ", ".05", "1", false},
-        {"truncated-before-total.txt", 2, "46.50", ".05", "1", false},
-        {"total-unterminated.txt", 2, "50   ", ".05", "1", true},
-        {"value-not-a-number.txt", 0, "36   ", ".05", "1", false},
-        {"total-not-a-number.txt", 1, "36   ", ".05", "1", false},
-        {"expression-over-20.txt", 0, "36   ", ".05", "1", false},
-        {"value-out-of-range.txt", 0, "36   ", ".05", "1", false},
-        {"total-out-of-range.txt", 1, "37   ", ".05", "1", false},
-        {"value-five-decimals.txt", 0, "36   ", ".05", "1", false},
-        {"expression-binary.txt", 0, "36   ", ".05", "1", false},
-        {"binary-garbage.txt", -1, "", ".05", "1", false},
-        {"mode-binary.txt", -1, "", ".05", "1", false},
-        {"lf-only.txt", 2, "46.50", ".05", "0", true},
-        {"blank-line-with-value.txt", 0, "36   ", ".05", "1", false},
-        {"expression-empty.txt", 0, "36   ", ".05", "1", false},
-        {"byte-order-mark.txt", 0, "7   ", ".0825", "2", true},
+        {.file = "", .lastLine = -1, .total = "", .readWhole = true},
+        {.file = "empty.txt", .lastLine = -1, .total = "", .readWhole = true},
+        {.file = "tax-only.txt", .lastLine = -1, .total = "", .taxRate = ".0825"},
+        {.file = "tax-malformed.txt", .lastLine = -1, .total = "", .confirmMode = "0"},
+        {.file = "lastline-100.txt", .lastLine = -1, .total = "", .confirmMode = "0"},
+        {.file = "lastline-minus-7.txt", .lastLine = -1, .total = "", .confirmMode = "0"},
+        {.file = "lastline-not-a-number.txt", .lastLine = -1, .total = "", .confirmMode = "0"},
+        {.file = "truncated-after-expression.txt", .lastLine = 1, .total = "36   "},
+        {.file = "truncated-mid-value.txt", .lastLine = 1, .total = "36   "},
+        {.file = "truncated-before-total.txt", .lastLine = 2, .total = "46.50"},
+        {.file = "total-unterminated.txt", .lastLine = 2, .total = "50   ", .readWhole = true},
+        {.file = "value-not-a-number.txt", .lastLine = 0, .total = "36   "},
+        {.file = "total-not-a-number.txt", .lastLine = 1, .total = "36   "},
+        {.file = "expression-over-20.txt", .lastLine = 0, .total = "36   "},
+        {.file = "value-out-of-range.txt", .lastLine = 0, .total = "36   "},
+        {.file = "total-out-of-range.txt", .lastLine = 1, .total = "37   "},
+        {.file = "value-five-decimals.txt", .lastLine = 0, .total = "36   "},
+        {.file = "expression-binary.txt", .lastLine = 0, .total = "36   "},
+        {.file = "binary-garbage.txt", .lastLine = -1, .total = ""},
+        {.file = "mode-binary.txt", .lastLine = -1, .total = ""},
+        {.file = "lf-only.txt",
+         .lastLine = 2,
+         .total = "46.50",
+         .confirmMode = "0",
+         .readWhole = true},
+        {.file = "blank-line-with-value.txt", .lastLine = 0, .total = "36   "},
+        {.file = "expression-empty.txt", .lastLine = 0, .total = "36   "},
+        {.file = "byte-order-mark.txt",
+         .lastLine = 0,
+         .total = "7   ",
+         .taxRate = ".0825",
+         .confirmMode = "2",
+         .readWhole = true},
     };
     std::set<std::string> covered;
     for (const auto& row : rows) {
@@ -648,23 +663,57 @@ TEST(StateFile, WhereTheStateFileLives) {
     struct {
         const char* name;
         bool writable;
-        bool hasDataDir;
-        bool dataFile, programFile;
-        bool programFileReadable;
+        bool hasDataDir = true;
+        bool dataFile = false; // the user's own file in the data folder
+        bool programFile;
+        bool programFileReadable = true;
         const char* statePath; // "program" or "data"
-        bool seeded;
+        bool seeded = false;
     } rows[] = {
-        {"portable copy", true, true, true, true, true, "program", false},
-        {"portable copy on its first start", true, true, false, true, true, "program", false},
-        {"build tree", true, true, true, false, true, "data", false},
-        {"build tree on the first start", true, true, false, false, true, "data", false},
-        {"no data folder to go to", false, false, false, true, true, "program", false},
-        {"no data folder and no file", true, false, false, false, true, "program", false},
-        {"installed copy with the user's own file", false, true, true, true, true, "data", false},
-        {"first start seeds from the program folder", false, true, false, true, true, "data", true},
-        {"a file beside the program that cannot be read seeds nothing", false, true, false, true,
-         false, "data", false},
-        {"nothing anywhere", false, true, false, false, true, "data", false},
+        {.name = "portable copy",
+         .writable = true,
+         .dataFile = true,
+         .programFile = true,
+         .statePath = "program"},
+        {.name = "portable copy on its first start",
+         .writable = true,
+         .programFile = true,
+         .statePath = "program"},
+        {.name = "build tree",
+         .writable = true,
+         .dataFile = true,
+         .programFile = false,
+         .statePath = "data"},
+        {.name = "build tree on the first start",
+         .writable = true,
+         .programFile = false,
+         .statePath = "data"},
+        {.name = "no data folder to go to",
+         .writable = false,
+         .hasDataDir = false,
+         .programFile = true,
+         .statePath = "program"},
+        {.name = "no data folder and no file",
+         .writable = true,
+         .hasDataDir = false,
+         .programFile = false,
+         .statePath = "program"},
+        {.name = "installed copy with the user's own file",
+         .writable = false,
+         .dataFile = true,
+         .programFile = true,
+         .statePath = "data"},
+        {.name = "first start seeds from the program folder",
+         .writable = false,
+         .programFile = true,
+         .statePath = "data",
+         .seeded = true},
+        {.name = "a file beside the program that cannot be read seeds nothing",
+         .writable = false,
+         .programFile = true,
+         .programFileReadable = false,
+         .statePath = "data"},
+        {.name = "nothing anywhere", .writable = false, .programFile = false, .statePath = "data"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -762,11 +811,31 @@ TEST(StateFile, RecordedFileAlwaysLetsItsOwnerReadIt) {
         int newMode;
         bool asRootOnly; // only the superuser reads the old file
     } rows[] = {
-        {"owner write only", 0200, 022, 0600, true},
-        {"owner write, others read", 0266, 022, 0666, true},
-        {"usual permissions kept", 0640, 077, 0640, false},
-        {"first file, usual umask", -1, 022, 0644, false},
-        {"first file, private umask", -1, 077, 0600, false},
+        {.name = "owner write only",
+         .oldMode = 0200,
+         .umask = 022,
+         .newMode = 0600,
+         .asRootOnly = true},
+        {.name = "owner write, others read",
+         .oldMode = 0266,
+         .umask = 022,
+         .newMode = 0666,
+         .asRootOnly = true},
+        {.name = "usual permissions kept",
+         .oldMode = 0640,
+         .umask = 077,
+         .newMode = 0640,
+         .asRootOnly = false},
+        {.name = "first file, usual umask",
+         .oldMode = -1,
+         .umask = 022,
+         .newMode = 0644,
+         .asRootOnly = false},
+        {.name = "first file, private umask",
+         .oldMode = -1,
+         .umask = 077,
+         .newMode = 0600,
+         .asRootOnly = false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/PrintTape.h"
+#include "host/PrintTape.h"
 #include "store/TapeListing.h"
 #include "tests/Files.h"
 #include "tests/Harness.h"

@@ -11,7 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "app/WindowChannel.h"
+#include "host/WindowChannel.h"
 #include "tests/Files.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WavePlayer.h"
+#include "host/WavePlayer.h"
 #include "tests/sound/PulseRecording.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/WavePlayer.h"
+#include "host/WavePlayer.h"
 #include "tests/BuildPaths.h"
 #include "tests/sound/PulseRecording.h"
 

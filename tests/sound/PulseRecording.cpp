@@ -17,7 +17,7 @@
 
 #include <sndfile.h>
 
-#include "app/WavePlayer.h"
+#include "host/WavePlayer.h"
 
 extern char** environ;
 

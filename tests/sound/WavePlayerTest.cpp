@@ -10,7 +10,7 @@
 
 #include <sndfile.h>
 
-#include "app/WavePlayer.h"
+#include "host/WavePlayer.h"
 #include "tests/BuildPaths.h"
 
 namespace {

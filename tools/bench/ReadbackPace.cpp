@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/WavePlayer.h"
 #include "commands/Readback.h"
+#include "host/WavePlayer.h"
 #include "tape/Sound.h"
 #include "tape/State.h"
 

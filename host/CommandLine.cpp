@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "host/CommandLine.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "app/Readings.h"
+#include "host/Readings.h"
 
 #include <algorithm>
 

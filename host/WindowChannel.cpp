@@ -1,4 +1,4 @@
-#include "app/WindowChannel.h"
+#include "host/WindowChannel.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/WavePlayer.h"
+#include "host/WavePlayer.h"
 
 #include <algorithm>
 #include <chrono>

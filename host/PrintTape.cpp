@@ -1,9 +1,9 @@
-#include "app/PrintTape.h"
+#include "host/PrintTape.h"
 
 #include <iostream>
 #include <unistd.h>
 
-#include "app/DesktopPaths.h"
+#include "host/DesktopPaths.h"
 #include "store/StateFile.h"
 #include "store/TapeListing.h"
 

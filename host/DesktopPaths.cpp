@@ -1,4 +1,4 @@
-#include "app/DesktopPaths.h"
+#include "host/DesktopPaths.h"
 
 #include <cstdlib>
 #include <filesystem>

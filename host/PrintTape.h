@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/CommandLine.h"
+#include "host/CommandLine.h"
 #include "store/StateFile.h"
 
 // Prints the tape that the user's window would load to `out`, as the
