@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "app/Window.h"
+#include "app/WindowIcon.h"
 #include "tests/BuildPaths.h"
 
 class IconTest : public QObject {
