@@ -2,41 +2,36 @@
 
 namespace {
 
-// The key's virtual-key number: the navigation keys, the letters and digits
-// (for the chords), Enter, Esc, Backspace and the function keys; 0 for any
-// other key.
-int virtualKey(int key) {
-    switch (key) {
-    case Qt::Key_PageUp:
-        return Vk::PageUp;
-    case Qt::Key_PageDown:
-        return Vk::PageDown;
-    case Qt::Key_End:
-        return Vk::End;
-    case Qt::Key_Home:
-        return Vk::Home;
-    case Qt::Key_Left:
-        return Vk::Left;
-    case Qt::Key_Up:
-        return Vk::Up;
-    case Qt::Key_Right:
-        return Vk::Right;
-    case Qt::Key_Down:
-        return Vk::Down;
-    case Qt::Key_Insert:
-        return Vk::Insert;
-    case Qt::Key_Delete:
-        return Vk::Delete;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Vk::Enter;
-    case Qt::Key_Escape:
-        return Vk::Escape;
-    case Qt::Key_Backspace:
-        return Vk::Backspace;
-    default:
-        break;
-    }
+// The keys that have a code of their own and type what they always type,
+// whatever the desktop hands them as text (it gives Delete a DEL): the
+// navigation keys nothing, Enter and Backspace their control characters,
+// with Ctrl or without.
+struct NamedKey {
+    int key; // Qt::Key
+    int code;
+    int character;
+};
+
+constexpr NamedKey NamedKeys[] = {
+    {Qt::Key_PageUp, Vk::PageUp, 0},
+    {Qt::Key_PageDown, Vk::PageDown, 0},
+    {Qt::Key_End, Vk::End, 0},
+    {Qt::Key_Home, Vk::Home, 0},
+    {Qt::Key_Left, Vk::Left, 0},
+    {Qt::Key_Up, Vk::Up, 0},
+    {Qt::Key_Right, Vk::Right, 0},
+    {Qt::Key_Down, Vk::Down, 0},
+    {Qt::Key_Insert, Vk::Insert, 0},
+    {Qt::Key_Delete, Vk::Delete, 0},
+    {Qt::Key_Escape, Vk::Escape, 0},
+    {Qt::Key_Return, Vk::Enter, Chr::Enter},
+    {Qt::Key_Enter, Vk::Enter, Chr::Enter},
+    {Qt::Key_Backspace, Vk::Backspace, Chr::Backspace},
+};
+
+// The code of any other key: the letters and digits (for the chords) and the
+// function keys; 0 for a key the KeyDown table cannot name.
+int rangeCode(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return Vk::LetterA + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
@@ -44,27 +39,6 @@ int virtualKey(int key) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return Vk::F1 + (key - Qt::Key_F1);
     return 0;
-}
-
-// The navigation keys type nothing, though the desktop hands Delete a DEL
-// character.
-bool typesNothing(int key) {
-    switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-    case Qt::Key_Insert:
-    case Qt::Key_Delete:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return false;
-    }
 }
 
 int modifierBits(Qt::KeyboardModifiers held) {
@@ -78,14 +52,10 @@ int modifierBits(Qt::KeyboardModifiers held) {
     return bits;
 }
 
-// The character a key typed, or 0. A letter or digit held with Ctrl or Alt
-// is a chord, not typing.
-int typedChar(int key, const QString& text, int modifiers) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return Chr::Enter;
-    if (key == Qt::Key_Backspace)
-        return Chr::Backspace;
-    if (typesNothing(key) || text.isEmpty() || (modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
+// The character a key's text typed, or 0. A letter or digit held with Ctrl
+// or Alt is a chord, not typing.
+int typedChar(const QString& text, int modifiers) {
+    if (text.isEmpty() || (modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
         return 0;
     const char16_t c = text.front().unicode();
     return c < 32 || c == 127 ? 0 : c;
@@ -95,9 +65,15 @@ int typedChar(int key, const QString& text, int modifiers) {
 
 std::optional<KeyStroke> TranslateKey(int key, const QString& text, Qt::KeyboardModifiers held) {
     KeyStroke stroke;
-    stroke.code = virtualKey(key);
     stroke.modifiers = modifierBits(held);
-    stroke.character = typedChar(key, text, stroke.modifiers);
+    stroke.code = rangeCode(key);
+    stroke.character = typedChar(text, stroke.modifiers);
+    for (const NamedKey& named : NamedKeys) {
+        if (named.key == key) {
+            stroke.code = named.code;
+            stroke.character = named.character;
+        }
+    }
     if (stroke.code == 0 && stroke.character == 0)
         return std::nullopt;
     return stroke;

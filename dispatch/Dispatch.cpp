@@ -59,18 +59,90 @@ struct Choice {
     int arg = 0;
 };
 
-bool idle(const State& s) {
-    return s.Speaking == FlagClear && s.SubMode == FlagClear;
+// idle: neither a readback nor subtotal mode; notSpeaking: no readback;
+// none: no test.
+enum class Guard { Idle, NotSpeaking, None };
+
+bool passes(Guard guard, const State& s) {
+    switch (guard) {
+    case Guard::Idle:
+        return s.Speaking == FlagClear && s.SubMode == FlagClear;
+    case Guard::NotSpeaking:
+        return s.Speaking == FlagClear;
+    case Guard::None:
+        return true;
+    }
+    return false;
 }
-bool notSpeaking(const State& s) {
-    return s.Speaking == FlagClear;
+
+Choice when(Guard guard, const State& s, Choice c) {
+    return passes(guard, s) ? c : Choice{};
 }
-Choice ifIdle(const State& s, Choice c) {
-    return idle(s) ? c : Choice{};
+
+// An entry of an input table that runs one command under its guard.
+struct Entry {
+    int input; // the key code, the character or the button
+    Guard guard;
+    Command command;
+    int arg = 0;
+};
+
+// What the table says of the input, if it has an entry for it.
+template <std::size_t N>
+std::optional<Choice> lookUp(const Entry (&table)[N], int input, const State& s) {
+    for (const Entry& e : table)
+        if (e.input == input)
+            return when(e.guard, s, {e.command, e.arg});
+    return std::nullopt;
 }
-Choice ifNotSpeaking(const State& s, Choice c) {
-    return notSpeaking(s) ? c : Choice{};
-}
+
+constexpr Entry KeyDowns[] = {
+    {Vk::End, Guard::Idle, Command::GoEnd},         {Vk::Home, Guard::Idle, Command::GoHome},
+    {Vk::Left, Guard::Idle, Command::CursorLeft},   {Vk::Up, Guard::NotSpeaking, Command::LineUp},
+    {Vk::Right, Guard::Idle, Command::CursorRight}, {Vk::Down, Guard::None, Command::LineDown},
+    {Vk::Insert, Guard::Idle, Command::InsertKey},  {Vk::Delete, Guard::Idle, Command::DeleteKey},
+};
+
+// The letters by their small letter: either case does the same.
+constexpr Entry KeyPresses[] = {
+    {',', Guard::Idle, Command::KeyChar, '.'}, // a comma enters a decimal point
+    {'%', Guard::Idle, Command::KeyPercent},
+    {Chr::Enter, Guard::None, Command::LineDown},
+    {'=', Guard::None, Command::LineDown},
+    {Chr::Backspace, Guard::Idle, Command::Backspace},
+    {'t', Guard::NotSpeaking, Command::ToggleSubtotal},
+    {'c', Guard::NotSpeaking, Command::CopyTotal},
+    {'x', Guard::Idle, Command::AddTax},
+    {'z', Guard::Idle, Command::AddTax},
+    {'n', Guard::Idle, Command::NoteLine},
+};
+
+constexpr Entry Clicks[] = {
+    {static_cast<int>(Button::BtnTax), Guard::Idle, Command::AddTax},
+    {static_cast<int>(Button::BtnDel), Guard::Idle, Command::DeleteKey},
+    {static_cast<int>(Button::BtnIns), Guard::Idle, Command::InsertKey},
+    {static_cast<int>(Button::BtnLeft), Guard::Idle, Command::CursorLeft},
+    {static_cast<int>(Button::BtnRight), Guard::Idle, Command::CursorRight},
+    {static_cast<int>(Button::BtnUp), Guard::NotSpeaking, Command::LineUp},
+    {static_cast<int>(Button::BtnDown), Guard::None, Command::LineDown},
+};
+
+// The chords: letters held with Ctrl, which type nothing. The shift state
+// is told apart only here; the navigation keys ignore it.
+struct Chord {
+    int key;
+    int modifiers;
+    Guard guard;
+    Command command;
+};
+
+constexpr Chord Chords[] = {
+    {Vk::Letter('C'), Mod::Ctrl | Mod::Shift, Guard::NotSpeaking, Command::CopyTape},
+    {Vk::Letter('P'), Mod::Ctrl, Guard::NotSpeaking, Command::PrintRoll},
+    {Vk::Letter('Z'), Mod::Ctrl, Guard::Idle, Command::UndoChange},
+    {Vk::Letter('Z'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RedoChange},
+    {Vk::Letter('Y'), Mod::Ctrl, Guard::Idle, Command::RedoChange},
+};
 
 // "+", "*" and "/" on an empty line below another continue from that line's
 // result; "-" always starts a line, so a line can begin with a minus sign.
@@ -89,7 +161,7 @@ Choice clrRule(const State& s) {
 }
 
 Choice recRule(const State& s) {
-    if (idle(s))
+    if (passes(Guard::Idle, s))
         return {Command::RecordTape};
     if (s.SubMode == FlagSet)
         return {Command::ErrorBeep};
@@ -100,137 +172,67 @@ Choice readbackRule(const State& s) {
     return {s.SubMode == FlagClear ? Command::SpeakTape : Command::SpeakRange};
 }
 
-// The chords: letters held with Ctrl, which type nothing. The shift state
-// is told apart only here; the navigation keys below ignore it. A chord
-// whose guard fails is still a chord, and goes no further.
-std::optional<Choice> chordRule(const State& s, int keyCode, int modifiers) {
-    const bool ctrl = modifiers == Mod::Ctrl;
-    const bool ctrlShift = modifiers == (Mod::Ctrl | Mod::Shift);
-    if (ctrlShift && keyCode == Vk::Letter('C'))
-        return ifNotSpeaking(s, {Command::CopyTape});
-    if (ctrl && keyCode == Vk::Letter('P'))
-        return ifNotSpeaking(s, {Command::PrintRoll});
-    if (ctrl && keyCode == Vk::Letter('Z'))
-        return ifIdle(s, {Command::UndoChange});
-    if ((ctrlShift && keyCode == Vk::Letter('Z')) || (ctrl && keyCode == Vk::Letter('Y')))
-        return ifIdle(s, {Command::RedoChange});
-    return std::nullopt;
-}
-
 Choice keyDownChoice(const State& s, int keyCode, int modifiers) {
-    if (const std::optional<Choice> chord = chordRule(s, keyCode, modifiers))
-        return *chord;
-    switch (keyCode) {
-    case Vk::PageUp:
-        return s.CurLine != 0 ? ifIdle(s, {Command::PageScroll, -ViewRows}) : Choice{};
-    case Vk::PageDown:
-        return ifIdle(s, s.CurLine == LastTapeLine ? Choice{Command::ErrorBeep}
-                                                   : Choice{Command::PageScroll, +ViewRows});
-    case Vk::End:
-        return ifIdle(s, {Command::GoEnd});
-    case Vk::Home:
-        return ifIdle(s, {Command::GoHome});
-    case Vk::Left:
-        return ifIdle(s, {Command::CursorLeft});
-    case Vk::Up:
-        return ifNotSpeaking(s, {Command::LineUp});
-    case Vk::Right:
-        return ifIdle(s, {Command::CursorRight});
-    case Vk::Down:
-        return {Command::LineDown};
-    case Vk::Insert:
-        return ifIdle(s, {Command::InsertKey});
-    case Vk::Delete:
-        return ifIdle(s, {Command::DeleteKey});
-    default:
-        return {};
-    }
+    // A chord whose guard fails is still a chord, and goes no further.
+    for (const Chord& chord : Chords)
+        if (chord.key == keyCode && chord.modifiers == modifiers)
+            return when(chord.guard, s, {chord.command});
+    if (keyCode == Vk::PageUp)
+        return s.CurLine != 0 ? when(Guard::Idle, s, {Command::PageScroll, -ViewRows}) : Choice{};
+    if (keyCode == Vk::PageDown)
+        return when(Guard::Idle, s,
+                    s.CurLine == LastTapeLine ? Choice{Command::ErrorBeep}
+                                              : Choice{Command::PageScroll, +ViewRows});
+    return lookUp(KeyDowns, keyCode, s).value_or(Choice{});
 }
 
-// The letter commands take either case.
 int lowerLetter(int c) {
     return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
 Choice keyPressChoice(const State& s, int c) {
     if (IsLineCharacter(c))
-        return ifIdle(s, {Command::KeyChar, c});
-    switch (lowerLetter(c)) {
-    case ',':
-        return ifIdle(s, {Command::KeyChar, '.'});
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-        return ifIdle(s, operatorRule(s, c));
-    case '%':
-        return ifIdle(s, {Command::KeyPercent});
-    case Chr::Enter:
-    case '=':
-        return {Command::LineDown};
-    case Chr::Backspace:
-        return ifIdle(s, {Command::Backspace});
-    case 's':
+        return when(Guard::Idle, s, {Command::KeyChar, c});
+    if (IsOperatorKey(c))
+        return when(Guard::Idle, s, operatorRule(s, c));
+    const int key = lowerLetter(c);
+    if (key == 's')
         return readbackRule(s);
-    case 't':
-        return ifNotSpeaking(s, {Command::ToggleSubtotal});
-    case 'r':
+    if (key == 'r')
         return recRule(s);
-    case 'c':
-        return ifNotSpeaking(s, {Command::CopyTotal});
-    case 'x':
-    case 'z':
-        return ifIdle(s, {Command::AddTax});
-    case 'n':
-        return ifIdle(s, {Command::NoteLine});
-    default:
-        return {};
-    }
+    return lookUp(KeyPresses, key, s).value_or(Choice{});
 }
 
 Choice clickChoice(const State& s, Button button, int index) {
     switch (button) {
     case Button::BtnNum:
-        return IsNumberKey(index) ? ifIdle(s, {Command::KeyChar, index}) : Choice{};
+        return IsNumberKey(index) ? when(Guard::Idle, s, {Command::KeyChar, index}) : Choice{};
     case Button::BtnOp:
-        return IsOperatorKey(index) ? ifIdle(s, operatorRule(s, index)) : Choice{};
+        return IsOperatorKey(index) ? when(Guard::Idle, s, operatorRule(s, index)) : Choice{};
     case Button::BtnAc:
         return clrRule(s);
     case Button::BtnRec:
         return recRule(s);
     case Button::BtnCk:
         return readbackRule(s);
-    case Button::BtnTax:
-        return ifIdle(s, {Command::AddTax});
-    case Button::BtnDel:
-        return ifIdle(s, {Command::DeleteKey});
-    case Button::BtnIns:
-        return ifIdle(s, {Command::InsertKey});
-    case Button::BtnLeft:
-        return ifIdle(s, {Command::CursorLeft});
-    case Button::BtnRight:
-        return ifIdle(s, {Command::CursorRight});
-    case Button::BtnUp:
-        return ifNotSpeaking(s, {Command::LineUp});
-    case Button::BtnDown:
-        return {Command::LineDown};
     case Button::BtnHome:
-        return ifIdle(s, {s.CurLine > 0 ? Command::GoHome : Command::GoEnd});
+        return when(Guard::Idle, s, {s.CurLine > 0 ? Command::GoHome : Command::GoEnd});
+    default:
+        return lookUp(Clicks, static_cast<int>(button), s).value_or(Choice{});
     }
-    return {};
 }
 
 Choice mouseUpChoice(const State& s, Label label, int row) {
     const bool inView = row >= 0 && row < ViewRows;
     switch (label) {
     case Label::EqaWin:
-        return inView ? ifIdle(s, {Command::RecallExpr, row}) : Choice{};
+        return inView ? when(Guard::Idle, s, {Command::RecallExpr, row}) : Choice{};
     case Label::AnsWin:
-        return inView ? ifIdle(s, {Command::RecallValue, row}) : Choice{};
+        return inView ? when(Guard::Idle, s, {Command::RecallValue, row}) : Choice{};
     case Label::TotalWin:
-        return ifIdle(s, {Command::RecallValue, TotalFieldRow});
+        return when(Guard::Idle, s, {Command::RecallValue, TotalFieldRow});
     case Label::TotalWin0:
-        return ifNotSpeaking(s, {Command::ToggleSubtotal});
+        return when(Guard::NotSpeaking, s, {Command::ToggleSubtotal});
     }
     return {};
 }
