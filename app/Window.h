@@ -98,4 +98,5 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     int depth_ = 0;          // dispatcher calls running, nested through the event pump
     Happened happened_;      // to the input running
     bool closing_ = false;
+    bool applyingTheme_ = false; // the palettes it gives raise the change it answers
 };

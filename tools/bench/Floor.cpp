@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
     const QColor base = pal.color(QPalette::Base);
     pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
     pal.setColor(QPalette::Button, base);
-    window.setPalette(pal);
+    // The whole program's palette: one set on the window would be resolved
+    // anew for each key, and the style would draw each key's face anew.
+    QApplication::setPalette(pal);
     window.setAutoFillBackground(true);
     window.setFont(PixelFont(CellFamilies, 16, false));
     window.setGeometry(72, 91, 329, 273);
