@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh --tests
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find tape eval totals store commands dispatch app tools desktop tests -name '*.cpp' -o -name '*.h')
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find tape eval store commands dispatch app tools desktop tests -name '*.cpp' -o -name '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
   echo "Some files are not formatted; run: clang-format -i \$(git ls-files '*.cpp' '*.h')"
   exit 1

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,15 +9,12 @@
 #include <QMimeData>
 #include <QWidget>
 #include <ctime>
-#include <unistd.h>
 
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
-#include "host/DesktopPaths.h"
 #include "tape/Note.h"
 
-QtPlatform::QtPlatform(WindowParts& window, const QString& programDir)
-    : window_(window), programDir_(QDir::cleanPath(programDir).toStdString()) {}
+QtPlatform::QtPlatform(WindowParts& window) : window_(window) {}
 
 void QtPlatform::setLabel(Label label, int row, const std::string& text) {
     // A readback may still be drawing when the window is closed under it.
@@ -123,23 +119,6 @@ void QtPlatform::printTape(const std::string& listing) {
 
 void QtPlatform::focusSink() {
     window_.focusSinkWidget()->setFocus();
-}
-
-std::string QtPlatform::programDir() {
-    return programDir_;
-}
-
-std::string QtPlatform::waveDir() {
-    return WaveDirFor(programDir_,
-                      [this](const std::string& path, int mode) { return canAccess(path, mode); });
-}
-
-std::string QtPlatform::userDataDir() {
-    return UserDataDirFromEnvironment();
-}
-
-bool QtPlatform::canAccess(const std::string& path, int mode) {
-    return access(path.c_str(), mode) == 0;
 }
 
 std::tm QtPlatform::localTime() {

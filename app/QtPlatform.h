@@ -41,34 +41,34 @@ class WindowParts {
     virtual void whenIdle(std::function<void()> task) = 0;
 };
 
-class QtPlatform : public Platform {
+class QtPlatform : public PlatformOfAllRoles {
   public:
-    QtPlatform(WindowParts& window, const QString& programDir);
+    explicit QtPlatform(WindowParts& window);
 
+    // The screen.
     void setLabel(Label label, int row, const std::string& text) override;
+    void setRowNote(int row, const std::string& note) override;
+    void focusSink() override;
+    // The sound.
     void playWave(const std::string& path) override;
     void finishSound() override;
     void systemBeep() override;
     void refused() override;
-    void pumpEvents() override;
+    // The questions.
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override;
-    void tapeRecorded() override;
+    // The desk.
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;
-    void setRowNote(int row, const std::string& note) override;
     void printTape(const std::string& listing) override;
-    void focusSink() override;
-    std::string programDir() override;
-    std::string waveDir() override;
-    std::string userDataDir() override;
-    bool canAccess(const std::string& path, int mode) override;
+    void tapeRecorded() override;
+    // The scheduling.
+    void pumpEvents() override;
+    void whenIdle(std::function<void()> task) override;
     std::tm localTime() override;
     std::tm localTimeAt(std::time_t when) override;
-    void whenIdle(std::function<void()> task) override;
 
   private:
     WindowParts& window_;
-    std::string programDir_;
 };

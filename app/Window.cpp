@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -19,12 +20,16 @@
 #include "app/TapeWidgets.h"
 #include "app/Theme.h"
 #include "app/WindowIcon.h"
+#include "host/DesktopPaths.h"
 
 Window::Window(const QString& programDir, const Operations& ops)
+    : Window(DesktopTapeLocation(QDir::cleanPath(programDir).toStdString()), ops) {}
+
+Window::Window(TapeLocation where, const Operations& ops)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      platform_(*this, programDir), state_(platform_), ops_(ops) {
+      where_(std::move(where)), platform_(*this), state_(platform_), ops_(ops) {
     InstallAccessibleFactory();
     setObjectName(QStringLiteral("Pennyrow"));
     setWindowTitle(QStringLiteral("Pennyrow"));
@@ -149,7 +154,7 @@ bool Window::rowNoteMarked(int row) const {
 void Window::load() {
     dispatch(
         [this] {
-            OnLoad(state_, ops_);
+            OnLoad(state_, where_, ops_);
             return Command::LoadState;
         },
         Heard::Told);

@@ -24,10 +24,12 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     Q_OBJECT
 
   public:
-    // programDir is where the state file and the wave directory are looked
-    // for; ops are the operations the dispatcher reaches.
-    explicit Window(const QString& programDir = QCoreApplication::applicationDirPath(),
-                    const Operations& ops = RealOperations());
+    // The window over the tape where `where` says; ops are the operations
+    // the dispatcher reaches.
+    explicit Window(TapeLocation where, const Operations& ops = RealOperations());
+    // The window of a program in `programDir`, with its tape and waves where
+    // the desktop finds them for it.
+    explicit Window(const QString& programDir, const Operations& ops = RealOperations());
     ~Window() override;
 
     // The window's Load: reads the tape and draws it, then pumps events once.
@@ -38,6 +40,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
 
     State& state() { return state_; }
     Platform& platform() { return platform_; }
+    // Where the tape lives, as the load reads it.
+    const TapeLocation& tapeLocation() const { return where_; }
 
     QLabel* label(Label label, int row) const override;
     QWidget* focusSinkWidget() const override;
@@ -82,6 +86,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // screen reader would hear the input by itself.
     template <class Call> void dispatch(Call&& call, Heard key);
 
+    TapeLocation where_;
     QtPlatform platform_;
     State state_;
     Operations ops_;

@@ -32,9 +32,12 @@ int runWindow(int argc, char** argv, bool displayNamed) {
                    stderr);
         return 1;
     }
-    // A window that has this tape open already comes to the front instead of
-    // a second one; should two starts race, the one that listens first wins.
-    const std::string channelPath = WindowChannelPath(RuntimeDirFromEnvironment(), OwnTapePath());
+    // Where the tape lives is found once, for the window's load and for the
+    // channel: a window that has this tape open already comes to the front
+    // instead of a second one; should two starts race, the one that listens
+    // first wins.
+    const TapeLocation where = OwnTapeLocation();
+    const std::string channelPath = WindowChannelPath(RuntimeDirFromEnvironment(), where.statePath);
     if (AskWindowToShow(channelPath))
         return 0;
     auto channel = std::make_unique<WindowChannel>(channelPath);
@@ -48,7 +51,7 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     // was running when it closed has returned.
     app.setQuitOnLastWindowClosed(false);
 
-    Window window;
+    Window window(where);
     app.setWindowIcon(window.windowIcon());
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -5,9 +5,9 @@
 
 void CopyTape(State& s) {
     const StateFileContent tape = RecordedContent(s);
-    s.platform->setClipboardTable(TapeListingText(tape), TapeListingCsv(tape));
+    s.platform->desk().setClipboardTable(TapeListingText(tape), TapeListingCsv(tape));
 }
 
 void PrintRoll(State& s) {
-    s.platform->printTape(TapeListingText(RecordedContent(s)));
+    s.platform->desk().printTape(TapeListingText(RecordedContent(s)));
 }

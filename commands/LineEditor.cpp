@@ -59,7 +59,7 @@ void appendRecalled(State& s, const std::string& text) {
     rebuildEditText(s);
     s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
     if (s.CurLen == EditSize)
-        s.platform->systemBeep();
+        s.platform->sound().systemBeep();
     ShowEditLine(s);
 }
 
@@ -86,7 +86,7 @@ void PutChar(State& s, char c) {
     if (s.CurPos < LastCell)
         ++s.CurPos;
     else
-        s.platform->systemBeep();
+        s.platform->sound().systemBeep();
 }
 
 void KeyChar(State& s, int code) {

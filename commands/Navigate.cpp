@@ -1,10 +1,10 @@
 #include "commands/Navigate.h"
 
+#include "commands/Subtotal.h"
 #include "commands/Undo.h"
 #include "eval/Evaluate.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
-#include "totals/Subtotal.h"
 
 namespace {
 

@@ -11,8 +11,8 @@ void NoteLine(State& s) {
         return;
     }
     const auto line = static_cast<std::size_t>(s.CurLine);
-    auto answer = s.platform->askText("Note for line " + std::to_string(s.CurLine + 1) + ":",
-                                      s.TapeNote[line]);
+    auto answer = s.platform->questions().askText(
+        "Note for line " + std::to_string(s.CurLine + 1) + ":", s.TapeNote[line]);
     if (!answer)
         return;
     std::string note = CleanNote(*answer);
@@ -20,5 +20,5 @@ void NoteLine(State& s) {
         return;
     BeforeTapeChange(s);
     s.TapeNote[line] = std::move(note);
-    s.platform->setRowNote(CurrentRow(s), s.TapeNote[line]);
+    s.platform->screen().setRowNote(CurrentRow(s), s.TapeNote[line]);
 }

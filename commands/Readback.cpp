@@ -57,7 +57,7 @@ void Speak(State& s, const std::string& text) {
     const std::size_t len = text.size();
     for (std::size_t k = 0; k < len; ++k) {
         PlayWave(s, WaveFor(text, k));
-        s.platform->pumpEvents();
+        s.platform->scheduling().pumpEvents();
         if (stopAsked(s))
             return;
     }
@@ -65,12 +65,12 @@ void Speak(State& s, const std::string& text) {
 }
 
 void SpeakTotal(State& s) {
-    s.platform->pumpEvents();
+    s.platform->scheduling().pumpEvents();
     Speak(s, AmountText(s.GrandTotal));
 }
 
 void SpeakSubtotal(State& s) {
-    s.platform->pumpEvents();
+    s.platform->scheduling().pumpEvents();
     Speak(s, AmountText(s.SubTotal));
 }
 
@@ -87,7 +87,7 @@ void SpeakRange(State& s) {
     if (last > s.LastLine)
         --last;
     for (int i = first; i <= last; ++i) {
-        s.platform->pumpEvents();
+        s.platform->scheduling().pumpEvents();
         Speak(s, s.TapeExpr[i]);
         if (stopAsked(s)) {
             stopReading(s);
@@ -132,7 +132,7 @@ void SpeakTape(State& s) {
             PageScroll(s, +ViewRows);
             row = 0;
         }
-        s.platform->pumpEvents();
+        s.platform->scheduling().pumpEvents();
         Speak(s, s.TapeExpr[i]);
         if (stopAsked(s)) {
             stopReading(s);

@@ -16,14 +16,6 @@
 
 namespace {
 
-bool asksBeforeRecord(const State& s) {
-    return s.ConfirmMode != "0" && s.ConfirmMode != "1";
-}
-
-bool asksBeforeClear(const State& s) {
-    return s.ConfirmMode != "0" && s.ConfirmMode != "2";
-}
-
 std::string reason(int error) {
     return std::generic_category().message(error);
 }
@@ -63,18 +55,19 @@ std::string keptNotice(KeptAs why, const std::string& path) {
 void recordFile(State& s) {
     if (OwnerCannotWrite(s.StatePath)) {
         ErrorBeep(s);
-        s.platform->notify("The tape could not be recorded: the tape file is read-only\n" +
-                           s.StatePath);
+        s.platform->questions().notify(
+            "The tape could not be recorded: the tape file is read-only\n" + s.StatePath);
         return;
     }
     KeptAs why = KeptAs::Damaged;
     MoveResult kept;
     if (s.fileNotReadWhole || changedOnDisk(s)) {
         why = s.fileNotReadWhole ? KeptAs::Damaged : KeptAs::Replaced;
-        kept = KeepAside(FileBehindLinks(s.StatePath), why, timeStamp(s.platform->localTime()));
+        kept = KeepAside(FileBehindLinks(s.StatePath), why,
+                         timeStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT) {
             ErrorBeep(s);
-            s.platform->notify(
+            s.platform->questions().notify(
                 std::string("The tape could not be recorded: the file there ") +
                 (why == KeptAs::Damaged ? "could not be read whole"
                                         : "was changed by another window or program") +
@@ -86,7 +79,7 @@ void recordFile(State& s) {
     }
     SaveState(s);
     if (!kept.path.empty())
-        s.platform->notify(keptNotice(why, kept.path));
+        s.platform->questions().notify(keptNotice(why, kept.path));
 }
 
 // What the user is told when the tape loaded short: how much of it came in,
@@ -108,31 +101,22 @@ std::string loadedShortNotice(const State& s, FileStatus status) {
 
 } // namespace
 
-void LoadState(State& s) {
-    std::string programDir = s.platform->programDir();
-    s.WaveDir = s.platform->waveDir() + "/";
-    StateLocation where = LocateStateFile(
-        programDir, s.platform->userDataDir(),
-        [&s](const std::string& path, int mode) { return s.platform->canAccess(path, mode); });
+void LoadState(State& s, const TapeLocation& where) {
+    s.WaveDir = where.waveDir + "/";
     s.StatePath = where.statePath;
-    s.seedPath = where.seedPath;
+    s.makeStateFolder = where.makeFolder;
 
-    FileBytes onDisk = ReadFileBytes(s.seedPath.empty() ? s.StatePath : s.seedPath);
+    // A seed is only the starting tape: the file Record writes is StatePath.
+    const bool seeded = !where.seedPath.empty();
+    FileBytes onDisk = ReadFileBytes(seeded ? where.seedPath : s.StatePath);
     StateFileContent file = StateFileFromBytes(onDisk);
-    s.fileNotReadWhole = s.seedPath.empty() && (file.status == FileStatus::Damaged ||
-                                                file.status == FileStatus::Unreadable);
-    if (s.seedPath.empty() && onDisk.status != FileStatus::Missing)
+    s.fileNotReadWhole =
+        !seeded && (file.status == FileStatus::Damaged || file.status == FileStatus::Unreadable);
+    if (!seeded && onDisk.status != FileStatus::Missing)
         s.fileSeen = std::move(onDisk.bytes);
-    s.taxPercent = file.taxPercent;
-    s.TaxRate = TaxRateFromPercent(s.taxPercent);
+    s.TaxPercent = file.taxPercent;
     s.ConfirmMode = file.confirmMode;
-    s.LastLine = static_cast<std::int16_t>(static_cast<int>(file.lines.size()) - 1);
-    for (std::size_t i = 0; i < TapeSize; ++i) {
-        const bool loaded = i < file.lines.size();
-        s.TapeExpr[i] = loaded ? file.lines[i].expr : "";
-        s.TapeValue[i] = loaded ? file.lines[i].value : 0;
-        s.TapeNote[i] = loaded ? file.lines[i].note : "";
-    }
+    SetStoredLines(s, file.lines);
     s.GrandTotal = file.lines.empty() ? 0 : file.total;
     s.TopLine = 0;
     s.CurLine = 0;
@@ -146,25 +130,25 @@ void LoadState(State& s) {
         SetLabel(s, Label::TotalWin, 0, FormatAmount(s.GrandTotal));
     }
     if (s.fileNotReadWhole)
-        s.platform->notify(loadedShortNotice(s, file.status));
+        s.platform->questions().notify(loadedShortNotice(s, file.status));
 }
 
 void SaveState(State& s) {
     StateFileContent file = RecordedContent(s);
-    FileResult written = WriteStateFile(s.StatePath, file, TapeInDataDir(s));
+    FileResult written = WriteStateFile(s.StatePath, file, s.makeStateFolder);
     if (!written.ok()) {
         ErrorBeep(s);
-        s.platform->notify("The tape could not be recorded: " + reason(written.error) + "\n" +
-                           s.StatePath);
+        s.platform->questions().notify("The tape could not be recorded: " + reason(written.error) +
+                                       "\n" + s.StatePath);
         return;
     }
     s.fileSeen = FormatStateFile(file);
     TapeRecorded(s);
-    s.platform->tapeRecorded();
+    s.platform->desk().tapeRecorded();
 }
 
 void RecordTape(State& s) {
-    if (asksBeforeRecord(s) && !s.platform->askOkCancel("Record screen ?"))
+    if (s.ConfirmMode.asksBeforeRecord() && !s.platform->questions().askOkCancel("Record screen ?"))
         return;
     if (OnNewLine(s) && EditEmpty(s)) {
         recordFile(s);
@@ -182,7 +166,7 @@ void ClearTape(State& s) {
     // to clear wherever the cursor stands.
     if (s.LastLine < 0 && (s.CurLen == 0 || s.EditText == "0"))
         return;
-    if (asksBeforeClear(s) && !s.platform->askOkCancel("Clear screen ?"))
+    if (s.ConfirmMode.asksBeforeClear() && !s.platform->questions().askOkCancel("Clear screen ?"))
         return;
     BeforeTapeChange(s);
     s.LastLine = -1;

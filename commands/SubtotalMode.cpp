@@ -1,8 +1,8 @@
 #include "commands/SubtotalMode.h"
 
 #include "commands/Navigate.h"
+#include "commands/Subtotal.h"
 #include "tape/Display.h"
-#include "totals/Subtotal.h"
 
 namespace {
 

@@ -2,13 +2,9 @@
 // the total, the tax percent and the setting, in the store's plain form.
 #pragma once
 
-#include "store/StateFile.h"
+#include "store/StateFormat.h"
 #include "tape/State.h"
 
 // The stored tape with its notes, the tax percent and the setting, as
 // Record writes them.
 StateFileContent RecordedContent(const State& s);
-
-// Whether the tape lives in the user's data folder, which the first write
-// there makes.
-bool TapeInDataDir(State& s);

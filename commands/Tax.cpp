@@ -1,6 +1,7 @@
 #include "commands/Tax.h"
 
 #include "commands/Navigate.h"
+#include "store/TaxRate.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
 
@@ -71,7 +72,7 @@ void AddTax(State& s) {
 
     s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);
 
-    std::string expr = AmountText(s.GrandTotal) + "*" + s.TaxRate;
+    std::string expr = AmountText(s.GrandTotal) + "*" + TaxRateFromPercent(s.TaxPercent);
     if (expr.size() > static_cast<std::size_t>(EditSize)) {
         // The view has already moved to the end: the user is left on the
         // empty new line there.

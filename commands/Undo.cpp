@@ -13,8 +13,7 @@ namespace {
 
 TapeSnapshot snapshot(const State& s, std::int16_t curLine, std::int16_t topLine) {
     TapeSnapshot taken;
-    for (int i = 0; i <= s.LastLine; ++i)
-        taken.lines.push_back({s.TapeExpr[i], s.TapeValue[i], s.TapeNote[i]});
+    taken.lines = StoredLines(s);
     taken.total = s.GrandTotal;
     taken.curLine = curLine;
     taken.topLine = topLine;
@@ -22,12 +21,7 @@ TapeSnapshot snapshot(const State& s, std::int16_t curLine, std::int16_t topLine
 }
 
 bool sameTape(const TapeSnapshot& snapshot, const State& s) {
-    if (static_cast<int>(snapshot.lines.size()) != s.LastLine + 1 || snapshot.total != s.GrandTotal)
-        return false;
-    for (int i = 0; i <= s.LastLine; ++i)
-        if (snapshot.lines[i] != SavedLine{s.TapeExpr[i], s.TapeValue[i], s.TapeNote[i]})
-            return false;
-    return true;
+    return snapshot.total == s.GrandTotal && snapshot.lines == StoredLines(s);
 }
 
 // The tape as it stands, in the tape file's form.
@@ -45,22 +39,17 @@ void keepUnrecorded(State& s) {
         return;
     std::string path = UnrecordedPath(s.StatePath);
     if (fileForm(s) == s.history.recordedForm) {
-        s.platform->whenIdle([path] { unlink(path.c_str()); });
+        s.platform->scheduling().whenIdle([path] { unlink(path.c_str()); });
         return;
     }
-    s.platform->whenIdle([path, tape = RecordedContent(s), makeFolder = TapeInDataDir(s)] {
-        WriteUnrecordedFile(path, tape, makeFolder);
-    });
+    s.platform->scheduling().whenIdle(
+        [path, tape = RecordedContent(s), makeFolder = s.makeStateFolder] {
+            WriteUnrecordedFile(path, tape, makeFolder);
+        });
 }
 
 void restore(State& s, const TapeSnapshot& to) {
-    s.LastLine = static_cast<std::int16_t>(static_cast<int>(to.lines.size()) - 1);
-    for (std::size_t i = 0; i < TapeSize; ++i) {
-        const bool kept = i < to.lines.size();
-        s.TapeExpr[i] = kept ? to.lines[i].expr : "";
-        s.TapeValue[i] = kept ? to.lines[i].value : 0;
-        s.TapeNote[i] = kept ? to.lines[i].note : "";
-    }
+    SetStoredLines(s, to.lines);
     s.GrandTotal = to.total;
     // The line and view of that moment, kept within the tape and the view.
     const int lastCurrent = std::min<int>(s.LastLine + 1, LastTapeLine);
@@ -81,6 +70,20 @@ bool lineEdited(const State& s) {
 // step taken back or done again returns to.
 TapeSnapshot now(const State& s) {
     return snapshot(s, s.CurLine, s.TopLine);
+}
+
+// Returns to the newest tape of `from`, keeping the tape as it stands on
+// `to` for the way back; the error sound when `from` holds none.
+template <class From, class To> void stepBetween(State& s, From& from, To& to) {
+    if (from.empty()) {
+        ErrorBeep(s);
+        return;
+    }
+    TapeSnapshot back = std::move(from.back());
+    from.pop_back();
+    to.push_back(now(s));
+    restore(s, back);
+    keepUnrecorded(s);
 }
 
 std::string whenText(const std::tm& t) {
@@ -124,33 +127,15 @@ void EndCommand(State& s) {
 }
 
 void UndoChange(State& s) {
-    History& h = s.history;
     if (lineEdited(s)) {
         ShowCurrentLine(s);
         return;
     }
-    if (h.undo.empty()) {
-        ErrorBeep(s);
-        return;
-    }
-    TapeSnapshot back = std::move(h.undo.back());
-    h.undo.pop_back();
-    h.redo.push_back(now(s));
-    restore(s, back);
-    keepUnrecorded(s);
+    stepBetween(s, s.history.undo, s.history.redo);
 }
 
 void RedoChange(State& s) {
-    History& h = s.history;
-    if (h.redo.empty()) {
-        ErrorBeep(s);
-        return;
-    }
-    TapeSnapshot again = std::move(h.redo.back());
-    h.redo.pop_back();
-    h.undo.push_back(now(s));
-    restore(s, again);
-    keepUnrecorded(s);
+    stepBetween(s, s.history.redo, s.history.undo);
 }
 
 void OfferUnrecorded(State& s) {
@@ -169,8 +154,7 @@ void OfferUnrecorded(State& s) {
         return;
 
     TapeSnapshot offered;
-    for (const TapeLine& line : unrecorded.lines)
-        offered.lines.push_back({line.expr, line.value, line.note});
+    offered.lines = unrecorded.lines;
     offered.total = unrecorded.total;
     // Brought back, it shows its end, where the latest lines were typed.
     offered.curLine = static_cast<std::int16_t>(
@@ -179,15 +163,18 @@ void OfferUnrecorded(State& s) {
     h.undo.push_back(std::move(offered));
 
     const auto changed = ModifiedAt(path);
-    const std::string when = changed ? whenText(s.platform->localTimeAt(*changed)) : "earlier";
-    s.platform->notify("The tape was changed " + when +
-                       " and those changes were not recorded.\nCtrl+Z brings them back; "
-                       "Ctrl+Shift+Z then returns to the recorded tape.");
+    const std::string when =
+        changed ? whenText(s.platform->scheduling().localTimeAt(*changed)) : "earlier";
+    s.platform->questions().notify(
+        "The tape was changed " + when +
+        " and those changes were not recorded.\nCtrl+Z brings them back; "
+        "Ctrl+Shift+Z then returns to the recorded tape.");
 }
 
 void TapeRecorded(State& s) {
     s.history.recordedForm = fileForm(s);
     // Also in place of a write of the tape still waiting to be made.
     if (!s.StatePath.empty())
-        s.platform->whenIdle([path = UnrecordedPath(s.StatePath)] { unlink(path.c_str()); });
+        s.platform->scheduling().whenIdle(
+            [path = UnrecordedPath(s.StatePath)] { unlink(path.c_str()); });
 }

@@ -246,7 +246,7 @@ struct Runner {
 
 constexpr Runner Runners[] = {
     {Command::None, nullptr, nullptr},
-    {Command::LoadState, &Operations::LoadState, nullptr},
+    {Command::LoadState, nullptr, nullptr}, // OnLoad runs it, with where the tape lives
     {Command::RecordTape, &Operations::RecordTape, nullptr},
     {Command::ClearTape, &Operations::ClearTape, nullptr},
     {Command::KeyPercent, &Operations::KeyPercent, nullptr},
@@ -290,7 +290,7 @@ static_assert(runnersInOrder(), "one runner for each command, in the commands' o
 // Only the stored total goes to the clipboard: a line still being typed is
 // not part of it.
 void copyTotal(State& s) {
-    s.platform->setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
+    s.platform->desk().setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
 Command perform(const Operations& ops, State& s, Choice c) {
@@ -308,10 +308,10 @@ Command perform(const Operations& ops, State& s, Choice c) {
 
 } // namespace
 
-void OnLoad(State& s, const Operations& ops) {
-    ops.LoadState(s);
+void OnLoad(State& s, const TapeLocation& where, const Operations& ops) {
+    ops.LoadState(s, where);
     OfferUnrecorded(s);
-    s.platform->pumpEvents();
+    s.platform->scheduling().pumpEvents();
 }
 
 Command OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
@@ -338,7 +338,7 @@ Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Op
 
 Command OnClick(State& s, Button button, int index, const Operations& ops) {
     CommandScope command(s);
-    s.platform->focusSink();
+    s.platform->screen().focusSink();
     return perform(ops, s, clickChoice(s, button, index));
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "store/TapeLocation.h"
 #include "tape/Keys.h"
 #include "tape/State.h"
 
@@ -67,7 +68,7 @@ enum class Command {
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
 struct Operations {
-    std::function<void(State&)> LoadState;
+    std::function<void(State&, const TapeLocation&)> LoadState;
     std::function<void(State&)> RecordTape;
     std::function<void(State&)> ClearTape;
     std::function<void(State&)> KeyPercent;
@@ -99,9 +100,9 @@ struct Operations {
 };
 const Operations& RealOperations();
 
-// The window's Load: reads the state file and draws the view, then runs the
-// event pump once.
-void OnLoad(State& s, const Operations& ops = RealOperations());
+// The window's Load: reads the state file where the tape lives and draws the
+// view, then runs the event pump once.
+void OnLoad(State& s, const TapeLocation& where, const Operations& ops = RealOperations());
 
 // Each input below returns the command it ran.
 //

@@ -1,11 +1,8 @@
 #include "eval/Evaluate.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "tape/Sound.h"
 
@@ -29,15 +26,23 @@ bool isOpener(const std::string& op) {
 }
 
 // The number text holds only digits and at most one point, gathered from the
-// cells, so from_chars reads it with "." as the point whatever the locale.
-std::optional<double> numberValue(const std::string& text, bool negative) {
+// cells: its exact value is its digits over ten to the number of decimals.
+// A point alone is no number.
+std::optional<Rational> numberValue(const std::string& text, bool negative) {
     if (std::none_of(text.begin(), text.end(), isDigit))
         return std::nullopt;
-    double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc{})
-        return std::nullopt;
-    return negative ? -v : v;
+    Wide digits = 0, scale = 1;
+    bool decimals = false;
+    for (char c : text) {
+        if (c == '.') {
+            decimals = true;
+            continue;
+        }
+        digits = digits * 10 + (c - '0');
+        if (decimals)
+            scale *= 10;
+    }
+    return Rational{negative ? -digits : digits, scale};
 }
 
 // Where a scan of the line stopped.
@@ -84,7 +89,7 @@ class Tokenizer {
     Scan readPrefix(int k, bool& negative) {
         for (;;) {
             if (p_ > last_)
-                return Scan::Failed;
+                return Scan::Failed; // the line ends where an operand is due
             char c = s_.EditCell[p_];
             if (c == ' ' || c == '+' || c == '-') {
                 if (c == '-')
@@ -115,11 +120,13 @@ class Tokenizer {
             char c = s_.EditCell[q];
             if (isDigit(c)) {
                 if (afterGroup_)
-                    return Scan::Failed;
+                    return Scan::Failed; // a digit after ")"
                 number_ += c;
             } else if (c == '.') {
-                if (afterGroup_ || number_.find('.') != std::string::npos)
-                    return Scan::Failed;
+                if (afterGroup_)
+                    return Scan::Failed; // a point after ")"
+                if (number_.find('.') != std::string::npos)
+                    return Scan::Failed; // a second point in one number
                 number_ += '.';
             } else if (IsOperator(c)) {
                 afterGroup_ = false;
@@ -151,6 +158,7 @@ class Tokenizer {
         return p_ == last_ ? Scan::AtEnd : Scan::More;
     }
 
+    // False for a number that is a point alone.
     bool storeValue(int k, bool negative) {
         auto v = numberValue(number_, negative);
         if (v)
@@ -180,7 +188,7 @@ class Reducer {
     Reducer(State& s, int n) : s_(s), n_(n) {}
 
     // Nothing when a division by zero is refused.
-    std::optional<double> run() {
+    std::optional<Rational> run() {
         if (!foldProducts(true))
             return std::nullopt;
         foldGroupSums();
@@ -206,8 +214,8 @@ class Reducer {
     // "*" or "/" joins token k to the current term; false for a division by
     // zero.
     bool multiply(int k, const std::string& op) {
-        if (op == "/" && s_.TokVal[k] == 0)
-            return false;
+        if (op == "/" && IsZero(s_.TokVal[k]))
+            return false; // division by zero, also by a group worth 0
         acc_ = op == "*" ? acc_ * s_.TokVal[k] : acc_ / s_.TokVal[k];
         fold(k);
         return true;
@@ -277,8 +285,8 @@ class Reducer {
         }
     }
 
-    double sum() const {
-        double total = 0;
+    Rational sum() const {
+        Rational total = 0;
         for (int k = 0; k <= n_; ++k) {
             if (s_.TokOp[k] == "+")
                 total = total + s_.TokVal[k];
@@ -290,25 +298,31 @@ class Reducer {
 
     State& s_;
     const int n_;
-    double acc_ = 0;
+    Rational acc_;
     int h_ = 0; // the token holding the current term
 };
 
-// Whole cents, halves away from zero. Below zero the addend is a hair under
-// one half, so a product that falls just short of a half (1.005 * 100 is
-// 100.49999999999999) still rounds away from zero there: '-1.005' gives
-// -1.01 while '1.005' gives 1.
-Amount roundToCents(double sum) {
-    double g = sum * 100;
-    if (g > 0)
-        g = g + 0.5;
-    else if (g < 0)
-        g = g + 0.49999999999;
-    g = std::floor(g);
-    // g counts whole cents. Dividing it back by 100 would lose the cents
-    // near the limit, where a double cannot hold them, so the amount is
-    // built from the count itself.
-    return static_cast<Amount>(std::llround(g)) * (AmountScale / 100);
+// The line's limit, as a whole number to compare the exact sum with.
+constexpr Wide LimitWhole = 1'000'000'000'000;
+static_assert(static_cast<double>(LimitWhole) == AmountLimit);
+
+// The limit is on the exact sum, before rounding: 10^12 and -10^12 are
+// refused, while a sum just below may still round onto the limit, which the
+// commit's own check refuses.
+bool withinLimit(const Rational& sum) {
+    Wide magnitude = sum.num < 0 ? -sum.num : sum.num;
+    return magnitude < LimitWhole * sum.den;
+}
+
+// The nearest whole cent, an exact half away from zero on either side:
+// floor(100 * |sum| + 1/2) = floor((200 * |num| + den) / (2 * den)), in
+// whole numbers, then the sign.
+Amount roundToCents(const Rational& sum) {
+    Wide magnitude = sum.num < 0 ? -sum.num : sum.num;
+    Wide cents = (200 * magnitude + sum.den) / (2 * sum.den);
+    if (sum.num < 0)
+        cents = -cents;
+    return static_cast<Amount>(cents) * (AmountScale / 100);
 }
 
 // Parentheses nest one level and balance, and there are no more points than
@@ -367,10 +381,8 @@ void CheckExpr(State& s) {
 
 void Evaluate(State& s) {
     std::optional<int> last = Tokenizer(s).run();
-    std::optional<double> sum = last ? Reducer(s, *last).run() : std::nullopt;
-    // The limit is on the sum itself, so rounding may still carry a value
-    // just below it up onto it; the commit checks the line value again.
-    if (!sum || !(std::fabs(*sum) < AmountLimit)) {
+    std::optional<Rational> sum = last ? Reducer(s, *last).run() : std::nullopt;
+    if (!sum || !withinLimit(*sum)) {
         Refuse(s);
         return;
     }

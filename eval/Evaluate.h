@@ -1,5 +1,6 @@
-// Expression check and evaluation: turns the edit line into a line value
-// rounded to cents, or refuses it through ErrFlag and the error sound.
+// Expression check and evaluation: turns the edit line into a line value,
+// its exact value rounded to the nearest cent, or refuses it through ErrFlag
+// and the error sound.
 #pragma once
 
 #include "tape/State.h"
@@ -9,6 +10,8 @@
 // ErrFlag and sounds the error once; ErrFlag is never cleared here.
 void CheckExpr(State& s);
 
-// Evaluates a line that CheckExpr has accepted, through the tokens TokOp and
-// TokVal, and stores the result rounded to cents in LineValue.
+// Evaluates a line that CheckExpr has accepted, exactly, through the tokens
+// TokOp and TokVal, and stores the result in LineValue rounded to the
+// nearest cent, an exact half away from zero ('1.005' gives 1.01, '-1.005'
+// -1.01).
 void Evaluate(State& s);

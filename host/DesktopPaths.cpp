@@ -4,15 +4,17 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "store/StateFile.h"
 #include "tape/Tape.h"
 
 std::string OwnProgramDir() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return "";
-    return exe.parent_path().string();
+    // Read once, so that the tape, the recordings and the modules loaded
+    // later all come from the folder the program started from.
+    static const std::string dir = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string() : exe.parent_path().string();
+    }();
+    return dir;
 }
 
 std::string UserDataDirFromEnvironment() {
@@ -25,11 +27,16 @@ std::string UserDataDirFromEnvironment() {
     return std::string(home) + "/.local/share/pennyrow";
 }
 
-std::string OwnTapePath() {
+TapeLocation DesktopTapeLocation(const std::string& programDir) {
     auto canAccess = [](const std::string& path, int mode) {
         return access(path.c_str(), mode) == 0;
     };
-    return LocateStateFile(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess).statePath;
+    return LocateTape(programDir, UserDataDirFromEnvironment(), WaveDirFor(programDir, canAccess),
+                      canAccess);
+}
+
+TapeLocation OwnTapeLocation() {
+    return DesktopTapeLocation(OwnProgramDir());
 }
 
 std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {

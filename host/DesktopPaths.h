@@ -4,19 +4,22 @@
 
 #include <string>
 
-#include "store/StateFile.h"
+#include "store/TapeLocation.h"
 
 // The folder of the running program, from /proc/self/exe with links
-// resolved; "" when it cannot be read.
+// resolved, read at the first call; "" when it cannot be read.
 std::string OwnProgramDir();
 
 // $XDG_DATA_HOME/pennyrow when that is an absolute path, otherwise
 // $HOME/.local/share/pennyrow; "" when neither is set.
 std::string UserDataDirFromEnvironment();
 
-// The tape file the window of this program records to, found as the
-// window's load finds it.
-std::string OwnTapePath();
+// Where the window of a program in `programDir` keeps its tape, and its
+// waves (WaveDirFor), with the user's data folder from the environment.
+TapeLocation DesktopTapeLocation(const std::string& programDir);
+// DesktopTapeLocation of this program: what its window loads, what
+// --print-tape prints and what a second start asks the window about.
+TapeLocation OwnTapeLocation();
 
 // The wave directory of a program in `programDir`: Pnwave beside it, as in
 // the build tree and a portable copy, when that is there; otherwise the one

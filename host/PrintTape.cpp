@@ -1,17 +1,13 @@
 #include "host/PrintTape.h"
 
 #include <iostream>
-#include <unistd.h>
 
 #include "host/DesktopPaths.h"
 #include "store/StateFile.h"
 #include "store/TapeListing.h"
 
-std::optional<StateFileContent> TapeToPrint(const std::string& programDir,
-                                            const std::string& userDataDir,
-                                            const PathCheck& canAccess, bool unrecorded,
+std::optional<StateFileContent> TapeToPrint(const TapeLocation& where, bool unrecorded,
                                             std::ostream& err) {
-    StateLocation where = LocateStateFile(programDir, userDataDir, canAccess);
     if (unrecorded) {
         const std::string path = UnrecordedPath(where.statePath);
         StateFileContent content = ReadStateFile(path);
@@ -39,10 +35,9 @@ std::optional<StateFileContent> TapeToPrint(const std::string& programDir,
     return content;
 }
 
-int PrintTape(const std::string& programDir, const std::string& userDataDir,
-              const PathCheck& canAccess, bool csv, std::ostream& out, std::ostream& err,
+int PrintTape(const TapeLocation& where, bool csv, std::ostream& out, std::ostream& err,
               bool unrecorded) {
-    auto content = TapeToPrint(programDir, userDataDir, canAccess, unrecorded, err);
+    auto content = TapeToPrint(where, unrecorded, err);
     if (!content)
         return 1;
     out << (csv ? TapeListingCsv(*content) : TapeListingText(*content));
@@ -51,17 +46,13 @@ int PrintTape(const std::string& programDir, const std::string& userDataDir,
 }
 
 int PrintTapeCommand(const CommandLine& line, std::ostream& out, std::string& pdfListing) {
-    auto canAccess = [](const std::string& path, int mode) {
-        return access(path.c_str(), mode) == 0;
-    };
+    const TapeLocation where = OwnTapeLocation();
     if (line.has(Option::Pdf)) {
-        auto content = TapeToPrint(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess,
-                                   line.has(Option::Unrecorded), std::cerr);
+        auto content = TapeToPrint(where, line.has(Option::Unrecorded), std::cerr);
         if (!content)
             return 1;
         pdfListing = TapeListingText(*content);
         return 0;
     }
-    return PrintTape(OwnProgramDir(), UserDataDirFromEnvironment(), canAccess,
-                     line.has(Option::Csv), out, std::cerr, line.has(Option::Unrecorded));
+    return PrintTape(where, line.has(Option::Csv), out, std::cerr, line.has(Option::Unrecorded));
 }

@@ -8,6 +8,7 @@
 
 #include "host/CommandLine.h"
 #include "store/StateFile.h"
+#include "store/TapeLocation.h"
 
 // Prints the tape that the user's window would load to `out`, as the
 // command line asks (text or --csv; the recorded tape, or the unrecorded
@@ -16,18 +17,15 @@
 // form for the PDF.
 int PrintTapeCommand(const CommandLine& line, std::ostream& out, std::string& pdfListing);
 
-// The tape --print-tape prints, found in these folders as the window finds
-// it: the recorded tape, or the unrecorded one beside it. A missing tape
-// file is the empty tape; one not read whole gives what was read and says
-// so on `err`. Nothing, with a message on `err`, when there is nothing to
-// print: a tape file that cannot be read at all, or no unrecorded changes.
-std::optional<StateFileContent> TapeToPrint(const std::string& programDir,
-                                            const std::string& userDataDir,
-                                            const PathCheck& canAccess, bool unrecorded,
+// The tape --print-tape prints, where the window would load it: the
+// recorded tape, or the unrecorded one beside it. A missing tape file is
+// the empty tape; one not read whole gives what was read and says so on
+// `err`. Nothing, with a message on `err`, when there is nothing to print: a
+// tape file that cannot be read at all, or no unrecorded changes.
+std::optional<StateFileContent> TapeToPrint(const TapeLocation& where, bool unrecorded,
                                             std::ostream& err);
 
 // Prints TapeToPrint as text or as CSV (store/TapeListing.h). Returns 0, or
 // 1 when there was nothing to print.
-int PrintTape(const std::string& programDir, const std::string& userDataDir,
-              const PathCheck& canAccess, bool csv, std::ostream& out, std::ostream& err,
+int PrintTape(const TapeLocation& where, bool csv, std::ostream& out, std::ostream& err,
               bool unrecorded = false);

@@ -60,10 +60,10 @@ Readings TakeReadings(const State& s, const std::string& currentLine);
 // learns it from the platform.
 struct Happened {
     bool refused = false;
-    std::string notice;    // the text of a notice box shown
+    std::string notice{};  // the text of a notice box shown
     bool boxShown = false; // a question or a notice took the keyboard
     bool recorded = false;
-    std::optional<std::string> copied; // an amount
+    std::optional<std::string> copied{}; // an amount
     bool copiedTape = false;
     bool cleared = false;
 };

@@ -12,6 +12,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "store/WriteAll.h"
+
 namespace {
 
 constexpr char ShowRequest[] = "show\n";
@@ -71,18 +73,9 @@ std::string readSome(int fd, std::size_t size, char ending, int waitMs) {
     return got;
 }
 
-bool writeAll(int fd, const char* text) {
-    std::size_t left = std::strlen(text);
-    while (left > 0) {
-        ssize_t n = send(fd, text, left, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        text += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+// A window that has gone away raises no SIGPIPE: the send fails instead.
+ssize_t sendWithoutSignal(int fd, const void* data, std::size_t size) {
+    return send(fd, data, size, MSG_NOSIGNAL);
 }
 
 int connectTo(const std::string& path) {
@@ -125,7 +118,7 @@ bool AskWindowToShow(const std::string& path) {
     int fd = connectTo(path);
     if (fd < 0)
         return false;
-    bool shown = peerIsThisUser(fd) && writeAll(fd, ShowRequest) &&
+    bool shown = peerIsThisUser(fd) && WriteAll(fd, ShowRequest, sendWithoutSignal) &&
                  readSome(fd, std::strlen(ShowAnswer), '\n', AnswerWaitMs) == ShowAnswer;
     close(fd);
     return shown;
@@ -182,7 +175,7 @@ bool WindowChannel::takeRequest() {
             return asked;
         if (peerIsThisUser(fd) &&
             readSome(fd, std::strlen(ShowRequest), '\n', RequestWaitMs) == ShowRequest &&
-            writeAll(fd, ShowAnswer))
+            WriteAll(fd, ShowAnswer, sendWithoutSignal))
             asked = true;
         close(fd);
     }

@@ -61,6 +61,8 @@ test_packages=(
   sway
   wtype
   weston
+  # Big rationals for the reference the evaluator is held to.
+  libgmp-dev
   # The printed tape's PDF, read back as text.
   poppler-utils
   # The screen-reader test: Orca, speaking through speech-dispatcher's dummy

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "store/WriteAll.h"
+
 WriteCall StoreWriteCall = ::write;
 
 namespace {
@@ -31,23 +33,6 @@ constexpr std::size_t TemporarySuffix = 6;
 // How long a replace waits for another one in the same folder to finish
 // before it goes ahead without clearing the leftovers.
 constexpr auto FolderWait = std::chrono::milliseconds(1000);
-
-bool writeAll(int fd, const std::string& content) {
-    const char* p = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t n = StoreWriteCall(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = EIO; // a write that takes nothing would never finish
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // The replaced file keeps the permissions of the one it replaces, but always
 // lets its owner read it: a tape its owner cannot read would load as an
@@ -212,8 +197,9 @@ FileResult ReplaceFile(const std::string& linkedPath, const std::string& content
     int fd = mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
         return {errno};
-    bool ok = writeAll(fd, content) && fchmod(fd, mode) == 0 && !stepFails(ReplaceStep::Written) &&
-              (!toDisk || fsync(fd) == 0) && !stepFails(ReplaceStep::Synced);
+    bool ok = WriteAll(fd, content, StoreWriteCall) && fchmod(fd, mode) == 0 &&
+              !stepFails(ReplaceStep::Written) && (!toDisk || fsync(fd) == 0) &&
+              !stepFails(ReplaceStep::Synced);
     int err = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/FileResult.h"
+#include "store/WriteAll.h"
 
 // Writes `content` to a new file in the directory of `path`, syncs it and
 // renames it over `path`. When `path` is a symbolic link, the file it leads
@@ -38,7 +39,6 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& fileName);
 
 // The call that writes the content, in the shape of write(2). Tests swap it
 // to make a write fail halfway through; everything else keeps ::write.
-using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 extern WriteCall StoreWriteCall;
 
 // The steps of a replace, in order; tests stop the program at one of them,

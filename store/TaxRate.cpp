@@ -91,13 +91,3 @@ std::string TaxRateFromPercent(std::string_view percent) {
         text.erase(0, 1);
     return text;
 }
-
-std::string PercentFromTaxRate(std::string_view rate) {
-    auto q = toFloat(rate);
-    if (!q)
-        return std::string(DefaultTaxPercent);
-    float p = *q * 100.0f;
-    if (!std::isfinite(p))
-        return std::string(DefaultTaxPercent);
-    return floatText(p);
-}

@@ -7,10 +7,10 @@ bool EditEmpty(const State& s) {
 }
 
 void SetLabel(State& s, Label label, int row, const std::string& text) {
-    s.platform->setLabel(label, row, text);
+    s.platform->screen().setLabel(label, row, text);
     // The row's note mark follows whatever line the row now shows.
     if (label == Label::EqaWin)
-        s.platform->setRowNote(row, NoteInRow(s, row));
+        s.platform->screen().setRowNote(row, NoteInRow(s, row));
 }
 
 const std::string& NoteInRow(const State& s, int row) {

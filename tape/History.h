@@ -10,17 +10,10 @@
 #include <vector>
 
 #include "tape/Amount.h"
-
-struct SavedLine {
-    std::string expr;
-    Amount value = 0;
-    std::string note;
-
-    bool operator==(const SavedLine&) const = default;
-};
+#include "tape/Tape.h"
 
 struct TapeSnapshot {
-    std::vector<SavedLine> lines; // lines 0 .. LastLine
+    std::vector<TapeLine> lines; // lines 0 .. LastLine
     Amount total = 0;
     std::int16_t curLine = 0;
     std::int16_t topLine = 0;

@@ -1,15 +1,15 @@
 #include "tape/Sound.h"
 
 void PlayWave(State& s, const std::string& name) {
-    s.platform->playWave(s.WaveDir + name);
+    s.platform->sound().playWave(s.WaveDir + name);
 }
 
 void FinishSound(State& s) {
-    s.platform->finishSound();
+    s.platform->sound().finishSound();
 }
 
 void ErrorBeep(State& s) {
-    s.platform->refused();
+    s.platform->sound().refused();
     PlayWave(s, "err.wav");
     FinishSound(s);
 }

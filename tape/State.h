@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tape/Amount.h"
 #include "tape/History.h"
 #include "tape/Platform.h"
+#include "tape/Rational.h"
+#include "tape/Settings.h"
 #include "tape/Tape.h"
 
 // Flags hold 0 or -1.
@@ -32,8 +35,10 @@ struct State {
     // The note of each stored line, "" for none; it moves with its line.
     std::array<std::string, TapeSize> TapeNote;
     Amount LineValue = 0;
-    std::string TaxRate;
-    std::string ConfirmMode;
+    // The tax rate as the percent the tape file gives it ("5", "8.25"), or
+    // the default one; the tax line works out its multiplier, TaxRate.
+    std::string TaxPercent{DefaultTaxPercent};
+    Confirmation ConfirmMode;
     Amount GrandTotal = 0;
     Amount SubTotal = 0;
     Flag ErrFlag = FlagClear;
@@ -43,14 +48,15 @@ struct State {
     std::string WaveDir;
     std::string StatePath;
 
-    // The evaluator's tokens, one slot per character the edit line can hold.
-    // Each evaluation rewrites them from slot 0; nothing else reads them.
+    // The evaluator's tokens, one slot per character the edit line can hold,
+    // each operand kept exactly. Each evaluation rewrites them from slot 0;
+    // nothing else reads them.
     std::array<std::string, EditSize> TokOp;
-    std::array<double, EditSize> TokVal{};
+    std::array<Rational, EditSize> TokVal{};
 
-    // Where the state file is read from at start when StatePath has none yet
-    // (the program's directory, when the tape itself is kept elsewhere).
-    std::string seedPath;
+    // The folder of StatePath may not be there yet (the user's data folder),
+    // so a write of the tape file or of the unrecorded tape first makes it.
+    bool makeStateFolder = false;
 
     // The state file at StatePath is there but was not read whole (a bad
     // field, a cut-off line, a file that could not be read), so Record must
@@ -61,10 +67,6 @@ struct State {
     // nothing when there was none, so that Record can tell when another
     // window or an editor has written it since.
     std::optional<std::string> fileSeen;
-
-    // The tax percent as the state file gave it (or the default one), so that
-    // Record writes back what was read rather than a single-precision echo.
-    std::string taxPercent;
 
     // Undo and redo, and the tape as last recorded.
     History history;
@@ -86,3 +88,9 @@ inline bool OnNewLine(const State& s) {
 inline bool FullTape(const State& s) {
     return s.LastLine == LastTapeLine;
 }
+
+// The stored lines 0 .. LastLine, out of the state's arrays.
+std::vector<TapeLine> StoredLines(const State& s);
+// Makes these the stored lines (at most TapeSize of them), LastLine
+// included; the slots above them are emptied.
+void SetStoredLines(State& s, const std::vector<TapeLine>& lines);

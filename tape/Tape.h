@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tape/Amount.h"
+
 constexpr int TapeSize = 100;
 constexpr int LastTapeLine = TapeSize - 1;
 
@@ -32,6 +34,17 @@ inline const std::string CaptionOverflow = "TOTAL         ";
 // The folder of wave files beside the program, and the state file's name.
 inline constexpr std::string_view WaveDirName = "Pnwave";
 inline constexpr std::string_view StateFileName = "Pennyr20.txt";
+
+// One stored line of the tape: its expression, its value and its note, in the
+// one form that undo keeps, the tape file holds and the state's arrays are
+// taken out of and put back from.
+struct TapeLine {
+    std::string expr;
+    Amount value = 0;
+    std::string note; // "" for none
+
+    bool operator==(const TapeLine&) const = default;
+};
 
 inline bool IsOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/';

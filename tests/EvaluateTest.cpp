@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "eval/Evaluate.h"
 #include "tests/Harness.h"
+#include "tests/fuzz/ExactReference.h"
 
 namespace {
 
@@ -97,34 +99,28 @@ TEST(Evaluate, LinesFromTheKeypad) {
         {"fullLineProduct", "1*2*3*4*5*6*7*8*9*10", "3628800"},
         {"fullLineNegatives", "-1-1-1-1-1-1-1-1-1-1", "-10"},
         {"manyGroups", "(1)(2)(3)(4)(5)(6)", "720"},
-        // Rounding to cents.
-        {"quarterDivision", "10/4", "2.5"},
-        {"thirdDown", "1/3", "0.33"},
-        {"twoThirdsUp", "2/3", "0.67"},
-        {"negativeTwoThirds", "-2/3", "-0.67"},
-        {"halfCentUp", "0.125", "0.13"},
-        {"negativeHalfCentAway", "-0.125", "-0.13"},
-        {"halfOfACentUp", "0.005", "0.01"},
-        {"negativeHalfOfACentAway", "-0.005", "-0.01"},
-        {"negativeBelowHalfToZero", "-0.004", "0"},
-        {"justBelowHalfDown", "1.005", "1"},
-        {"negativeJustBelowHalfAway", "-1.005", "-1.01"},
-        {"otherJustBelowHalfDown", "0.285", "0.28"},
-        {"negativeOtherJustBelowHalfAway", "-0.285", "-0.29"},
         // Lines without a number are worth 0 without an evaluation.
         {"emptyLine", "", "0 without Evaluate"},
         {"spacesOnly", "   ", "0 without Evaluate"},
         {"emptyGroup", "()", "0 without Evaluate"},
         {"emptyGroupWithSpaces", "(  )", "0 without Evaluate"},
-        // The 10^12 limit on the sum, before rounding.
+        // The 10^12 limit on the exact sum, before rounding: a sum just below
+        // it may round onto it, which the commit refuses.
         {"twelveNines", "999999999999", "999999999999"},
         {"twelveNinesWithCents", "999999999999.99", "999999999999.99"},
         {"exactLimit", "1000000000000", RefusedByEvaluate},
         {"exactNegativeLimit", "-1000000000000", RefusedByEvaluate},
         {"productAtLimit", "500000*2000000", RefusedByEvaluate},
         {"negativeProductAtLimit", "-500000*2000000", RefusedByEvaluate},
+        {"quotientAtLimit", "3000000000000/3", RefusedByEvaluate},
         {"roundedUpOntoLimit", "999999999999.996", "1000000000000"},
-        {"negativeRoundedOntoLimit", "-999999999999.996", "-1000000000000"},
+        {"halfRoundedOntoLimit", "999999999999.995", "1000000000000"},
+        {"negativeRoundedOntoLimit", "-999999999999.995", "-1000000000000"},
+        {"belowHalfStaysBelowLimit", "999999999999.994999", "999999999999.99"},
+        {"hairBelowLimit", "999999999999.9999999", "1000000000000"},
+        {"hairBelowLimitBySum", "1000000000000-.00001", "1000000000000"},
+        {"sumOntoLimit", "999999999999.99+.01", RefusedByEvaluate},
+        {"negativeSumOntoLimit", "-999999999999.99-.01", RefusedByEvaluate},
         {"intermediateOverLimit", "1000000000000-1", "999999999999"},
         {"intermediateProductOverLimit", "9000000000000/10", "900000000000"},
         // Cents stay exact where a double cannot hold them.
@@ -174,6 +170,78 @@ TEST(Evaluate, LinesFromTheKeypad) {
     }
 }
 
+// The line's exact value goes to the nearest cent, an exact half away from
+// zero on both sides, whichever operator or group made the half.
+TEST(Evaluate, ExactValueToTheNearestCent) {
+    const LineCase cases[] = {
+        // Halves of a cent as typed.
+        {"halfAfterOne", "1.005", "1.01"},
+        {"negativeHalfAfterOne", "-1.005", "-1.01"},
+        {"halfAfterPoint28", "0.285", "0.29"},
+        {"negativeHalfAfterPoint28", "-0.285", "-0.29"},
+        {"halfAfter816", "8.165", "8.17"},
+        {"negativeHalfAfter816", "-8.165", "-8.17"},
+        {"halfAfter267", "2.675", "2.68"},
+        {"halfAfter101", "1.015", "1.02"},
+        {"halfAfter14", "0.145", "0.15"},
+        {"halfAfter1007", "10.075", "10.08"},
+        {"eighth", "0.125", "0.13"},
+        {"negativeEighth", "-0.125", "-0.13"},
+        {"halfOfACent", "0.005", "0.01"},
+        {"negativeHalfOfACent", "-0.005", "-0.01"},
+        {"halfWithTrailingZeros", "1.00500", "1.01"},
+        {"halfNearLimit", "123456789012.345", "123456789012.35"},
+        {"negativeHalfNearLimit", "-123456789012.345", "-123456789012.35"},
+        {"halfBelowLimit", "999999999999.985", "999999999999.99"},
+        // Just off a half, and below a cent.
+        {"hairBelowHalf", "1.0049999", "1"},
+        {"hairAboveHalf", "1.0050001", "1.01"},
+        {"negativeHairBelowHalf", "-1.0049999", "-1"},
+        {"belowHalfACent", "0.004", "0"},
+        {"negativeBelowHalfACent", "-0.004", "0"},
+        {"farBelowACent", "0.000000000000000001", "0"},
+        // Halves made by each operator.
+        {"sumToHalf", "1+.005", "1.01"},
+        {"sumOfThreeToHalf", "0.001+0.001+0.003", "0.01"},
+        {"differenceToHalf", "1.01-.005", "1.01"},
+        {"negativeDifferenceToHalf", "-1-.005", "-1.01"},
+        {"productToHalf", "2.01*.5", "1.01"},
+        {"otherProductToHalf", "4.015*1", "4.02"},
+        {"negativeProductToHalf", "-2.01*.5", "-1.01"},
+        {"quotientToHalf", "2.01/2", "1.01"},
+        {"otherQuotientToHalf", "100.5/100", "1.01"},
+        {"negativeQuotientToHalf", "2.01/-2", "-1.01"},
+        {"eighthByQuotient", "1/8", "0.13"},
+        // Fractions that no decimal holds.
+        {"third", "1/3", "0.33"},
+        {"twoThirds", "2/3", "0.67"},
+        {"negativeTwoThirds", "-2/3", "-0.67"},
+        {"sixth", "-1/6", "-0.17"},
+        {"thirdsBackToWhole", "1/3+1/3+1/3", "1"},
+        {"thirdTimesThreeThenHalf", "1/3*3*1.005", "1.01"},
+        {"thirdsCancel", "2/3-2/3", "0"},
+        {"tinyOverTiny", ".0000000001/.0000001", "0"},
+        {"quotientOfLongNumbers", "1234567890/123456789", "10"},
+        // Halves made inside and by groups.
+        {"halfInGroup", "(1+.005)", "1.01"},
+        {"negatedGroupHalf", "-(1.005)", "-1.01"},
+        {"numberBeforeGroupHalf", "2(.5025)", "1.01"},
+        {"groupBeforeGroupHalf", "(1)(1.005)", "1.01"},
+        {"groupTimesNegativeGroup", "1.005(-1)", "-1.01"},
+        {"quotientInGroup", "-(2.01/2)", "-1.01"},
+        {"groupDivided", "(2.01)/2", "1.01"},
+        {"divideByGroup", "1/(3+5)", "0.13"},
+        {"divideByNegatedGroup", "3/-(8)", "-0.38"},
+        {"negatedGroupDivided", "-(2-5)/8", "0.38"},
+        {"groupOfThirds", "(1/3+1/6)*2.01", "1.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        EXPECT_EQ(outcome(h, c.line), c.expected);
+    }
+}
+
 // A hand-edited tape file can bring any byte into the cells. Inside a number
 // such a byte is passed over like a space; where an operand is expected the
 // line is refused.
@@ -211,18 +279,23 @@ TEST(Evaluate, CharactersTheKeypadCannotType) {
     }
 }
 
-// After the passes every term's value stands in its latest token, and the
-// tokens folded into it are blank.
+// After the passes every term's value stands in its latest token, exactly,
+// and the tokens folded into it are blank.
 TEST(Evaluate, TokensAfterThePasses) {
+    struct Value {
+        long long num, den;
+    };
     struct {
         const char* name;
         const char* line;
         std::vector<std::string> ops;
-        std::vector<double> vals;
+        std::vector<Value> vals;
     } cases[] = {
-        {"negatedGroupTimes", "-(2-5)*2", {"", "", ")", "-"}, {2, -3, 5, -6}},
-        {"numberBeforeGroup", "2(3+4)", {"", "", "+"}, {2, 3, 14}},
-        {"groupTimes", "(1+2)*3", {"", "", ")", "+"}, {1, 3, 2, 9}},
+        {"negatedGroupTimes", "-(2-5)*2", {"", "", ")", "-"}, {{2, 1}, {-3, 1}, {5, 1}, {-6, 1}}},
+        {"numberBeforeGroup", "2(3+4)", {"", "", "+"}, {{2, 1}, {3, 1}, {14, 1}}},
+        {"groupTimes", "(1+2)*3", {"", "", ")", "+"}, {{1, 1}, {3, 1}, {2, 1}, {9, 1}}},
+        {"thirdInGroup", "(1/3)*3", {"", "", ")", "+"}, {{1, 1}, {1, 3}, {3, 1}, {1, 1}}},
+        {"decimals", "1.5-.25", {"+", "-"}, {{3, 2}, {1, 4}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +303,9 @@ TEST(Evaluate, TokensAfterThePasses) {
         outcome(h, c.line);
         for (std::size_t k = 0; k < c.ops.size(); ++k) {
             EXPECT_EQ(h.s.TokOp[k], c.ops[k]) << "token " << k;
-            EXPECT_EQ(h.s.TokVal[k], c.vals[k]) << "token " << k;
+            const Rational& v = h.s.TokVal[k];
+            EXPECT_TRUE(v.den > 0 && v.num * c.vals[k].den == c.vals[k].num * v.den)
+                << "token " << k << " is not " << c.vals[k].num << "/" << c.vals[k].den;
         }
     }
 }
@@ -298,6 +373,65 @@ TEST(Evaluate, FullLinesAcceptedOrRefused) {
         if (result != RefusedByCheck && result != RefusedByEvaluate) {
             ASSERT_EQ(h.s.LineValue % 100, 0) << line;
         }
+        if (HasFailure())
+            FAIL() << "line '" << line << "'";
+    }
+}
+
+// A line as the keypad makes it: numbers of up to four decimals, so that
+// halves of a cent are common, joined by operators, with signs, groups,
+// implicit multiplication and spaces; now and then one that is refused.
+std::string keypadLine(std::mt19937& random) {
+    auto pick = [&](int n) { return static_cast<int>(random() % n); };
+    for (;;) {
+        std::string line;
+        bool inGroup = false;
+        const int operands = 1 + pick(5);
+        for (int i = 0; i < operands; ++i) {
+            if (i > 0 && !(line.back() == ')' && pick(4) == 0))
+                line += "+-*/"[pick(4)];
+            if (pick(4) == 0)
+                line += pick(3) == 0 ? "- " : "-";
+            if (!inGroup && pick(3) == 0) {
+                line += '(';
+                inGroup = true;
+            }
+            for (int d = pick(4); d >= 0; --d)
+                line += static_cast<char>('0' + pick(10));
+            if (pick(2) == 0) {
+                line += '.';
+                for (int d = pick(5); d > 0; --d)
+                    line += static_cast<char>('0' + pick(10));
+            }
+            if (inGroup && pick(2) == 0) {
+                line += ')';
+                inGroup = false;
+            }
+            if (pick(8) == 0)
+                line += ' ';
+        }
+        if (inGroup)
+            line += ')';
+        if (line.size() <= EditSize)
+            return line;
+    }
+}
+
+// The evaluator against the plain reference in big rationals, over lines of
+// the keypad: the same refusals, and the same value to the cent.
+TEST(Evaluate, AgreesWithTheExactReference) {
+    std::mt19937 random(29);
+    Harness h;
+    for (int n = 0; n < 50000; ++n) {
+        const std::string line = keypadLine(random);
+        std::optional<Amount> reference = ReferenceLineValue(line);
+        std::string result = outcome(h, line);
+        if (result != RefusedByCheck && result != RefusedByEvaluate)
+            result = AmountText(h.s.LineValue);
+        else
+            result = "refused";
+        ASSERT_EQ(result, reference ? AmountText(*reference) : "refused")
+            << "line '" << line << "'";
         if (HasFailure())
             FAIL() << "line '" << line << "'";
     }

@@ -9,11 +9,12 @@ Amount A(const std::string& text) {
     return *a;
 }
 
-Harness::Harness(std::string dir) : plat(std::move(dir)), s(plat) {
-    s.WaveDir = plat.programDir() + "/" + std::string(WaveDirName) + "/";
-    s.StatePath = plat.programDir() + "/Pennyr20.txt";
-    s.TaxRate = ".05";
-    s.ConfirmMode = "0";
+Harness::Harness(const std::string& dir) : Harness(TapeInFolder(dir)) {}
+
+Harness::Harness(TapeLocation at) : where(std::move(at)), plat(where.waveDir), s(plat) {
+    s.WaveDir = where.waveDir + "/";
+    s.StatePath = where.statePath;
+    s.ConfirmMode = AskBefore::Nothing;
     s.LastLine = -1;
     ShowCurrentLine(s);
     plat.clearLog();

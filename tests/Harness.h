@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dispatch/Dispatch.h"
+#include "store/TapeLocation.h"
 #include "tape/Display.h"
 #include "tape/State.h"
 #include "tools/RecordingPlatform.h"
@@ -15,12 +16,19 @@
 Amount A(const std::string& text);
 
 struct Harness {
+    TapeLocation where;
     RecordingPlatform plat;
     State s;
 
-    // An empty tape as after a start with no state file, in a directory that
-    // does not exist (nothing is read or written).
-    explicit Harness(std::string dir = "/nonexistent/pennyrow");
+    // An empty tape as after a start with no state file, with the tape file
+    // and the waves in a directory that does not exist (nothing is read or
+    // written).
+    explicit Harness(const std::string& dir = "/nonexistent/pennyrow");
+    // The same, with the tape where `at` says.
+    explicit Harness(TapeLocation at);
+
+    // The window's Load of the tape where it lives.
+    void load() { OnLoad(s, where); }
 
     // Stores these lines as lines 0.., the total as their sum, line 0 current
     // at the top of the view, and draws the view; then clears the log.

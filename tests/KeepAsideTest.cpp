@@ -103,7 +103,7 @@ TEST(KeepAside, FirstRecordKeepsAFileNotReadWhole) {
         EXPECT_EQ(h->plat.told, std::vector<std::string>{loadedShort(row.told, dir.stateFile())});
         h->clearLog();
 
-        h->s.ConfirmMode = "0";
+        h->s.ConfirmMode = AskBefore::Nothing;
         h->moveTo(h->s.LastLine + 1, 0);
         h->setEdit("7");
         PressRecord(*h);
@@ -306,14 +306,13 @@ TEST(KeepAside, ADataFolderThatCannotBeMadeSaysWhy) {
     TempDir dir;
     WriteBytes(dir.sub("share"), "a file where the folder should go");
     std::string data = dir.sub("share/pennyrow");
-    DataDirPlatform plat(dir.sub("program"), data);
-    State s(plat);
-    OnLoad(s);
-    ASSERT_EQ(s.StatePath, data + "/Pennyr20.txt");
-    plat.clearLog();
-    OnClick(s, Button::BtnRec);
-    EXPECT_EQ(plat.sounds, std::vector<std::string>{"err.wav"});
-    EXPECT_EQ(plat.told,
+    Harness h(DesktopLayout(dir.sub("program"), data));
+    h.load();
+    ASSERT_EQ(h.s.StatePath, data + "/Pennyr20.txt");
+    h.clearLog();
+    OnClick(h.s, Button::BtnRec);
+    EXPECT_EQ(h.plat.sounds, std::vector<std::string>{"err.wav"});
+    EXPECT_EQ(h.plat.told,
               std::vector<std::string>{"The tape could not be recorded: Not a directory\n" + data +
                                        "/Pennyr20.txt"});
 }

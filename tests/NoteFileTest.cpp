@@ -47,7 +47,7 @@ FieldsRead readFieldsInOrder(const std::string& file) {
 
 std::unique_ptr<Harness> notedTape(const TempDir& dir) {
     auto h = StartIn(dir.str());
-    h->s.ConfirmMode = "0";
+    h->s.ConfirmMode = AskBefore::Nothing;
     for (const char* line : {"12*3", "0", "10.5"}) {
         h->type(line);
         OnKeyPress(h->s, Chr::Enter);

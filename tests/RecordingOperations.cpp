@@ -8,7 +8,7 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
             note(std::string(name) + "(" + std::to_string(v) + ")");
         };
     };
-    ops.LoadState = one("LoadState");
+    ops.LoadState = [note](State&, const TapeLocation&) { note("LoadState"); };
     ops.RecordTape = one("RecordTape");
     ops.ClearTape = one("ClearTape");
     ops.KeyPercent = one("KeyPercent");

@@ -1,10 +1,15 @@
 // The driver's JSON text: whatever bytes a label, a question or an input line
-// holds, every string it prints is valid UTF-8 and valid JSON.
+// holds, every string it prints is valid UTF-8 and valid JSON. And the
+// driver's tape: in its folder, whatever the user's desktop holds.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "tests/Files.h"
 #include "tools/ScriptDriver.h"
 
 namespace {
@@ -110,6 +115,48 @@ TEST(DriverJson, EveryShortByteSequenceComesOutValid) {
             }
         }
     }
+}
+
+// Sets an environment variable while it lives, and puts back what was there.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The driver's folder is the whole of its world: a tape in the user's data
+// folder, where the window would look, is neither loaded nor recorded over.
+TEST(Driver, ReadsAndRecordsOnlyInItsFolder) {
+    TempDir dir;
+    const std::string userTape = "5\r\n1\r\n0\r\n7*7\r\n49\r\n49\r\n";
+    WriteBytes(dir.sub("data/pennyrow/Pennyr20.txt"), userTape);
+    WriteBytes(dir.sub("home/.local/share/pennyrow/Pennyr20.txt"), userTape);
+    ScopedEnv xdg("XDG_DATA_HOME", dir.sub("data"));
+    ScopedEnv home("HOME", dir.sub("home"));
+    WriteBytes(dir.sub("driver/keep.txt"), "");
+
+    std::istringstream in("type 12*3\nclick BtnRec\n");
+    std::ostringstream out;
+    ASSERT_EQ(RunScript(dir.sub("driver"), in, out), 0) << out.str();
+    EXPECT_EQ(out.str().find("7*7"), std::string::npos) << out.str();
+    EXPECT_EQ(ReadBytes(dir.sub("driver/Pennyr20.txt")), "5\r\n1\r\n0\r\n12*3\r\n36\r\n36\r\n");
+    EXPECT_EQ(ReadBytes(dir.sub("data/pennyrow/Pennyr20.txt")), userTape);
+    EXPECT_EQ(ReadBytes(dir.sub("home/.local/share/pennyrow/Pennyr20.txt")), userTape);
 }
 
 } // namespace

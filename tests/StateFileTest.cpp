@@ -29,13 +29,14 @@ namespace {
 
 const std::string Fixtures = TestDataDir;
 
-std::string firstLine(const std::string& bytes) {
-    return bytes.substr(0, bytes.find("\r\n"));
-}
-
 std::unique_ptr<Harness> startWithFile(const TempDir& dir, const std::string& bytes) {
     WriteBytes(dir.stateFile(), bytes);
     return StartIn(dir.str());
+}
+
+// The multiplier the tax line writes, from the percent in memory.
+std::string taxRate(const State& s) {
+    return TaxRateFromPercent(s.TaxPercent);
 }
 
 bool printable(const std::string& text) {
@@ -96,18 +97,18 @@ void ExpectSoundStart(Harness& h, const std::string& name) {
     }
     for (Flag f : {s.ErrFlag, s.Speaking, s.SubMode, s.StopSpeech})
         EXPECT_TRUE(f == 0 || f == -1);
-    EXPECT_TRUE(ReadPercent(s.TaxRate).has_value()) << s.TaxRate;
-    EXPECT_TRUE(printable(s.ConfirmMode));
-    EXPECT_EQ(s.WaveDir, h.plat.programDir() + "/Pnwave/");
-    EXPECT_EQ(s.StatePath, h.plat.programDir() + "/Pennyr20.txt");
+    EXPECT_TRUE(ReadPercent(s.TaxPercent).has_value()) << s.TaxPercent;
+    EXPECT_TRUE(printable(s.ConfirmMode.text()));
+    EXPECT_EQ(s.WaveDir, h.where.waveDir + "/");
+    EXPECT_EQ(s.StatePath, h.where.statePath);
 }
 
 TEST(StateFile, StartWithoutAFileAndRecordTheEmptyTape) {
     TempDir dir;
     auto h = StartIn(dir.str());
     ExpectSoundStart(*h, "no file");
-    EXPECT_EQ(h->s.TaxRate, ".05");
-    EXPECT_EQ(h->s.ConfirmMode, "1");
+    EXPECT_EQ(taxRate(h->s), ".05");
+    EXPECT_EQ(h->s.ConfirmMode.text(), "1");
     EXPECT_EQ(h->plat.totalWin, "");
 
     h->clearLog();
@@ -204,27 +205,31 @@ TEST(StateFile, TaxPercentLoadsAsARateAndRecordsBackAsRead) {
         SCOPED_TRACE(std::string("line 1 '") + row.line1 + "'");
         TempDir dir;
         auto h = startWithFile(dir, Crlf({row.line1, "0", "-1"}));
-        EXPECT_EQ(h->s.TaxRate, row.taxRate);
+        EXPECT_EQ(taxRate(h->s), row.taxRate);
         PressRecord(*h);
         EXPECT_EQ(ReadBytes(dir.stateFile()), Crlf({row.recorded, "0", "-1"}));
     }
 }
 
-TEST(StateFile, TaxRateInMemoryRecordsAsAPercent) {
+// The percent read from the file is what the tax line multiplies by, in
+// the multiplier's own form.
+TEST(StateFile, TaxPercentReadIsTheTaxLinesRate) {
     struct {
-        const char* taxRate;
         const char* line1;
+        const char* taxLine;
     } rows[] = {
-        {".05", "5"}, {".0825", "8.25"}, {".005", "0.5"}, {"0", "0"},
-        {"1", "100"}, {"1.5", "150"},    {"-0.05", "-5"}, {".175", "17.5"},
+        {"8.25", "200*.0825"}, {"150", "200*1.5"},   {"0", "200*0"},
+        {"x", "200*.05"},      {"17.5", "200*.175"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.taxRate);
+        SCOPED_TRACE(std::string("line 1 '") + row.line1 + "'");
         TempDir dir;
-        Harness h(dir.str());
-        h.s.TaxRate = row.taxRate;
-        PressRecord(h);
-        EXPECT_EQ(firstLine(ReadBytes(dir.stateFile())), row.line1);
+        auto h = startWithFile(dir, Crlf({row.line1, "0", "0", "200", "200", "200"}));
+        h->moveTo(1, 0);
+        OnClick(h->s, Button::BtnTax);
+        EXPECT_EQ(h->errors(), 0);
+        ASSERT_EQ(h->s.LastLine, 1);
+        EXPECT_EQ(h->s.TapeExpr[1], row.taxLine);
     }
 }
 
@@ -249,10 +254,10 @@ TEST(StateFile, EveryTwoDecimalPercentSurvivesLoadAndRecord) {
         PressRecord(*first);
         ASSERT_EQ(ReadBytes(dir.stateFile()), file) << percent;
         auto second = StartIn(dir.str());
-        ASSERT_EQ(second->s.TaxRate, first->s.TaxRate) << percent;
-        double rate = std::strtod(first->s.TaxRate.c_str(), nullptr);
+        ASSERT_EQ(taxRate(second->s), taxRate(first->s)) << percent;
+        double rate = std::strtod(taxRate(first->s).c_str(), nullptr);
         ASSERT_NEAR(rate, k / 10000.0, 1e-6 * k / 10000.0)
-            << percent << " gave " << first->s.TaxRate;
+            << percent << " gave " << taxRate(first->s);
     }
 }
 
@@ -272,7 +277,7 @@ TEST(StateFile, ConfirmModeDecidesWhichCommandAsks) {
                              (recordCommand ? "Record" : "Clear") + (ok ? " OK" : " Cancel"));
                 TempDir dir;
                 Harness h(dir.str());
-                h.s.ConfirmMode = row.mode;
+                h.s.ConfirmMode = Confirmation::FromText(row.mode);
                 h.setTape({{"5", "5"}});
                 h.moveTo(1, 0);
                 h.plat.answers = {ok};
@@ -299,6 +304,30 @@ TEST(StateFile, ConfirmModeDecidesWhichCommandAsks) {
     }
 }
 
+// The setting is read into its kind once, at the start; whatever text the
+// file held, Record writes it back as it was.
+TEST(StateFile, ConfirmModeIsReadOnceAndRecordedAsRead) {
+    struct {
+        const char* line2;
+        AskBefore asks;
+    } rows[] = {
+        {"0", AskBefore::Nothing}, {"1", AskBefore::Clear}, {"2", AskBefore::Record},
+        {"x", AskBefore::Both},    {"", AskBefore::Both},   {"01", AskBefore::Both},
+        {"2 ", AskBefore::Both},   {"3", AskBefore::Both},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("line 2 '") + row.line2 + "'");
+        TempDir dir;
+        const std::string file = Crlf({"5", row.line2, "0", "12*3", "36", "36"});
+        auto h = startWithFile(dir, file);
+        EXPECT_EQ(h->s.ConfirmMode.asks(), row.asks);
+        h->moveTo(1, 0);
+        PressRecord(*h);
+        EXPECT_EQ(h->plat.recorded, 1);
+        EXPECT_EQ(ReadBytes(dir.stateFile()), file);
+    }
+}
+
 TEST(StateFile, RecordOnLine99SoundsTheErrorAndWritesNothing) {
     struct {
         const char* name;
@@ -312,7 +341,7 @@ TEST(StateFile, RecordOnLine99SoundsTheErrorAndWritesNothing) {
         SCOPED_TRACE(row.name);
         TempDir dir;
         Harness h(dir.str());
-        h.s.ConfirmMode = "2";
+        h.s.ConfirmMode = AskBefore::Record;
         std::vector<std::pair<std::string, std::string>> lines;
         for (int i = 0; i < row.stored; ++i)
             lines.push_back({"1", "1"});
@@ -333,7 +362,7 @@ TEST(StateFile, RecordOnLine99SoundsTheErrorAndWritesNothing) {
 TEST(StateFile, RecordOfARefusedLineSoundsTheErrorAndWritesNothing) {
     TempDir dir;
     Harness h(dir.str());
-    h.s.ConfirmMode = "2";
+    h.s.ConfirmMode = AskBefore::Record;
     h.setTape({{"5", "5"}});
     h.moveTo(1, 0);
     h.setEdit("5+");
@@ -420,7 +449,7 @@ TEST(StateFile, ClearEmptiesTheTapeUnlessThereIsNothingToClear) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Harness h;
-        h.s.ConfirmMode = "1";
+        h.s.ConfirmMode = AskBefore::Clear;
         h.s.SubTotal = A("12.5");
         std::vector<std::pair<std::string, std::string>> lines;
         for (int i = 0; i < row.stored; ++i)
@@ -467,8 +496,8 @@ TEST(StateFile, ClearLeavesTheFileSoTheRecordedTapeComesBack) {
     auto h = startWithFile(dir, original);
     PressClear(*h);
     EXPECT_EQ(h->s.LastLine, -1);
-    EXPECT_EQ(h->s.TaxRate, ".05");
-    EXPECT_EQ(h->s.ConfirmMode, "1");
+    EXPECT_EQ(taxRate(h->s), ".05");
+    EXPECT_EQ(h->s.ConfirmMode.text(), "1");
     EXPECT_EQ(ReadBytes(dir.stateFile()), original);
 
     auto restarted = StartIn(dir.str());
@@ -503,8 +532,8 @@ TEST(StateFile, HandEditedSpacingIsAccepted) {
     auto h = startWithFile(
         dir, "  8.25  \r\n  2\r\n 2 \r\n   12+3\r\n 15 \r\n  1/2\r\n  .5\r\n 1 \n-.25\n 15.25 ");
     ExpectSoundStart(*h, "spaced");
-    EXPECT_EQ(h->s.TaxRate, ".0825");
-    EXPECT_EQ(h->s.ConfirmMode, "2");
+    EXPECT_EQ(taxRate(h->s), ".0825");
+    EXPECT_EQ(h->s.ConfirmMode.text(), "2");
     ASSERT_EQ(h->s.LastLine, 2);
     EXPECT_EQ(h->s.TapeExpr[0], "12+3");
     EXPECT_EQ(h->s.TapeValue[0], A("15"));
@@ -573,8 +602,8 @@ TEST(StateFile, BrokenFilesStartASoundTape) {
         ExpectSoundStart(*h, name);
         EXPECT_EQ(h->s.LastLine, row.lastLine) << name;
         EXPECT_EQ(h->plat.totalWin, row.total) << name;
-        EXPECT_EQ(h->s.TaxRate, row.taxRate) << name;
-        EXPECT_EQ(h->s.ConfirmMode, row.confirmMode) << name;
+        EXPECT_EQ(taxRate(h->s), row.taxRate) << name;
+        EXPECT_EQ(h->s.ConfirmMode.text(), row.confirmMode) << name;
         EXPECT_EQ(h->s.fileNotReadWhole, !row.readWhole) << name;
         EXPECT_EQ(h->errors(), 0) << name;
         EXPECT_TRUE(h->plat.asked.empty()) << name;
@@ -732,10 +761,14 @@ TEST(StateFile, WhereTheStateFileLives) {
                 return false;
             return access(path.c_str(), mode) == 0;
         };
-        StateLocation where = LocateStateFile(program, row.hasDataDir ? data : "", canAccess);
-        EXPECT_EQ(where.statePath,
-                  (std::string(row.statePath) == "program" ? program : data) + "/Pennyr20.txt");
+        const bool inData = std::string(row.statePath) == "data";
+        TapeLocation where =
+            LocateTape(program, row.hasDataDir ? data : "", program + "/Pnwave", canAccess);
+        EXPECT_EQ(where.statePath, (inData ? data : program) + "/Pennyr20.txt");
         EXPECT_EQ(where.seedPath, row.seeded ? program + "/Pennyr20.txt" : "");
+        EXPECT_EQ(where.waveDir, program + "/Pnwave");
+        // Only the data folder may be missing at the first Record.
+        EXPECT_EQ(where.makeFolder, inData);
     }
 }
 
@@ -743,15 +776,14 @@ TEST(StateFile, UnwritableProgramFolderKeepsTheTapeInTheDataFolder) {
     TempDir dir;
     std::string program = dir.sub("no-such-program-folder");
     std::string data = dir.sub("share/deeper/pennyrow");
-    DataDirPlatform plat(program, data);
-    State s(plat);
-    OnLoad(s);
-    EXPECT_EQ(s.WaveDir, program + "/Pnwave/");
-    EXPECT_EQ(s.StatePath, data + "/Pennyr20.txt");
-    EXPECT_EQ(s.seedPath, "");
-    EXPECT_EQ(s.LastLine, -1);
-    RecordTape(s);
-    EXPECT_TRUE(plat.sounds.empty());
+    Harness h(DesktopLayout(program, data));
+    h.load();
+    EXPECT_EQ(h.s.WaveDir, program + "/Pnwave/");
+    EXPECT_EQ(h.s.StatePath, data + "/Pennyr20.txt");
+    EXPECT_EQ(h.where.seedPath, "");
+    EXPECT_EQ(h.s.LastLine, -1);
+    RecordTape(h.s);
+    EXPECT_TRUE(h.plat.sounds.empty());
     EXPECT_EQ(ReadBytes(data + "/Pennyr20.txt"), Crlf({"5", "1", "-1"}));
     EXPECT_FALSE(fs::exists(program));
 }

@@ -33,8 +33,15 @@ std::set<std::string> Listing(const std::string& dir) {
 
 std::unique_ptr<Harness> StartIn(const std::string& dir) {
     auto h = std::make_unique<Harness>(dir);
-    OnLoad(h->s);
+    h->load();
     return h;
+}
+
+TapeLocation DesktopLayout(const std::string& program, const std::string& data) {
+    auto canAccess = [](const std::string& path, int mode) {
+        return access(path.c_str(), mode) == 0;
+    };
+    return LocateTape(program, data, program + "/" + std::string(WaveDirName), canAccess);
 }
 
 void PressRecord(Harness& h) {

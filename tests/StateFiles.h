@@ -30,13 +30,7 @@ struct FailingWrites {
     ~FailingWrites();
 };
 
-// The recording platform with a user's data folder.
-class DataDirPlatform : public RecordingPlatform {
-  public:
-    DataDirPlatform(std::string dir, std::string data)
-        : RecordingPlatform(std::move(dir)), data_(std::move(data)) {}
-    std::string userDataDir() override { return data_; }
-
-  private:
-    std::string data_;
-};
+// Where the window of a program in `program` keeps its tape when the
+// user's data folder is `data`, as the desktop finds it on the disk; its
+// waves beside the program.
+TapeLocation DesktopLayout(const std::string& program, const std::string& data);

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "commands/Subtotal.h"
 #include "tests/Harness.h"
-#include "totals/Subtotal.h"
 
 namespace {
 

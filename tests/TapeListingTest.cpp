@@ -144,7 +144,8 @@ TEST(PrintTape, PrintsTheFileTheWindowWouldLoad) {
             return access(path.c_str(), mode) == 0;
         };
         std::ostringstream out, err;
-        int status = PrintTape(program, data, canAccess, false, out, err);
+        int status =
+            PrintTape(LocateTape(program, data, program + "/Pnwave", canAccess), false, out, err);
         EXPECT_EQ(status, row.status);
         EXPECT_EQ(out.str(), row.out);
         EXPECT_EQ(!err.str().empty(), row.complains) << err.str();
@@ -161,7 +162,9 @@ TEST(PrintTape, CsvOfTheSameFile) {
     auto canAccess = [](const std::string& path, int mode) {
         return access(path.c_str(), mode) == 0;
     };
-    EXPECT_EQ(PrintTape(dir.sub("program"), dir.sub("data"), canAccess, true, out, err), 0);
+    const TapeLocation where =
+        LocateTape(dir.sub("program"), dir.sub("data"), dir.sub("program/Pnwave"), canAccess);
+    EXPECT_EQ(PrintTape(where, true, out, err), 0);
     EXPECT_EQ(out.str(), "line,expression,amount,note\r\n1,12*3,36,\r\ntotal,,36,\r\n");
     EXPECT_EQ(err.str(), "");
 }

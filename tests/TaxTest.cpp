@@ -35,7 +35,7 @@ struct Given {
     int cur;
     int top = 0;
     const char* edit = nullptr;
-    const char* rate = ".05";
+    const char* percent = "5";
     Fire fire = taxButton;
 };
 
@@ -44,7 +44,7 @@ struct Given {
 void prepare(Harness& h, const Given& g) {
     h.setTape(g.lines);
     h.moveTo(g.cur, g.top);
-    h.s.TaxRate = g.rate;
+    h.s.TaxPercent = g.percent;
     SetLabel(h.s, Label::TotalWin, 0, h.s.LastLine < 0 ? B : FormatAmount(h.s.GrandTotal));
     if (g.edit) {
         h.setEdit(g.edit);
@@ -114,7 +114,7 @@ TEST(TaxLine, IsStoredAfterTheLastLine) {
          .eqa = {" 1", " 1", " 1", " 1", " 1", " 98*.05", " =="},
          .ans = {"1   ", "1   ", "1   ", "1   ", "1   ", "4.90", B}},
         {.name = "TwentyCharactersFit",
-         .given = {.lines = {{"-99999999999.99", "-99999999999.99"}}, .cur = 1, .rate = ".075"},
+         .given = {.lines = {{"-99999999999.99", "-99999999999.99"}}, .cur = 1, .percent = "7.5"},
          .want = {.taxLine = 1,
                   .taxExpr = "-99999999999.99*.075",
                   .totalWin = "-107499999999.99",
@@ -226,7 +226,7 @@ TEST(TaxLine, NothingIsAddedWhenItCannotBe) {
                   .totalWin = "5   ",
                   .nothingDrawn = true}},
         {.name = "ExpressionOverTwentyCharacters",
-         .given = {.lines = {{"-123456789012.34", "-123456789012.34"}}, .cur = 0, .rate = ".075"},
+         .given = {.lines = {{"-123456789012.34", "-123456789012.34"}}, .cur = 0, .percent = "7.5"},
          .want = {.errors = 1,
                   .lastLine = 0,
                   .cur = 1,

@@ -83,7 +83,7 @@ TEST(Undo, EachKindOfChangeIsOneStepBackAndForth) {
          "45=45; 100*.05=5; total 105"},
         {"a Clear after its question", whereItIs,
          [](Harness& h) {
-             h.s.ConfirmMode = "1";
+             h.s.ConfirmMode = AskBefore::Clear;
              OnClick(h.s, Button::BtnAc);
          },
          "total 0"},
@@ -233,7 +233,7 @@ TEST(Undo, WhereUndoIsRefused) {
 TEST(Undo, RecordIsNoStep) {
     TempDir dir;
     auto h = StartIn(dir.str());
-    h->s.ConfirmMode = "0";
+    h->s.ConfirmMode = AskBefore::Nothing;
     enter(*h, "5");
     enter(*h, "6");
     PressRecord(*h);

@@ -33,7 +33,7 @@ bool mentions(const std::string& text, const std::string& what) {
 TEST(Unrecorded, TheTapeAsItStandsIsKeptUntilARecord) {
     TempDir dir;
     auto h = StartIn(dir.str());
-    h->s.ConfirmMode = "0";
+    h->s.ConfirmMode = AskBefore::Nothing;
     EXPECT_FALSE(fs::exists(dir.sub(Unrecorded))) << "nothing changed yet";
     enter(*h, "12*3");
     EXPECT_EQ(ReadBytes(dir.sub(Unrecorded)), Crlf({"5", "0", "0", "12*3", "36", "36"}));

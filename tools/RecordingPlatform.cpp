@@ -1,11 +1,9 @@
 #include "tools/RecordingPlatform.h"
 
-#include <unistd.h>
-
 #include "tape/Tape.h"
 
-RecordingPlatform::RecordingPlatform(std::string dir)
-    : totalWin0(CaptionTotal), dir_(std::move(dir)) {}
+RecordingPlatform::RecordingPlatform(std::string waveDir)
+    : totalWin0(CaptionTotal), waveDir_(std::move(waveDir)) {}
 
 std::tm RecordingPlatform::StoppedClock() {
     std::tm t{};
@@ -46,21 +44,12 @@ void RecordingPlatform::setLabel(Label label, int row, const std::string& text) 
     }
 }
 
-// Always DIR/Pnwave, the folder the sounds are named inside.
-std::string RecordingPlatform::waveDir() {
-    return dir_ + "/" + std::string(WaveDirName);
-}
-
 void RecordingPlatform::playWave(const std::string& path) {
-    const std::string inside = waveDir() + "/";
-    if (path.compare(0, inside.size(), inside) == 0)
+    const std::string inside = waveDir_ + "/";
+    if (!waveDir_.empty() && path.compare(0, inside.size(), inside) == 0)
         sounds.push_back(path.substr(inside.size()));
     else
         sounds.push_back(path);
-}
-
-bool RecordingPlatform::canAccess(const std::string& path, int mode) {
-    return access(path.c_str(), mode) == 0;
 }
 
 void RecordingPlatform::pumpEvents() {

@@ -12,33 +12,35 @@
 
 #include "tape/Platform.h"
 
-class RecordingPlatform : public Platform {
+class RecordingPlatform : public PlatformOfAllRoles {
   public:
-    explicit RecordingPlatform(std::string dir);
+    // Sounds from `waveDir` are logged by their file name alone.
+    explicit RecordingPlatform(std::string waveDir = "");
 
+    // The screen.
     void setLabel(Label label, int row, const std::string& text) override;
+    void setRowNote(int row, const std::string& note) override;
+    void focusSink() override {}
+    // The sound.
     void playWave(const std::string& path) override;
     void finishSound() override {}
     void systemBeep() override { ++beeps; }
     void refused() override { ++refusals; }
-    void pumpEvents() override;
+    // The questions.
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override { told.push_back(text); }
-    void tapeRecorded() override { ++recorded; }
+    // The desk.
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;
-    void setRowNote(int row, const std::string& note) override;
     void printTape(const std::string& listing) override { printed.push_back(listing); }
-    void focusSink() override {}
-    std::string programDir() override { return dir_; }
-    std::string waveDir() override;
-    std::string userDataDir() override { return ""; }
-    bool canAccess(const std::string& path, int mode) override;
-    std::tm localTime() override { return clock; }
-    std::tm localTimeAt(std::time_t) override { return clock; }
+    void tapeRecorded() override { ++recorded; }
+    // The scheduling.
+    void pumpEvents() override;
     // Nothing is drawn, so the task runs at once.
     void whenIdle(std::function<void()> task) override { task(); }
+    std::tm localTime() override { return clock; }
+    std::tm localTimeAt(std::time_t) override { return clock; }
 
     // Forgets what the last line did; label texts and the clipboard stay.
     void clearLog();
@@ -91,5 +93,5 @@ class RecordingPlatform : public Platform {
     std::function<void(int)> onPump;
 
   private:
-    std::string dir_;
+    std::string waveDir_;
 };

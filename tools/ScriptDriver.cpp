@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dispatch/Dispatch.h"
+#include "store/TaxRate.h"
 #include "tape/Utf8.h"
 #include "tools/RecordingPlatform.h"
 
@@ -236,13 +237,13 @@ std::string jsonOptional(const std::optional<std::string>& text) {
 class Driver {
   public:
     Driver(const std::string& dir, std::ostream& out)
-        : platform_(dir), state_(platform_), out_(out) {
+        : where_(TapeInFolder(dir)), platform_(where_.waveDir), state_(platform_), out_(out) {
         platform_.onPump = [this](int run) { deliver(run); };
     }
 
     void load() {
         platform_.clearLog();
-        OnLoad(state_);
+        OnLoad(state_, where_);
         out_ << "{\"in\":\"(load)\"," << effects() << "}\n";
     }
 
@@ -371,8 +372,9 @@ class Driver {
                num("CurPos", s.CurPos) + "," + num("CurLen", s.CurLen) + "," +
                num("TopLine", s.TopLine) + "," + num("CurLine", s.CurLine) + "," +
                num("SubStart", s.SubStart) + "," + num("LastLine", s.LastLine) + "," +
-               text("EditText", s.EditText) + "," + text("TaxRate", s.TaxRate) + "," +
-               text("ConfirmMode", s.ConfirmMode) + "," +
+               text("EditText", s.EditText) + "," +
+               text("TaxRate", TaxRateFromPercent(s.TaxPercent)) + "," +
+               text("ConfirmMode", s.ConfirmMode.text()) + "," +
                text("GrandTotal", AmountText(s.GrandTotal)) + "," +
                text("SubTotal", AmountText(s.SubTotal)) + "," +
                text("LineValue", AmountText(s.LineValue)) + "," + num("ErrFlag", s.ErrFlag) + "," +
@@ -381,6 +383,9 @@ class Driver {
                ",\"clipboard\":" + jsonOptional(p.clipboard) + "}";
     }
 
+    // The tape file and the waves in the driver's folder, and nothing of the
+    // user's own.
+    TapeLocation where_;
     RecordingPlatform platform_;
     State state_;
     std::ostream& out_;

@@ -2,14 +2,15 @@
 # Installs the build into a scratch prefix and checks what lands there: the
 # program folder and the link to it, the recordings among the shared data,
 # the menu entry, icons and metainfo as the desktop's own validators see
-# them, the manual page as man finds it, the copyright and changelog, the
+# them (and the metainfo's addresses and screenshots, which they cannot
+# see offline), the manual page as man finds it, the copyright and changelog, the
 # installed program's command line without a display, and that the program
 # started through the link finds its recordings and looks for its tape from
 # its own folder.
 #
-# Usage: install-test.sh BUILD_DIR APP_ID VERSION
+# Usage: install-test.sh BUILD_DIR APP_ID VERSION SOURCE_DIR HOMEPAGE REPOSITORY
 set -uo pipefail
-build=$1 app_id=$2 version=$3
+build=$1 app_id=$2 version=$3 src=$4 homepage=$5 repository=$6
 
 scratch=$(mktemp -d)
 prefix=$scratch/prefix
@@ -94,6 +95,24 @@ appstreamcli validate --no-net "$metainfo" >"$scratch/as.log" 2>&1 || {
     cat "$scratch/as.log"
     fail "appstreamcli validate"
 }
+# Pedantic, it may note only the capitals in the app's id, which the menu
+# entry's file name must keep; a validator older than AppStream 1.0 does not
+# know the <developer> element yet, and says so.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/as-pedantic.log" 2>&1 ||
+    fail "appstreamcli validate --pedantic: $(cat "$scratch/as-pedantic.log")"
+allowed="P cid-contains-uppercase-letter $app_id"
+as_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+[ "$(printf '%s\n' "$as_version" 1.0 | sort -V | head -1)" = 1.0 ] || allowed+=$'\n'"I unknown-tag developer"
+notes=$(sed -nE 's/^([EWIP]): [^ ]+: (.*[^ ]) *$/\1 \2/p' "$scratch/as-pedantic.log")
+unexpected=$(grep -vxF -f <(echo "$allowed") <<<"$notes")
+[ -z "$unexpected" ] || {
+    cat "$scratch/as-pedantic.log"
+    fail "appstreamcli validate --pedantic notes: $(xargs <<<"$unexpected")"
+}
+grep -qxF "P cid-contains-uppercase-letter $app_id" <<<"$notes" ||
+    fail "appstreamcli validate --pedantic did not read the app's id: $(cat "$scratch/as-pedantic.log")"
+python3 "$(dirname "$0")/metainfo-check.py" "$metainfo" "$src" "$homepage" "$repository" "$version" \
+    >"$scratch/meta.log" 2>&1 || fail "the metainfo: $(cat "$scratch/meta.log")"
 grep -qx "Exec=pennyrow" "$desktop" && [ -e "$prefix/bin/pennyrow" ] || fail "the menu entry does not run bin/pennyrow"
 grep -qx "Icon=$app_id" "$desktop" || fail "the menu entry's Icon= is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||

@@ -169,12 +169,12 @@ std::string TapeDifference(const State& memory, const State& loaded) {
     if (loaded.GrandTotal != memory.GrandTotal)
         return "total reloaded as " + AmountText(loaded.GrandTotal) + " for " +
                AmountText(memory.GrandTotal);
-    if (loaded.TaxRate != memory.TaxRate)
-        return "tax rate reloaded as " + inQuotes(loaded.TaxRate) + " for " +
-               inQuotes(memory.TaxRate);
+    if (loaded.TaxPercent != memory.TaxPercent)
+        return "tax percent reloaded as " + inQuotes(loaded.TaxPercent) + " for " +
+               inQuotes(memory.TaxPercent);
     if (loaded.ConfirmMode != memory.ConfirmMode)
-        return "confirmation reloaded as " + inQuotes(loaded.ConfirmMode) + " for " +
-               inQuotes(memory.ConfirmMode);
+        return "confirmation reloaded as " + inQuotes(loaded.ConfirmMode.text()) + " for " +
+               inQuotes(memory.ConfirmMode.text());
     if (loaded.fileNotReadWhole)
         return "a recorded file did not read whole";
     return "";

@@ -106,7 +106,7 @@ class Session {
         // Stop events wait for the pump; a readback that runs it delivers
         // them in the middle of its reading, as the window's event loop would.
         h_->plat.onPump = [this](int) { deliverStops(); };
-        OnLoad(h_->s);
+        h_->load();
         fileId_ = fileIdentity();
         offset_ = h_->s.GrandTotal - sumOfLines();
         return check("the start");
@@ -201,7 +201,7 @@ class Session {
         if (id != fileId_) {
             fileId_ = id;
             Harness reloaded(dir_);
-            OnLoad(reloaded.s);
+            reloaded.load();
             std::string diff = TapeDifference(s, reloaded.s);
             if (!diff.empty())
                 return "after " + where(input) + ", the recorded file: " + diff;

@@ -13,7 +13,7 @@ namespace {
 
 // Starts the calculator on the file in `dir` and records it at once.
 std::string startAndRecord(Harness& h, const ScratchDir& dir, const std::string& when) {
-    OnLoad(h.s);
+    h.load();
     std::string broken = BrokenInvariant(h.s, h.plat);
     if (!broken.empty())
         FailCheck(when + ": " + broken);

@@ -301,7 +301,7 @@ void AccessibleTest::focusReadsTheCurrentLine() {
     QFETCH(QString, keys);
     QFETCH(QString, reading);
     QFETCH(int, caret);
-    window_->state().ConfirmMode = "0";
+    window_->state().ConfirmMode = AskBefore::Nothing;
     typeKeys(*window_, keys);
     QAccessibleInterface* focus = sink();
     QCOMPARE(focus->role(), QAccessible::EditableText);
@@ -352,7 +352,7 @@ void AccessibleTest::rowsAndTotalReadFromTheTape() {
     QCOMPARE(nameOf("TotalWin"), QString("Subtotal 0"));
     // The field is blank after Clear, and the total it stands for is 0.
     QTest::keyClick(window_->windowHandle(), 't');
-    window_->state().ConfirmMode = "0";
+    window_->state().ConfirmMode = AskBefore::Nothing;
     typeKeys(*window_, "\x1b");
     QCOMPARE(nameOf("TotalWin"), QString("Total 0"));
 }
@@ -524,7 +524,7 @@ void AccessibleTest::commandsAreToldInANotice() {
     QFETCH(QString, keys);
     QFETCH(QString, notice);
     QFETCH(QString, focus);
-    window_->state().ConfirmMode = "0";
+    window_->state().ConfirmMode = AskBefore::Nothing;
     typeKeys(*window_, before);
     events_.clear();
     typeKeys(*window_, keys);

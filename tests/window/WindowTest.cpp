@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/Window.h"
+#include "host/DesktopPaths.h"
 #include "tests/BuildPaths.h"
 #include "tests/RecordingOperations.h"
 #include "tests/window/WindowFixture.h"
@@ -631,7 +632,7 @@ void WindowTest::askOkCancel() {
             QTest::keyClick(box, Qt::Key_Escape);
     });
     answerer.start(10);
-    QCOMPARE(window_->platform().askOkCancel("Clear screen ?"), answer);
+    QCOMPARE(window_->platform().questions().askOkCancel("Clear screen ?"), answer);
     QCOMPARE(title, QString("Pennyrow"));
     QCOMPARE(text, QString("Clear screen ?"));
     QVERIFY(okIsDefault);
@@ -667,7 +668,7 @@ void WindowTest::keyTypedRightAfterAnsweringReachesTheTape() {
             sendKey(focus, Qt::Key_5, Qt::NoModifier, "5");
             sendKey(focus, Qt::Key_Plus, Qt::NoModifier, "+");
         });
-        const bool ok = window->platform().askOkCancel("Clear screen ?");
+        const bool ok = window->platform().questions().askOkCancel("Clear screen ?");
         calls << (ok ? "answered OK" : "answered Cancel");
     });
     window = std::make_unique<Window>(dir_->path(), ops);
@@ -733,7 +734,7 @@ void WindowTest::pressLostOnTheWayBackFromTheBox() {
             release.setTimestamp(answeredAt);
             QApplication::sendEvent(box->focusWidget(), &release);
         });
-        QVERIFY(window_->platform().askOkCancel("Clear screen ?"));
+        QVERIFY(window_->platform().questions().askOkCancel("Clear screen ?"));
     }
     calls_.clear();
     if (typedBetween) {
@@ -783,7 +784,7 @@ void WindowTest::notifyShowsAnOkBox() {
             box->close();
     });
     answerer.start(10);
-    window_->platform().notify(text.toStdString());
+    window_->platform().questions().notify(text.toStdString());
     QVERIFY(answered);
     QCOMPARE(title, QString("Pennyrow"));
     QCOMPARE(shown, text); // plain text: the path's angle brackets stay
@@ -818,7 +819,7 @@ void WindowTest::userDataDir() {
         qputenv("XDG_DATA_HOME", xdg.toUtf8());
     else
         qunsetenv("XDG_DATA_HOME");
-    const std::string got = window_->platform().userDataDir();
+    const std::string got = UserDataDirFromEnvironment();
     qputenv("HOME", oldHome);
     if (hadXdg)
         qputenv("XDG_DATA_HOME", oldXdg);
@@ -828,9 +829,10 @@ void WindowTest::userDataDir() {
 }
 
 void WindowTest::programDirIsTheGivenOne() {
-    QCOMPARE(QString::fromStdString(window_->platform().programDir()), dir_->path());
+    const std::string waves = dir_->path().toStdString() + "/Pnwave";
+    QCOMPARE(window_->tapeLocation().waveDir, waves);
     Window other(dir_->path() + "/");
-    QCOMPARE(QString::fromStdString(other.platform().programDir()), dir_->path());
+    QCOMPARE(other.tapeLocation().waveDir, waves);
 }
 
 // A second start asks for the window: a minimized one comes back, and the
@@ -865,8 +867,8 @@ void WindowTest::closeDuringReadbackWaitsForIt() {
         s.StopSpeech = FlagClear;
         QTimer::singleShot(0, window, &QWidget::close);
         for (int i = 0; i < 1000 && s.StopSpeech == FlagClear; ++i)
-            s.platform->pumpEvents();
-        s.platform->setLabel(Label::EqaWin, 0, " late");
+            s.platform->scheduling().pumpEvents();
+        s.platform->screen().setLabel(Label::EqaWin, 0, " late");
         finishedInside = finished->count();
         s.Speaking = FlagClear;
     };

@@ -18,42 +18,32 @@
 #include "host/WavePlayer.h"
 #include "tape/Sound.h"
 #include "tape/State.h"
+#include "tools/RecordingPlatform.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Plays every wave for real and remembers which; nothing else is shown.
-class PlayingPlatform : public Platform {
+// Plays every wave for real and remembers which.
+class PlayingSound : public Sound {
   public:
-    void setLabel(Label, int, const std::string&) override {}
     void playWave(const std::string& path) override {
         played.push_back(path);
         PlayWaveFile(path);
     }
     void finishSound() override { FinishSound(); }
-    bool canAccess(const std::string&, int) override { return false; }
-    void notify(const std::string&) override {}
-    std::tm localTime() override { return {}; }
-    std::tm localTimeAt(std::time_t) override { return {}; }
-    void whenIdle(std::function<void()> task) override { task(); }
-    std::optional<std::string> askText(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void setClipboardTable(const std::string&, const std::string&) override {}
-    void setRowNote(int, const std::string&) override {}
-    void printTape(const std::string&) override {}
     void systemBeep() override {}
     void refused() override {}
-    void pumpEvents() override {}
-    bool askOkCancel(const std::string&) override { return false; }
-    void setClipboard(const std::string&) override {}
-    void focusSink() override {}
-    std::string programDir() override { return ""; }
-    std::string waveDir() override { return ""; }
-    std::string userDataDir() override { return ""; }
 
     std::vector<std::string> played;
+};
+
+// The recorder's outside world, but for the sound, which is heard.
+class PlayingPlatform : public RecordingPlatform {
+  public:
+    Sound& sound() override { return playing; }
+
+    PlayingSound playing;
 };
 
 // The summed length of the files in milliseconds, or a negative value
@@ -111,5 +101,5 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     Speak(s, line);
     FinishSound(s);
-    return report(line.size(), plat.played, Clock::now() - start);
+    return report(line.size(), plat.playing.played, Clock::now() - start);
 }

@@ -1,0 +1,466 @@
+// What a screen reader hears, on every machine: the current line, the rows
+// and the total in words taken from the state record, and what one input
+// changed, as the window announces it. The window's own tests check that
+// these words reach the accessibility events; these check the words.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/Readings.h"
+#include "tests/Files.h"
+#include "tests/Harness.h"
+
+namespace {
+
+// Keys as the window delivers them, written as typed, with the keys that
+// type nothing as control characters: \r Enter, \b Backspace, \x7f Delete,
+// \x1b Esc, \x01 Up, \x04 Down, \x02 Left, \x03 Right, \x05 Home, \x06 End,
+// \x0e Page Up, \x1a Ctrl+Z.
+void press(Harness& h, const std::string& keys) {
+    struct Named {
+        char c;
+        int code;
+        int mods;
+        int typed;
+    };
+    const Named named[] = {
+        {'\r', Vk::Enter, Mod::None, Chr::Enter}, {'\b', Vk::Backspace, Mod::None, Chr::Backspace},
+        {'\x7f', Vk::Delete, Mod::None, 0},       {'\x1b', Vk::Escape, Mod::None, 0},
+        {'\x01', Vk::Up, Mod::None, 0},           {'\x04', Vk::Down, Mod::None, 0},
+        {'\x02', Vk::Left, Mod::None, 0},         {'\x03', Vk::Right, Mod::None, 0},
+        {'\x05', Vk::Home, Mod::None, 0},         {'\x06', Vk::End, Mod::None, 0},
+        {'\x0e', Vk::PageUp, Mod::None, 0},       {'\x1a', Vk::Letter('Z'), Mod::Ctrl, 0},
+    };
+    for (char c : keys) {
+        const Named* key = nullptr;
+        for (const Named& n : named)
+            if (n.c == c)
+                key = &n;
+        if (key != nullptr)
+            OnKeyStroke(h.s, key->code, key->mods, key->typed);
+        else
+            OnKeyStroke(h.s, 0, Mod::None, static_cast<unsigned char>(c));
+    }
+}
+
+// Keys, with the answer to a note's question when one is asked.
+void pressNoting(Harness& h, const std::string& keys, const std::string& note) {
+    if (!note.empty())
+        h.plat.answers.emplace_back(note);
+    press(h, keys);
+}
+
+TEST(Readings, AmountsAreSpokenWithoutTheirPadding) {
+    struct {
+        const char* amount;
+        const char* spoken;
+    } rows[] = {
+        {"15", "15"},   {"12.5", "12.50"},     {"-0.05", "-0.05"}, {"0", "0"},
+        {"-15", "-15"}, {"1234.5", "1234.50"}, {"0.95", "0.95"},   {"100", "100"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(SpokenAmount(A(row.amount)), row.spoken) << row.amount;
+}
+
+// The current line as the focus reads it, where its cursor stands in that
+// text, and the current row, which reads as the edit line does.
+TEST(Readings, TheCurrentLineReadsAsTheEditLineHoldsIt) {
+    struct Row {
+        const char* name;
+        const char* keys;
+        const char* note = ""; // the answer when N asks
+        bool stillEditing = false;
+        const char* current;
+        int caret;
+        const char* editLine = ""; // the current row, when it is not the current line
+    } rows[] = {
+        {.name = "empty tape", .keys = "", .current = "Line 1: empty", .caret = 8},
+        {.name = "typing on the new line", .keys = "12+3", .current = "Line 1: 12+3", .caret = 12},
+        {.name = "stored line made current",
+         .keys = "12+3\r\x01",
+         .current = "Line 1: 12+3, 15",
+         .caret = 12},
+        {.name = "cursor on a character",
+         .keys = "12+3\x02\x02",
+         .current = "Line 1: 12+3",
+         .caret = 10},
+        {.name = "cursor at the start",
+         .keys = "12+3\x02\x02\x02\x02",
+         .current = "Line 1: 12+3",
+         .caret = 8},
+        {.name = "stored line being edited",
+         .keys = "12+3\r\x01\b5",
+         .current = "Line 1: 12+5, editing; stored 12+3, 15",
+         .caret = 12},
+        {.name = "stored line emptied",
+         .keys = "12\r\x01\b\b",
+         .current = "Line 1: empty, editing; stored 12, 12",
+         .caret = 8},
+        {.name = "edited back to what is stored",
+         .keys = "12\r\x01\b2",
+         .current = "Line 1: 12, 12",
+         .caret = 10},
+        {.name = "back to what is stored, still editing",
+         .keys = "12\r\x01"
+                 "3\b",
+         .stillEditing = true,
+         .current = "Line 1: 12, editing; stored 12, 12",
+         .caret = 10},
+        {.name = "still editing means nothing on the new line",
+         .keys = "5",
+         .stillEditing = true,
+         .current = "Line 1: 5",
+         .caret = 9},
+        {.name = "blank line", .keys = "0\r\x01", .current = "Line 1: blank, 0", .caret = 8},
+        {.name = "negative line", .keys = "-5\r\x01", .current = "Line 1: -5, -5", .caret = 10},
+        {.name = "a later line", .keys = "1\r2\r3\r\x01", .current = "Line 3: 3, 3", .caret = 9},
+        {.name = "a line with its note",
+         .keys = "12+3\r\x01n",
+         .note = "rent",
+         .current = "Line 1: 12+3, 15, note: rent",
+         .caret = 12},
+        {.name = "a noted line being edited",
+         .keys = "12+3\r\x01n\r\x01\b",
+         .note = "rent",
+         .current = "Line 1: 12+, editing; stored 12+3, 15, note: rent",
+         .caret = 11},
+        {.name = "a full edit line",
+         .keys = "12345678901234567890",
+         .current = "Line 1: 12345678901234567890",
+         .caret = 27},
+        {.name = "subtotal range",
+         .keys = "12+3\r4.5\r\x01t\x01",
+         .current = "Subtotal of lines 1 to 2: 19.50. Line 1: 12+3, 15",
+         .caret = 45,
+         .editLine = "Line 1: 12+3, 15"},
+        {.name = "subtotal of one line",
+         .keys = "12+3\r4\r\x01t",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .caret = 32,
+         .editLine = "Line 2: 4, 4"},
+        // The new line holds nothing: the range is told to the last stored line.
+        {.name = "subtotal from the new line",
+         .keys = "12+3\r4\rt\x01",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .caret = 32,
+         .editLine = "Line 2: 4, 4"},
+        {.name = "subtotal range upwards",
+         .keys = "1\r2\r3\r\x01t\x01\x01",
+         .current = "Subtotal of lines 1 to 3: 6. Line 1: 1, 1",
+         .caret = 38,
+         .editLine = "Line 1: 1, 1"},
+        {.name = "after Clear", .keys = "12\r\x1b", .current = "Line 1: empty", .caret = 8},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Harness h;
+        pressNoting(h, row.keys, row.note);
+        const std::string editLine = *row.editLine != '\0' ? row.editLine : row.current;
+        EXPECT_EQ(CurrentLineReading(h.s, row.stillEditing), row.current);
+        EXPECT_EQ(CurrentLineCaret(h.s), row.caret);
+        EXPECT_EQ(EditLineReading(h.s, row.stillEditing), editLine);
+        EXPECT_EQ(RowReading(h.s, h.s.CurLine - h.s.TopLine, row.stillEditing), editLine);
+    }
+}
+
+// The stored lines and the view's rows read from the tape, never from the
+// labels; the total field as the total it stands for.
+TEST(Readings, RowsAndTotalReadFromTheTape) {
+    struct Row {
+        const char* name;
+        const char* keys;
+        std::vector<std::string> rows; // the view's rows from the top, then empty ones
+        const char* total;
+    } rows[] = {
+        {.name = "empty tape", .keys = "", .rows = {"Line 1: empty"}, .total = "Total 0"},
+        {.name = "two lines",
+         .keys = "12+3\r1234.5\r",
+         .rows = {"Line 1: 12+3, 15", "Line 2: 1234.5, 1234.50", "Line 3: empty"},
+         .total = "Total 1249.50"},
+        {.name = "a blank line and a negative total",
+         .keys = "0\r-20\r\x01",
+         .rows = {"Line 1: blank, 0", "Line 2: -20, -20"},
+         .total = "Total -20"},
+        {.name = "subtotal mode on the new line",
+         .keys = "12+3\rt",
+         .rows = {"Line 1: 12+3, 15", "Line 2: empty"},
+         .total = "Subtotal 0"},
+        {.name = "subtotal of a range",
+         .keys = "12+3\r4\r\x01t\x01",
+         .rows = {"Line 1: 12+3, 15", "Line 2: 4, 4"},
+         .total = "Subtotal 19"},
+        {.name = "a view scrolled down the tape",
+         .keys = "1\r2\r3\r4\r5\r6\r7\r",
+         .rows = {"Line 2: 2, 2", "Line 3: 3, 3", "Line 4: 4, 4", "Line 5: 5, 5", "Line 6: 6, 6",
+                  "Line 7: 7, 7", "Line 8: empty"},
+         .total = "Total 28"},
+        {.name = "a line being edited in the view",
+         .keys = "1\r2\r\x01\b9",
+         .rows = {"Line 1: 1, 1", "Line 2: 9, editing; stored 2, 2"},
+         .total = "Total 3"},
+        {.name = "after Clear",
+         .keys = "12\r3\r\x1b",
+         .rows = {"Line 1: empty"},
+         .total = "Total 0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Harness h;
+        press(h, row.keys);
+        std::vector<std::string> read;
+        for (int r = 0; r < ViewRows; ++r)
+            read.push_back(RowReading(h.s, r));
+        std::vector<std::string> expected = row.rows;
+        expected.resize(ViewRows, "Empty row");
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(TotalReading(h.s), row.total);
+        // A stored row other than the current one reads as its stored line.
+        std::vector<std::string> stored = read;
+        for (int r = 0; r < ViewRows; ++r) {
+            const int line = h.s.TopLine + r;
+            if (line != h.s.CurLine && line <= h.s.LastLine)
+                stored[static_cast<std::size_t>(r)] = StoredLineReading(h.s, line);
+        }
+        EXPECT_EQ(stored, read);
+    }
+}
+
+TEST(Readings, StoredLinesReadWithTheirNotes) {
+    Harness h;
+    pressNoting(h, "12+3\r0\r\x01\x01n", "rent");
+    EXPECT_EQ(StoredLineReading(h.s, 0), "Line 1: 12+3, 15, note: rent");
+    EXPECT_EQ(StoredLineReading(h.s, 1), "Line 2: blank, 0");
+    pressNoting(h, "\x04n", "coffee, tea");
+    EXPECT_EQ(StoredLineReading(h.s, 1), "Line 2: blank, 0, note: coffee, tea");
+    // A note taken off is no longer read.
+    h.plat.answers.emplace_back(std::string());
+    press(h, "\x01n");
+    EXPECT_EQ(StoredLineReading(h.s, 0), "Line 1: 12+3, 15");
+}
+
+TEST(Readings, HappenedWordsNameWhatHappenedInOrder) {
+    struct Row {
+        const char* name;
+        Happened happened;
+        const char* words;
+    } rows[] = {
+        {.name = "nothing", .happened = {}, .words = ""},
+        {.name = "a box alone says nothing", .happened = {.boxShown = true}, .words = ""},
+        {.name = "a refusal", .happened = {.refused = true}, .words = "Not accepted"},
+        {.name = "a refusal with a notice, its first line",
+         .happened = {.refused = true,
+                      .notice = "The tape could not be recorded: No space left on device\n"
+                                "It stays open."},
+         .words = "The tape could not be recorded: No space left on device"},
+        {.name = "a notice without a refusal is the box's to say",
+         .happened = {.notice = "The tape file was damaged."},
+         .words = ""},
+        {.name = "recorded", .happened = {.recorded = true}, .words = "Tape recorded"},
+        {.name = "an amount copied", .happened = {.copied = "12.50"}, .words = "Copied 12.50"},
+        {.name = "the tape copied, not read out",
+         .happened = {.copiedTape = true},
+         .words = "Copied the tape"},
+        {.name = "cleared", .happened = {.cleared = true}, .words = "Tape cleared"},
+        {.name = "all of it, in the order said",
+         .happened = {.refused = true,
+                      .recorded = true,
+                      .copied = "15",
+                      .copiedTape = true,
+                      .cleared = true},
+         .words = "Not accepted. Tape recorded. Copied 15. Copied the tape. Tape cleared"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(HappenedWords(row.happened), row.words) << row.name;
+}
+
+// What one input changed, as the window announces it: the happened words,
+// the line just left when the input stored or changed it, a line added at
+// the end, the total when it changed, then the current line when it changed
+// or anything was said.
+TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
+    struct Row {
+        const char* name;
+        const char* before;
+        const char* keys;
+        const char* happened = ""; // the words for what the platform heard of
+        const char* announced;
+    } rows[] = {
+        {.name = "a typed character", .before = "12+", .keys = "3", .announced = "Line 1: 12+3"},
+        {.name = "Enter stores the line",
+         .before = "12+3",
+         .keys = "\r",
+         .announced = "Line 1: 12+3, 15. Total 15. Line 2: empty"},
+        {.name = "= stores like Enter",
+         .before = "12+3",
+         .keys = "=",
+         .announced = "Line 1: 12+3, 15. Total 15. Line 2: empty"},
+        {.name = "a refused Enter",
+         .before = "12+",
+         .keys = "\r",
+         .happened = "Not accepted",
+         .announced = "Not accepted. Line 1: 12+"},
+        {.name = "a refused operator",
+         .before = "",
+         .keys = "*",
+         .happened = "Not accepted",
+         .announced = "Not accepted. Line 1: empty"},
+        {.name = "Up to a stored line",
+         .before = "12+3\r",
+         .keys = "\x01",
+         .announced = "Line 1: 12+3, 15"},
+        {.name = "Up where the caret stood",
+         .before = "5\r6\r\x01",
+         .keys = "\x01",
+         .announced = "Line 1: 5, 5"},
+        {.name = "Up from an edited line",
+         .before = "12+3\r4\r\x01\b5",
+         .keys = "\x01",
+         .announced = "Line 2: 5, 5. Total 20. Line 1: 12+3, 15"},
+        {.name = "Down over an unchanged line",
+         .before = "12+3\r4\r\x01\x01",
+         .keys = "\x04",
+         .announced = "Line 2: 4, 4"},
+        {.name = "Left moves no line", .before = "12+3", .keys = "\x02", .announced = ""},
+        {.name = "Home on the first line", .before = "12+3\r\x01", .keys = "\x05", .announced = ""},
+        {.name = "End",
+         .before = "12+3\r4\r\x01\x01",
+         .keys = "\x06",
+         .announced = "Line 3: empty"},
+        {.name = "Page Up", .before = "5\r6\r", .keys = "\x0e", .announced = "Line 1: 5, 5"},
+        {.name = "Backspace on the new line",
+         .before = "12*",
+         .keys = "\b",
+         .announced = "Line 1: 12"},
+        {.name = "first edit of a stored line",
+         .before = "12+3\r\x01",
+         .keys = "\b",
+         .announced = "Line 1: 12+, editing; stored 12+3, 15"},
+        {.name = "T into subtotal mode",
+         .before = "12+3\r4\r\x01",
+         .keys = "t",
+         .announced = "Subtotal of line 2: 4. Line 2: 4, 4"},
+        {.name = "T out of subtotal mode",
+         .before = "12+3\r4\r\x01t\x01",
+         .keys = "t",
+         .announced = "Total 19. Line 1: 12+3, 15"},
+        {.name = "a subtotal grown by Up",
+         .before = "12+3\r4\r\x01t",
+         .keys = "\x01",
+         .announced = "Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
+        {.name = "X adds the tax line",
+         .before = "12+3\r4\r",
+         .keys = "x",
+         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+        {.name = "Z from a stored line",
+         .before = "12+3\r4\r\x01\x01",
+         .keys = "z",
+         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+        {.name = "X from a line just typed",
+         .before = "12+3\r4",
+         .keys = "x",
+         .announced = "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+        {.name = "C copies the total",
+         .before = "12+3\r",
+         .keys = "c",
+         .happened = "Copied 15",
+         .announced = "Copied 15. Line 2: empty"},
+        {.name = "C in subtotal mode",
+         .before = "12+3\r4\r\x01t\x01",
+         .keys = "c",
+         .happened = "Copied 19",
+         .announced = "Copied 19. Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
+        {.name = "Record with the line stored",
+         .before = "12+3",
+         .keys = "r",
+         .happened = "Tape recorded",
+         .announced = "Tape recorded. Line 1: 12+3, 15. Total 15. Line 2: empty"},
+        {.name = "Record with nothing else changed",
+         .before = "12+3\r",
+         .keys = "r",
+         .happened = "Tape recorded",
+         .announced = "Tape recorded. Line 2: empty"},
+        {.name = "Esc clears the tape",
+         .before = "12+3\r",
+         .keys = "\x1b",
+         .happened = "Tape cleared",
+         .announced = "Tape cleared. Total 0. Line 1: empty"},
+        {.name = "Esc in subtotal mode",
+         .before = "12+3\r\x01t",
+         .keys = "\x1b",
+         .announced = "Total 15. Line 1: 12+3, 15"},
+        {.name = "Delete of an emptied line",
+         .before = "12\r3\r\x01\b",
+         .keys = "\x7f",
+         .announced = "Total 12. Line 2: empty"},
+        {.name = "Undo takes the line just stored",
+         .before = "12\r3\r",
+         .keys = "\x1a",
+         .announced = "Total 12. Line 2: empty"},
+        {.name = "a refused Up",
+         .before = "12+3\r1+",
+         .keys = "\x01",
+         .happened = "Not accepted",
+         .announced = "Not accepted. Line 2: 1+"},
+        {.name = "a key in neither table", .before = "12", .keys = "a", .announced = ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDir dir; // where Record writes
+        Harness h(dir.str());
+        press(h, row.before);
+        const Readings before = TakeReadings(h.s, CurrentLineReading(h.s));
+        press(h, row.keys);
+        EXPECT_EQ(Announcement(before, h.s, row.happened, CurrentLineReading(h.s)), row.announced);
+    }
+}
+
+// Which of its own words an input calls for: the tape cleared (only when
+// there was something to clear), and the same stored line still current
+// with what it holds, which keeps the words that say it is being edited.
+TEST(Readings, WhatTheStateSaysOfAnInput) {
+    struct Row {
+        const char* name;
+        const char* before;
+        const char* keys;
+        bool cleared = false;
+        bool sameStoredLine = false;
+        bool editing = false; // after the keys
+    } rows[] = {
+        {.name = "Clear of a tape with lines", .before = "12\r", .keys = "\x1b", .cleared = true},
+        {.name = "Clear of a line typed on an empty tape",
+         .before = "12",
+         .keys = "\x1b",
+         .cleared = true},
+        {.name = "Clear of an empty tape", .before = "", .keys = "\x1b"},
+        {.name = "Esc out of subtotal mode",
+         .before = "12\r\x01t",
+         .keys = "\x1b",
+         .sameStoredLine = true},
+        {.name = "a character typed on a stored line",
+         .before = "12\r\x01",
+         .keys = "3",
+         .sameStoredLine = true,
+         .editing = true},
+        {.name = "Backspace back to what is stored",
+         .before = "12\r\x01"
+                   "3",
+         .keys = "\b",
+         .sameStoredLine = true},
+        {.name = "Up to another line", .before = "12\r3\r\x01", .keys = "\x01"},
+        {.name = "Enter stores an edited line", .before = "12\r3\r\x01\b5", .keys = "\r"},
+        {.name = "typing on the new line", .before = "12\r", .keys = "3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Harness h;
+        press(h, row.before);
+        const Readings before = TakeReadings(h.s, CurrentLineReading(h.s));
+        press(h, row.keys);
+        EXPECT_EQ(TapeCleared(before, h.s), row.cleared);
+        EXPECT_EQ(SameStoredLine(before, h.s), row.sameStoredLine);
+        EXPECT_EQ(EditingStoredLine(h.s), row.editing);
+    }
+}
+
+} // namespace
