@@ -79,8 +79,8 @@ int QtPlatform::askChoice(const std::string& text, const std::vector<std::string
     if (window_.closing() || answers.empty())
         return std::max(cancel, 0);
     window_.noteQuestion();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Pennyrow"),
-                    QString::fromStdString(text), QMessageBox::NoButton, window_.dialogParent());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pennyrow"), QString::fromStdString(text),
+                    QMessageBox::NoButton, window_.dialogParent());
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
     for (const std::string& answer : answers)

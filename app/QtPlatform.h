@@ -41,7 +41,6 @@ class WindowParts {
     virtual void markRowNote(int row, const QString& note) = 0;
     // Runs the task after the window has drawn, in place of one still waiting.
     virtual void whenIdle(std::function<void()> task) = 0;
-
 };
 
 class QtPlatform : public PlatformOfAllRoles {

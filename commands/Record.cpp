@@ -41,7 +41,7 @@ void refuseRecord(State& s, const std::string& why) {
 // either it moves aside under a name of its own, and one that cannot be
 // moved is not replaced. The notice of where it went comes once the tape is
 // written. A file its owner made read-only is not replaced at all.
-void tryRecord(State& s) {
+void tryRecord(State& s, bool closing = false) {
     s.recordTry = false;
     if (!s.recordWaiting)
         return;
@@ -58,6 +58,14 @@ void tryRecord(State& s) {
         return;
     }
     s.recordWaiting.reset();
+    // The file that was there is kept, whatever the write then did: what
+    // stands at the tape file's place now is none this window has seen.
+    if (!result.keptPath.empty()) {
+        s.fileNotReadWhole = false;
+        s.fileSeen.reset();
+    }
+    if (closing && result.outcome != Outcome::Written)
+        return;
     switch (result.outcome) {
     case Outcome::Busy:
         refuseRecord(s, "another program kept the tape's folder locked for two seconds; the "
@@ -75,6 +83,8 @@ void tryRecord(State& s) {
         return;
     case Outcome::Failed:
         refuseRecord(s, ReasonWords(result.error));
+        if (!result.keptPath.empty())
+            s.platform->questions().notify(keptNotice(result.keptAs, result.keptPath));
         return;
     case Outcome::Written:
         break;
@@ -188,6 +198,8 @@ void ClearTape(State& s) {
 void RecordBeforeClose(State& s) {
     if (!s.recordWaiting)
         return;
+    // Once more, and at once: should the folder still be held, the tape
+    // waits in the file beside it, which the close brings up to date.
     s.recordTriesLeft = 1;
-    tryRecord(s);
+    tryRecord(s, true);
 }

@@ -36,9 +36,9 @@ void tellOnce(State& s, const std::string& why, const std::string& path) {
     if (s.unrecorded.told)
         return;
     s.unrecorded.told = true;
-    s.platform->questions().notify("The changes not recorded yet cannot be kept beside the tape: " +
-                                   why + ".\n" + path +
-                                   "\nUntil that is put right, only Record keeps what is typed.");
+    s.platform->questions().notify(
+        "The changes not recorded yet cannot be kept beside the tape: " + why + ".\n" + path +
+        "\nUntil that is put right, only Record keeps what is typed.");
 }
 
 // Brings the file beside the tape file up to date with the tape as it
@@ -62,8 +62,9 @@ void bringUnrecordedUpToDate(State& s) {
             KeepUnrecordedAside(path, u.damaged ? KeptAs::Damaged : KeptAs::Declined,
                                 KeptStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT) {
-            tellOnce(s, "the changes found there could not be kept aside (" +
-                            ReasonWords(kept.error) + ")",
+            tellOnce(s,
+                     "the changes found there could not be kept aside (" + ReasonWords(kept.error) +
+                         ")",
                      path);
             return;
         }
@@ -200,12 +201,13 @@ void OfferUnrecorded(State& s) {
     if (bytes.status == FileStatus::Unreadable) {
         // Whatever it holds is not the program's to read or to replace: it
         // is left alone, and the user is told once.
-        const std::string what = place == Place::Ours ? ReasonWords(bytes.error) : PlaceWords(place);
+        const std::string what =
+            place == Place::Ours ? ReasonWords(bytes.error) : PlaceWords(place);
         u.told = true;
-        s.loadNotices.push_back("The changes not recorded at the last close cannot be read: " +
-                                what + ".\n" + path +
-                                "\nIt is left alone; until it is moved away, only Record keeps "
-                                "what is typed.");
+        s.loadNotices.push_back(
+            "The changes not recorded at the last close cannot be read: " + what + ".\n" + path +
+            "\nIt is left alone; until it is moved away, only Record keeps "
+            "what is typed.");
         return;
     }
     const StateFileContent unrecorded = StateFileFromBytes(bytes);
@@ -248,10 +250,10 @@ void OfferUnrecorded(State& s) {
               "it, in a file of their own), or decide later (Ctrl+Z brings them back)?";
 }
 
-void AskAboutUnrecorded(State& s) {
+bool AskAboutUnrecorded(State& s) {
     History& h = s.history;
     if (!h.offered)
-        return;
+        return false;
     TapeSnapshot offered = std::move(*h.offered);
     h.offered.reset();
     const int answer = s.platform->questions().askChoice(h.offer, UnrecordedAnswers());
@@ -262,7 +264,7 @@ void AskAboutUnrecorded(State& s) {
         h.undo.push_back(now(s));
         restore(s, offered);
         s.unrecorded.found = s.unrecorded.damaged;
-        return;
+        return true;
     }
     if (answer == 1) {
         s.unrecorded.found = false;
@@ -271,14 +273,16 @@ void AskAboutUnrecorded(State& s) {
             KeepUnrecordedAside(path, s.unrecorded.damaged ? KeptAs::Damaged : KeptAs::Declined,
                                 KeptStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT)
-            tellOnce(s, "the changes found there could not be kept aside (" +
-                            ReasonWords(kept.error) + ")",
+            tellOnce(s,
+                     "the changes found there could not be kept aside (" + ReasonWords(kept.error) +
+                         ")",
                      path);
-        return;
+        return false;
     }
     // Later: the first Ctrl+Z brings them back, and until then their file
     // is kept aside before anything replaces it.
     h.undo.push_back(std::move(offered));
+    return false;
 }
 
 const std::vector<std::string>& UnrecordedAnswers() {

@@ -48,8 +48,8 @@ void OfferUnrecorded(State& s);
 // were made, whether to bring them back (as Ctrl+Z would, so that Ctrl+Z
 // returns to the recorded tape), to keep the recorded tape (their file is
 // kept aside under a name of its own, not deleted) or to decide later (the
-// first Ctrl+Z brings them back).
-void AskAboutUnrecorded(State& s);
+// first Ctrl+Z brings them back). True when they were brought back.
+bool AskAboutUnrecorded(State& s);
 // Its answers, in the order the question gives them.
 const std::vector<std::string>& UnrecordedAnswers();
 // After a Record of `recorded` (the tape file's bytes): the file of

@@ -1,5 +1,8 @@
 #include "dispatch/Dispatch.h"
 
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "commands/Export.h"
@@ -50,44 +53,240 @@ const Operations& RealOperations() {
 
 namespace {
 
-bool idle(const State& s) {
-    return s.Speaking == FlagClear && s.SubMode == FlagClear;
+// A command with what it takes: a character code, a view row, a number of
+// lines to scroll.
+struct Choice {
+    Command command = Command::None;
+    int arg = 0;
+};
+
+// idle: neither a readback nor subtotal mode; notSpeaking: no readback;
+// none: no test.
+enum class Guard { Idle, NotSpeaking, None };
+
+bool passes(Guard guard, const State& s) {
+    switch (guard) {
+    case Guard::Idle:
+        return s.Speaking == FlagClear && s.SubMode == FlagClear;
+    case Guard::NotSpeaking:
+        return s.Speaking == FlagClear;
+    case Guard::None:
+        return true;
+    }
+    return false;
 }
-bool notSpeaking(const State& s) {
-    return s.Speaking == FlagClear;
+
+Choice when(Guard guard, const State& s, Choice c) {
+    return passes(guard, s) ? c : Choice{};
 }
+
+// An entry of an input table that runs one command under its guard.
+struct Entry {
+    int input; // the key code, the character or the button
+    Guard guard;
+    Command command;
+    int arg = 0;
+};
+
+// What the table says of the input, if it has an entry for it.
+template <std::size_t N>
+std::optional<Choice> lookUp(const Entry (&table)[N], int input, const State& s) {
+    for (const Entry& e : table)
+        if (e.input == input)
+            return when(e.guard, s, {e.command, e.arg});
+    return std::nullopt;
+}
+
+constexpr Entry KeyDowns[] = {
+    {Vk::End, Guard::Idle, Command::GoEnd},         {Vk::Home, Guard::Idle, Command::GoHome},
+    {Vk::Left, Guard::Idle, Command::CursorLeft},   {Vk::Up, Guard::NotSpeaking, Command::LineUp},
+    {Vk::Right, Guard::Idle, Command::CursorRight}, {Vk::Down, Guard::None, Command::LineDown},
+    {Vk::Insert, Guard::Idle, Command::InsertKey},  {Vk::Delete, Guard::Idle, Command::DeleteKey},
+};
+
+// The letters by their small letter: either case does the same.
+constexpr Entry KeyPresses[] = {
+    {',', Guard::Idle, Command::KeyChar, '.'}, // a comma enters a decimal point
+    {'%', Guard::Idle, Command::KeyPercent},
+    {Chr::Enter, Guard::None, Command::LineDown},
+    {'=', Guard::None, Command::LineDown},
+    {Chr::Backspace, Guard::Idle, Command::Backspace},
+    {'t', Guard::NotSpeaking, Command::ToggleSubtotal},
+    {'c', Guard::NotSpeaking, Command::CopyTotal},
+    {'x', Guard::Idle, Command::AddTax},
+    {'z', Guard::Idle, Command::AddTax},
+    {'n', Guard::Idle, Command::NoteLine},
+};
+
+constexpr Entry Clicks[] = {
+    {static_cast<int>(Button::BtnTax), Guard::Idle, Command::AddTax},
+    {static_cast<int>(Button::BtnDel), Guard::Idle, Command::DeleteKey},
+    {static_cast<int>(Button::BtnIns), Guard::Idle, Command::InsertKey},
+    {static_cast<int>(Button::BtnLeft), Guard::Idle, Command::CursorLeft},
+    {static_cast<int>(Button::BtnRight), Guard::Idle, Command::CursorRight},
+    {static_cast<int>(Button::BtnUp), Guard::NotSpeaking, Command::LineUp},
+    {static_cast<int>(Button::BtnDown), Guard::None, Command::LineDown},
+};
+
+// The chords: letters held with Ctrl, which type nothing. The shift state
+// is told apart only here; the navigation keys ignore it.
+struct Chord {
+    int key;
+    int modifiers;
+    Guard guard;
+    Command command;
+};
+
+constexpr Chord Chords[] = {
+    {Vk::Letter('C'), Mod::Ctrl | Mod::Shift, Guard::NotSpeaking, Command::CopyTape},
+    {Vk::Letter('P'), Mod::Ctrl, Guard::NotSpeaking, Command::PrintRoll},
+    {Vk::Letter('Z'), Mod::Ctrl, Guard::Idle, Command::UndoChange},
+    {Vk::Letter('Z'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RedoChange},
+    {Vk::Letter('Y'), Mod::Ctrl, Guard::Idle, Command::RedoChange},
+};
 
 // "+", "*" and "/" on an empty line below another continue from that line's
 // result; "-" always starts a line, so a line can begin with a minus sign.
-void operatorRule(const Operations& ops, State& s, int code) {
+Choice operatorRule(const State& s, int code) {
     if (s.CurLine > 0 && s.CurLen == 0 && code != '-')
-        ops.ChainOperator(s, code);
-    else
-        ops.KeyOperator(s, code);
+        return {Command::ChainOperator, code};
+    return {Command::KeyOperator, code};
 }
 
-void clrRule(const Operations& ops, State& s) {
+Choice clrRule(const State& s) {
     if (s.Speaking != FlagClear)
-        s.StopSpeech = FlagSet;
-    else if (s.SubMode == FlagSet)
-        ops.ToggleSubtotal(s);
-    else
-        ops.ClearTape(s);
+        return {Command::StopReadback};
+    if (s.SubMode == FlagSet)
+        return {Command::ToggleSubtotal};
+    return {Command::ClearTape};
 }
 
-void recRule(const Operations& ops, State& s) {
-    if (idle(s))
-        ops.RecordTape(s);
-    else if (s.SubMode == FlagSet)
-        ops.ErrorBeep(s);
+Choice recRule(const State& s) {
+    if (passes(Guard::Idle, s))
+        return {Command::RecordTape};
+    if (s.SubMode == FlagSet)
+        return {Command::ErrorBeep};
+    return {};
 }
 
-void readbackRule(const Operations& ops, State& s) {
-    if (s.SubMode == FlagClear)
-        ops.SpeakTape(s);
-    else
-        ops.SpeakRange(s);
+Choice readbackRule(const State& s) {
+    return {s.SubMode == FlagClear ? Command::SpeakTape : Command::SpeakRange};
 }
+
+Choice keyDownChoice(const State& s, int keyCode, int modifiers) {
+    // A chord whose guard fails is still a chord, and goes no further.
+    for (const Chord& chord : Chords)
+        if (chord.key == keyCode && chord.modifiers == modifiers)
+            return when(chord.guard, s, {chord.command});
+    if (keyCode == Vk::PageUp)
+        return s.CurLine != 0 ? when(Guard::Idle, s, {Command::PageScroll, -ViewRows}) : Choice{};
+    if (keyCode == Vk::PageDown)
+        return when(Guard::Idle, s,
+                    s.CurLine == LastTapeLine ? Choice{Command::ErrorBeep}
+                                              : Choice{Command::PageScroll, +ViewRows});
+    return lookUp(KeyDowns, keyCode, s).value_or(Choice{});
+}
+
+int lowerLetter(int c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+Choice keyPressChoice(const State& s, int c) {
+    if (IsLineCharacter(c))
+        return when(Guard::Idle, s, {Command::KeyChar, c});
+    if (IsOperatorKey(c))
+        return when(Guard::Idle, s, operatorRule(s, c));
+    const int key = lowerLetter(c);
+    if (key == 's')
+        return readbackRule(s);
+    if (key == 'r')
+        return recRule(s);
+    return lookUp(KeyPresses, key, s).value_or(Choice{});
+}
+
+Choice clickChoice(const State& s, Button button, int index) {
+    switch (button) {
+    case Button::BtnNum:
+        return IsNumberKey(index) ? when(Guard::Idle, s, {Command::KeyChar, index}) : Choice{};
+    case Button::BtnOp:
+        return IsOperatorKey(index) ? when(Guard::Idle, s, operatorRule(s, index)) : Choice{};
+    case Button::BtnAc:
+        return clrRule(s);
+    case Button::BtnRec:
+        return recRule(s);
+    case Button::BtnCk:
+        return readbackRule(s);
+    case Button::BtnHome:
+        return when(Guard::Idle, s, {s.CurLine > 0 ? Command::GoHome : Command::GoEnd});
+    default:
+        return lookUp(Clicks, static_cast<int>(button), s).value_or(Choice{});
+    }
+}
+
+Choice mouseUpChoice(const State& s, Label label, int row) {
+    const bool inView = row >= 0 && row < ViewRows;
+    switch (label) {
+    case Label::EqaWin:
+        return inView ? when(Guard::Idle, s, {Command::RecallExpr, row}) : Choice{};
+    case Label::AnsWin:
+        return inView ? when(Guard::Idle, s, {Command::RecallValue, row}) : Choice{};
+    case Label::TotalWin:
+        return when(Guard::Idle, s, {Command::RecallValue, TotalFieldRow});
+    case Label::TotalWin0:
+        return when(Guard::NotSpeaking, s, {Command::ToggleSubtotal});
+    }
+    return {};
+}
+
+// Which operation runs each command, in the order of the commands.
+struct Runner {
+    Command command;
+    std::function<void(State&)> Operations::*plain;
+    std::function<void(State&, int)> Operations::*withArg;
+};
+
+constexpr Runner Runners[] = {
+    {Command::None, nullptr, nullptr},
+    {Command::LoadState, nullptr, nullptr}, // OnLoad runs it, with where the tape lives
+    {Command::RecordTape, &Operations::RecordTape, nullptr},
+    {Command::ClearTape, &Operations::ClearTape, nullptr},
+    {Command::KeyPercent, &Operations::KeyPercent, nullptr},
+    {Command::CursorLeft, &Operations::CursorLeft, nullptr},
+    {Command::CursorRight, &Operations::CursorRight, nullptr},
+    {Command::Backspace, &Operations::Backspace, nullptr},
+    {Command::DeleteKey, &Operations::DeleteKey, nullptr},
+    {Command::InsertKey, &Operations::InsertKey, nullptr},
+    {Command::LineDown, &Operations::LineDown, nullptr},
+    {Command::LineUp, &Operations::LineUp, nullptr},
+    {Command::GoHome, &Operations::GoHome, nullptr},
+    {Command::GoEnd, &Operations::GoEnd, nullptr},
+    {Command::ToggleSubtotal, &Operations::ToggleSubtotal, nullptr},
+    {Command::AddTax, &Operations::AddTax, nullptr},
+    {Command::ErrorBeep, &Operations::ErrorBeep, nullptr},
+    {Command::SpeakTape, &Operations::SpeakTape, nullptr},
+    {Command::SpeakRange, &Operations::SpeakRange, nullptr},
+    {Command::NoteLine, &Operations::NoteLine, nullptr},
+    {Command::CopyTape, &Operations::CopyTape, nullptr},
+    {Command::PrintRoll, &Operations::PrintRoll, nullptr},
+    {Command::UndoChange, &Operations::UndoChange, nullptr},
+    {Command::RedoChange, &Operations::RedoChange, nullptr},
+    {Command::KeyChar, nullptr, &Operations::KeyChar},
+    {Command::KeyOperator, nullptr, &Operations::KeyOperator},
+    {Command::ChainOperator, nullptr, &Operations::ChainOperator},
+    {Command::RecallExpr, nullptr, &Operations::RecallExpr},
+    {Command::RecallValue, nullptr, &Operations::RecallValue},
+    {Command::PageScroll, nullptr, &Operations::PageScroll},
+    {Command::StopReadback, nullptr, nullptr},
+    {Command::CopyTotal, nullptr, nullptr},
+};
+
+constexpr bool runnersInOrder() {
+    for (std::size_t i = 0; i < std::size(Runners); ++i)
+        if (static_cast<std::size_t>(Runners[i].command) != i)
+            return false;
+    return static_cast<std::size_t>(Command::CopyTotal) + 1 == std::size(Runners);
+}
+static_assert(runnersInOrder(), "one runner for each command, in the commands' order");
 
 // Only the stored total goes to the clipboard: a line still being typed is
 // not part of it.
@@ -95,31 +294,17 @@ void copyTotal(State& s) {
     s.platform->desk().setClipboard(AmountText(s.SubMode != FlagClear ? s.SubTotal : s.GrandTotal));
 }
 
-// The chords: letters held with Ctrl, which type nothing. The shift state
-// is told apart only here; the navigation keys below ignore it.
-bool chordRule(const Operations& ops, State& s, int keyCode, int modifiers) {
-    if (modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('C')) {
-        if (notSpeaking(s))
-            ops.CopyTape(s);
-        return true;
-    }
-    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('P')) {
-        if (notSpeaking(s))
-            ops.PrintRoll(s);
-        return true;
-    }
-    if (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Z')) {
-        if (idle(s))
-            ops.UndoChange(s);
-        return true;
-    }
-    if ((modifiers == (Mod::Ctrl | Mod::Shift) && keyCode == Vk::Letter('Z')) ||
-        (modifiers == Mod::Ctrl && keyCode == Vk::Letter('Y'))) {
-        if (idle(s))
-            ops.RedoChange(s);
-        return true;
-    }
-    return false;
+Command perform(const Operations& ops, State& s, Choice c) {
+    const Runner& runner = Runners[static_cast<std::size_t>(c.command)];
+    if (runner.plain != nullptr)
+        (ops.*runner.plain)(s);
+    else if (runner.withArg != nullptr)
+        (ops.*runner.withArg)(s, c.arg);
+    else if (c.command == Command::StopReadback)
+        s.StopSpeech = FlagSet;
+    else if (c.command == Command::CopyTotal)
+        copyTotal(s);
+    return c.command;
 }
 
 } // namespace
@@ -131,222 +316,45 @@ void OnLoad(State& s, const TapeLocation& where, const Operations& ops) {
     s.platform->scheduling().pumpEvents();
 }
 
-void OnLoadShown(State& s) {
+Command OnLoadShown(State& s) {
     for (const std::string& notice : std::exchange(s.loadNotices, {}))
         s.platform->questions().notify(notice);
-    AskAboutUnrecorded(s);
+    return AskAboutUnrecorded(s) ? Command::UndoChange : Command::None;
 }
 
 void OnClose(State& s) {
     RecordBeforeClose(s);
 }
 
-void OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
+Command OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
     CommandScope command(s);
-    if (chordRule(ops, s, keyCode, modifiers))
-        return;
-    switch (keyCode) {
-    case Vk::PageUp:
-        if (idle(s) && s.CurLine != 0)
-            ops.PageScroll(s, -ViewRows);
-        break;
-    case Vk::PageDown:
-        if (idle(s)) {
-            if (s.CurLine == LastTapeLine)
-                ops.ErrorBeep(s);
-            else
-                ops.PageScroll(s, +ViewRows);
-        }
-        break;
-    case Vk::End:
-        if (idle(s))
-            ops.GoEnd(s);
-        break;
-    case Vk::Home:
-        if (idle(s))
-            ops.GoHome(s);
-        break;
-    case Vk::Left:
-        if (idle(s))
-            ops.CursorLeft(s);
-        break;
-    case Vk::Up:
-        if (notSpeaking(s))
-            ops.LineUp(s);
-        break;
-    case Vk::Right:
-        if (idle(s))
-            ops.CursorRight(s);
-        break;
-    case Vk::Down:
-        ops.LineDown(s);
-        break;
-    case Vk::Insert:
-        if (idle(s))
-            ops.InsertKey(s);
-        break;
-    case Vk::Delete:
-        if (idle(s))
-            ops.DeleteKey(s);
-        break;
-    default:
-        break;
-    }
+    return perform(ops, s, keyDownChoice(s, keyCode, modifiers));
 }
 
-void OnKeyPress(State& s, int c, const Operations& ops) {
+Command OnKeyPress(State& s, int c, const Operations& ops) {
     CommandScope command(s);
-    if (IsLineCharacter(c)) {
-        if (idle(s))
-            ops.KeyChar(s, c);
-        return;
-    }
-    switch (c) {
-    case ',':
-        if (idle(s))
-            ops.KeyChar(s, '.');
-        break;
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-        if (idle(s))
-            operatorRule(ops, s, c);
-        break;
-    case '%':
-        if (idle(s))
-            ops.KeyPercent(s);
-        break;
-    case Chr::Enter:
-    case '=':
-        ops.LineDown(s);
-        break;
-    case Chr::Backspace:
-        if (idle(s))
-            ops.Backspace(s);
-        break;
-    case 'S':
-    case 's':
-        readbackRule(ops, s);
-        break;
-    case 'T':
-    case 't':
-        if (notSpeaking(s))
-            ops.ToggleSubtotal(s);
-        break;
-    case 'R':
-    case 'r':
-        recRule(ops, s);
-        break;
-    case 'C':
-    case 'c':
-        if (notSpeaking(s))
-            copyTotal(s);
-        break;
-    case 'X':
-    case 'Z':
-    case 'x':
-    case 'z':
-        if (idle(s))
-            ops.AddTax(s);
-        break;
-    case 'N':
-    case 'n':
-        if (idle(s))
-            ops.NoteLine(s);
-        break;
-    default:
-        break;
-    }
+    return perform(ops, s, keyPressChoice(s, c));
 }
 
-void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
+Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Operations& ops) {
     // One key is one command, whatever its two events do.
     CommandScope command(s);
-    OnKeyDown(s, keyCode, modifiers, ops);
+    const Command down = OnKeyDown(s, keyCode, modifiers, ops);
+    Command then = Command::None;
     if (keyCode == Vk::Escape)
-        OnClick(s, Button::BtnAc, 0, ops);
+        then = OnClick(s, Button::BtnAc, 0, ops);
     else if (charCode != 0)
-        OnKeyPress(s, charCode, ops);
+        then = OnKeyPress(s, charCode, ops);
+    return then != Command::None ? then : down;
 }
 
-void OnClick(State& s, Button button, int index, const Operations& ops) {
+Command OnClick(State& s, Button button, int index, const Operations& ops) {
     CommandScope command(s);
     s.platform->screen().focusSink();
-    switch (button) {
-    case Button::BtnNum:
-        if (idle(s) && IsNumberKey(index))
-            ops.KeyChar(s, index);
-        break;
-    case Button::BtnOp:
-        if (idle(s) && IsOperatorKey(index))
-            operatorRule(ops, s, index);
-        break;
-    case Button::BtnAc:
-        clrRule(ops, s);
-        break;
-    case Button::BtnRec:
-        recRule(ops, s);
-        break;
-    case Button::BtnCk:
-        readbackRule(ops, s);
-        break;
-    case Button::BtnTax:
-        if (idle(s))
-            ops.AddTax(s);
-        break;
-    case Button::BtnDel:
-        if (idle(s))
-            ops.DeleteKey(s);
-        break;
-    case Button::BtnIns:
-        if (idle(s))
-            ops.InsertKey(s);
-        break;
-    case Button::BtnLeft:
-        if (idle(s))
-            ops.CursorLeft(s);
-        break;
-    case Button::BtnRight:
-        if (idle(s))
-            ops.CursorRight(s);
-        break;
-    case Button::BtnUp:
-        if (notSpeaking(s))
-            ops.LineUp(s);
-        break;
-    case Button::BtnDown:
-        ops.LineDown(s);
-        break;
-    case Button::BtnHome:
-        if (idle(s)) {
-            if (s.CurLine > 0)
-                ops.GoHome(s);
-            else
-                ops.GoEnd(s);
-        }
-        break;
-    }
+    return perform(ops, s, clickChoice(s, button, index));
 }
 
-void OnMouseUp(State& s, Label label, int row, const Operations& ops) {
+Command OnMouseUp(State& s, Label label, int row, const Operations& ops) {
     CommandScope command(s);
-    switch (label) {
-    case Label::EqaWin:
-        if (idle(s) && row >= 0 && row < ViewRows)
-            ops.RecallExpr(s, row);
-        break;
-    case Label::AnsWin:
-        if (idle(s) && row >= 0 && row < ViewRows)
-            ops.RecallValue(s, row);
-        break;
-    case Label::TotalWin:
-        if (idle(s))
-            ops.RecallValue(s, TotalFieldRow);
-        break;
-    case Label::TotalWin0:
-        if (notSpeaking(s))
-            ops.ToggleSubtotal(s);
-        break;
-    }
+    return perform(ops, s, mouseUpChoice(s, label, row));
 }

@@ -26,6 +26,45 @@ enum class Button {
     BtnOp,  // indexed by character code: 42, 43, 45, 47
 };
 
+// What one input ran: one of the operations below, or what a rule does by
+// itself (the stop of a readback, the copy of the total); None when the
+// input is in no table or its guard stopped it. The window tells a screen
+// reader what an input did from it.
+enum class Command {
+    None,
+    LoadState,
+    RecordTape,
+    ClearTape,
+    KeyPercent,
+    CursorLeft,
+    CursorRight,
+    Backspace,
+    DeleteKey,
+    InsertKey,
+    LineDown,
+    LineUp,
+    GoHome,
+    GoEnd,
+    ToggleSubtotal,
+    AddTax,
+    ErrorBeep,
+    SpeakTape,
+    SpeakRange,
+    NoteLine,
+    CopyTape,
+    PrintRoll,
+    UndoChange,
+    RedoChange,
+    KeyChar,
+    KeyOperator,
+    ChainOperator,
+    RecallExpr,
+    RecallValue,
+    PageScroll,
+    StopReadback, // Clr or Esc while a readback runs: StopSpeech is set
+    CopyTotal,    // "C": the total goes to the clipboard
+};
+
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
 struct Operations {
@@ -67,21 +106,26 @@ void OnLoad(State& s, const TapeLocation& where, const Operations& ops = RealOpe
 // The window has drawn the tape it loaded (the driver, at once): what the
 // load has to tell is told, and changes that were not recorded are offered.
 // Kept apart from the load, so that the window is on the screen first.
-void OnLoadShown(State& s);
+// UndoChange when the changes were brought back, else None.
+Command OnLoadShown(State& s);
 // The window closes, or the driver's input ends: what still waits for the
 // tape's folder is tried once more. The window then runs what it left for
 // when it is idle.
 void OnClose(State& s);
+
+// Each input below returns the command it ran.
+//
 // A KeyDown with the modifiers held (Mod bits); the table ignores them but
 // for the keys that are chords.
-void OnKeyDown(State& s, int keyCode, int modifiers = Mod::None,
-               const Operations& ops = RealOperations());
-void OnKeyPress(State& s, int charCode, const Operations& ops = RealOperations());
+Command OnKeyDown(State& s, int keyCode, int modifiers = Mod::None,
+                  const Operations& ops = RealOperations());
+Command OnKeyPress(State& s, int charCode, const Operations& ops = RealOperations());
 // One key as the window delivers it: its KeyDown with the modifiers held,
 // then the KeyPress of the character it typed (0 for none). Esc clicks Clr,
-// the window's cancel button, in place of a KeyPress.
-void OnKeyStroke(State& s, int keyCode, int modifiers, int charCode,
-                 const Operations& ops = RealOperations());
-void OnClick(State& s, Button button, int index = 0, const Operations& ops = RealOperations());
+// the window's cancel button, in place of a KeyPress. It returns the last
+// command the two ran.
+Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode,
+                    const Operations& ops = RealOperations());
+Command OnClick(State& s, Button button, int index = 0, const Operations& ops = RealOperations());
 // MouseUp on EqaWin/AnsWin (row 0..6), TotalWin or TotalWin0, any mouse button.
-void OnMouseUp(State& s, Label label, int row = 0, const Operations& ops = RealOperations());
+Command OnMouseUp(State& s, Label label, int row = 0, const Operations& ops = RealOperations());

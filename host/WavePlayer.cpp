@@ -112,7 +112,7 @@ Played PlayWaveFile(const std::string& path) {
     if (sound == nullptr)
         return Played::NoFile;
     return output().play(sound->samples, sound->rate, sound->channels) ? Played::Heard
-                                                                        : Played::NoSound;
+                                                                       : Played::NoSound;
 }
 
 void FinishSound() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "tests/Harness.h"
 #include "tests/RecordingOperations.h"
@@ -11,19 +12,66 @@ Operations recordingOps(std::vector<std::string>& calls) {
     return RecordingOperations([&calls](const std::string& c) { calls.push_back(c); });
 }
 
-using Fire = std::function<void(State&, const Operations&)>;
+using Fire = std::function<Command(State&, const Operations&)>;
 
-Fire down(int code) {
-    return [code](State& s, const Operations& o) { OnKeyDown(s, code, Mod::None, o); };
+Fire down(int code, int modifiers = Mod::None) {
+    return [code, modifiers](State& s, const Operations& o) {
+        return OnKeyDown(s, code, modifiers, o);
+    };
 }
 Fire press(int code) {
-    return [code](State& s, const Operations& o) { OnKeyPress(s, code, o); };
+    return [code](State& s, const Operations& o) { return OnKeyPress(s, code, o); };
+}
+Fire stroke(int code, int character) {
+    return [code, character](State& s, const Operations& o) {
+        return OnKeyStroke(s, code, Mod::None, character, o);
+    };
 }
 Fire click(Button b, int i = 0) {
-    return [b, i](State& s, const Operations& o) { OnClick(s, b, i, o); };
+    return [b, i](State& s, const Operations& o) { return OnClick(s, b, i, o); };
 }
 Fire mouseUp(Label l, int row = 0) {
-    return [l, row](State& s, const Operations& o) { OnMouseUp(s, l, row, o); };
+    return [l, row](State& s, const Operations& o) { return OnMouseUp(s, l, row, o); };
+}
+
+// The command an input must report for the operation it called ("KeyChar(53)"
+// is KeyChar), for StopSpeech set with no operation called ("Stop") and for
+// nothing at all ("").
+Command commandFor(const std::string& expected) {
+    static const std::map<std::string, Command> byOperation{
+        {"", Command::None},
+        {"Stop", Command::StopReadback},
+        {"LoadState", Command::LoadState},
+        {"RecordTape", Command::RecordTape},
+        {"ClearTape", Command::ClearTape},
+        {"KeyPercent", Command::KeyPercent},
+        {"CursorLeft", Command::CursorLeft},
+        {"CursorRight", Command::CursorRight},
+        {"Backspace", Command::Backspace},
+        {"DeleteKey", Command::DeleteKey},
+        {"InsertKey", Command::InsertKey},
+        {"LineDown", Command::LineDown},
+        {"LineUp", Command::LineUp},
+        {"GoHome", Command::GoHome},
+        {"GoEnd", Command::GoEnd},
+        {"ToggleSubtotal", Command::ToggleSubtotal},
+        {"AddTax", Command::AddTax},
+        {"ErrorBeep", Command::ErrorBeep},
+        {"SpeakTape", Command::SpeakTape},
+        {"SpeakRange", Command::SpeakRange},
+        {"NoteLine", Command::NoteLine},
+        {"CopyTape", Command::CopyTape},
+        {"PrintRoll", Command::PrintRoll},
+        {"UndoChange", Command::UndoChange},
+        {"RedoChange", Command::RedoChange},
+        {"KeyChar", Command::KeyChar},
+        {"KeyOperator", Command::KeyOperator},
+        {"ChainOperator", Command::ChainOperator},
+        {"RecallExpr", Command::RecallExpr},
+        {"RecallValue", Command::RecallValue},
+        {"PageScroll", Command::PageScroll},
+    };
+    return byOperation.at(expected.substr(0, expected.find('(')));
 }
 
 // What the input calls in each mode: "" for nothing, "Stop" for StopSpeech
@@ -57,6 +105,20 @@ const GuardCase guardCases[] = {
     {.name = "Insert", .fire = down(45), .idle = "InsertKey"},
     {.name = "Delete", .fire = down(46), .idle = "DeleteKey"},
     {.name = "KeyDownOutsideTable", .fire = down(65)},
+    {.name = "CtrlShiftC",
+     .fire = down(Vk::Letter('C'), Mod::Ctrl | Mod::Shift),
+     .idle = "CopyTape",
+     .subtotal = "CopyTape"},
+    {.name = "CtrlP",
+     .fire = down(Vk::Letter('P'), Mod::Ctrl),
+     .idle = "PrintRoll",
+     .subtotal = "PrintRoll"},
+    {.name = "CtrlZ", .fire = down(Vk::Letter('Z'), Mod::Ctrl), .idle = "UndoChange"},
+    {.name = "CtrlShiftZ",
+     .fire = down(Vk::Letter('Z'), Mod::Ctrl | Mod::Shift),
+     .idle = "RedoChange"},
+    {.name = "CtrlY", .fire = down(Vk::Letter('Y'), Mod::Ctrl), .idle = "RedoChange"},
+    {.name = "CtrlUpIsUp", .fire = down(Vk::Up, Mod::Ctrl), .idle = "LineUp", .subtotal = "LineUp"},
     {.name = "Digit", .fire = press('5'), .idle = "KeyChar(53)"},
     {.name = "Point", .fire = press('.'), .idle = "KeyChar(46)"},
     {.name = "CommaIsPoint", .fire = press(','), .idle = "KeyChar(46)"},
@@ -116,8 +178,23 @@ const GuardCase guardCases[] = {
     {.name = "TaxZ", .fire = press('Z'), .idle = "AddTax"},
     {.name = "Taxx", .fire = press('x'), .idle = "AddTax"},
     {.name = "Taxz", .fire = press('z'), .idle = "AddTax"},
+    {.name = "NoteN", .fire = press('N'), .idle = "NoteLine"},
+    {.name = "Noten", .fire = press('n'), .idle = "NoteLine"},
     {.name = "LetterOutsideTable", .fire = press('a')},
     {.name = "KeyPressEscape", .fire = press(27)},
+    {.name = "EscapeClicksClr",
+     .fire = stroke(Vk::Escape, 0),
+     .idle = "ClearTape",
+     .subtotal = "ToggleSubtotal",
+     .speaking = "Stop",
+     .speakingInSubtotal = "Stop"},
+    {.name = "EnterStroke",
+     .fire = stroke(Vk::Enter, Chr::Enter),
+     .idle = "LineDown",
+     .subtotal = "LineDown",
+     .speaking = "LineDown",
+     .speakingInSubtotal = "LineDown"},
+    {.name = "DigitStroke", .fire = stroke(Vk::Digit0 + 5, '5'), .idle = "KeyChar(53)"},
     {.name = "BtnNumDigit", .fire = click(Button::BtnNum, 55), .idle = "KeyChar(55)"},
     {.name = "BtnNumPoint", .fire = click(Button::BtnNum, 46), .idle = "KeyChar(46)"},
     {.name = "BtnOpOnLineZero",
@@ -186,8 +263,9 @@ TEST(Dispatch, GuardsAndActions) {
             h.s.Speaking = m.speaking;
             h.s.SubMode = m.subMode;
             std::vector<std::string> calls;
-            c.fire(h.s, recordingOps(calls));
+            const Command ran = c.fire(h.s, recordingOps(calls));
             std::string expected = c.*m.expected;
+            EXPECT_EQ(ran, commandFor(expected)) << c.name << " when " << m.name;
             bool stop = expected == "Stop";
             std::vector<std::string> want;
             if (!expected.empty() && !stop)
@@ -231,8 +309,9 @@ TEST(Dispatch, CopyPutsThePlainTotalOnTheClipboard) {
             h.s.Speaking = c.speaking;
             h.s.SubMode = c.subMode;
             h.setEdit("99"); // an uncommitted line plays no part
-            OnKeyPress(h.s, code);
+            const Command ran = OnKeyPress(h.s, code);
             EXPECT_EQ(h.plat.clipboardSet, c.copied) << c.name;
+            EXPECT_EQ(ran, c.copied ? Command::CopyTotal : Command::None) << c.name;
         }
     }
 }

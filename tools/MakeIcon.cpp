@@ -3,7 +3,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "app/Window.h"
+#include "app/WindowIcon.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,22 +1,41 @@
 // The desktop's icons against the window's own: the 32 x 32 menu icon the
-// build makes and the scalable one drawn by hand must show the same pixels
-// as the icon in the window's title bar, at every size.
+// build installs is the scalable icon's rendering at that size, and the
+// scalable one, drawn by hand, shows the same pixels as the icon in the
+// window's title bar at every size.
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "app/Window.h"
+#include "app/WindowIcon.h"
 #include "tests/BuildPaths.h"
+
+namespace {
+
+QImage rendered(const QString& svg, int size) {
+    QSvgRenderer renderer(svg);
+    QImage drawn(size, size, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    if (!renderer.isValid())
+        return QImage();
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    return drawn;
+}
+
+} // namespace
 
 class IconTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void madeIconIsTheWindowIcon() {
+    void installedIconIsTheScalableOnesRendering() {
         const QImage made(QString::fromUtf8(MadeIcon));
         QVERIFY(!made.isNull());
-        QCOMPARE(made.convertToFormat(QImage::Format_ARGB32), WindowIconImage());
+        const QImage svg = rendered(QString::fromUtf8(ScalableIcon), 32);
+        QVERIFY(!svg.isNull());
+        QCOMPARE(made.convertToFormat(QImage::Format_ARGB32), svg);
     }
 
     void scalableIconDrawsTheSameDesign_data() {
@@ -28,16 +47,9 @@ class IconTest : public QObject {
 
     void scalableIconDrawsTheSameDesign() {
         QFETCH(int, size);
-        QSvgRenderer renderer(QString::fromUtf8(ScalableIcon));
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), QSize(32, 32));
-
-        QImage drawn(size, size, QImage::Format_ARGB32);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        renderer.render(&painter);
-        painter.end();
-
+        QCOMPARE(QSvgRenderer(QString::fromUtf8(ScalableIcon)).defaultSize(), QSize(32, 32));
+        const QImage drawn = rendered(QString::fromUtf8(ScalableIcon), size);
+        QVERIFY(!drawn.isNull());
         const QImage expected =
             WindowIconImage()
                 .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -102,8 +103,10 @@ Reading measure(const QImage& image, QRect rect, qreal ratio, const QColor& guid
             ++counts[image.pixel(x, y)];
     Reading r;
     int most = 0;
+    // Of two colours as common, the lower value, so that the reading does
+    // not hang on the order the hash keeps them in, which changes each run.
     for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (it.value() > most) {
+        if (it.value() > most || (it.value() == most && it.key() < r.back.rgb())) {
             most = it.value();
             r.back = QColor::fromRgb(it.key());
         }
@@ -132,6 +135,10 @@ class ThemeTest : public QObject, private WindowFixture {
     // contrast of the rows, the total field and the keys, and returns the
     // texts under 4.5 : 1.
     QString checkContrast();
+    // Whether every key has the one palette: the style keeps the faces it
+    // drew in its cache by their palette's key, and keys with a palette of
+    // their own each would each have their face drawn anew.
+    bool keysShareOnePalette() const;
 
   private slots:
     void cleanup();
@@ -192,6 +199,13 @@ QString ThemeTest::checkContrast() {
     return unreadable.join("; ");
 }
 
+bool ThemeTest::keysShareOnePalette() const {
+    QSet<qint64> palettes;
+    for (QPushButton* key : window_->findChildren<QPushButton*>())
+        palettes.insert(key->palette().cacheKey());
+    return palettes.size() == 1;
+}
+
 void ThemeTest::contrastRatioIsTheGuidelines_data() {
     QTest::addColumn<QColor>("a");
     QTest::addColumn<QColor>("b");
@@ -239,6 +253,7 @@ void ThemeTest::everyTextReadable() {
     open();
     const QString unreadable = checkContrast();
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
+    QVERIFY(keysShareOnePalette());
 }
 
 // The calculator's own colours, pixel for pixel, under a light theme.
@@ -297,9 +312,12 @@ void ThemeTest::themeChangeRepaintsTheOpenWindow() {
     open();
     QCOMPARE(window_->grab().toImage().pixelColor(180, 10).name(), QString("#ffffe0"));
     QApplication::setPalette(breezeDark());
-    QVERIFY(window_->grab().toImage().pixelColor(180, 10).lightness() < 80);
+    const QImage dark = window_->grab().toImage();
+    QVERIFY(dark.pixelColor(180, 10).lightness() < 80); // row 0
+    QVERIFY(dark.pixelColor(4, 4).lightness() < 80);    // the window
     const QString unreadable = checkContrast();
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
+    QVERIFY(keysShareOnePalette());
     QApplication::setPalette(lightPalette());
     const QImage image = window_->grab().toImage();
     QCOMPARE(image.pixelColor(180, 10).name(), QString("#ffffe0"));
@@ -319,6 +337,7 @@ void ThemeTest::desktopTheme() {
     open();
     const QString unreadable = checkContrast();
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
+    QVERIFY(keysShareOnePalette());
 }
 
 QTEST_MAIN(ThemeTest)

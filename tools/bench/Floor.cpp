@@ -19,6 +19,8 @@
 
 #include <dlfcn.h>
 
+#include "app/PixelFont.h"
+
 namespace {
 
 struct Place {
@@ -38,16 +40,6 @@ const Place Buttons[] = {
     {"/", {232, 208, 33, 25}, 2},   {"-", {232, 240, 33, 25}, 0},   {"End", {280, 144, 33, 25}, 1},
     {"Up", {280, 176, 33, 25}, 0},  {"Dn", {280, 208, 33, 57}, 0},
 };
-
-QFont pixelFont(const QStringList& families, int pixels, bool bold) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
 
 // The wave, through the sound module beside the program.
 void play(const QByteArray& path) {
@@ -110,8 +102,7 @@ int main(int argc, char** argv) {
     if (argc != 3)
         return 2;
     const QStringList tape = readTape(QString::fromLocal8Bit(argv[1]));
-    const QStringList cells{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
-    const QFont answerFont = pixelFont(cells, 13, true);
+    const QFont answerFont = PixelFont(CellFamilies, 13, true);
 
     FloorWindow window(argv[2]);
     window.setWindowTitle(QStringLiteral("Pennyrow floor"));
@@ -119,9 +110,11 @@ int main(int argc, char** argv) {
     const QColor base = pal.color(QPalette::Base);
     pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
     pal.setColor(QPalette::Button, base);
-    window.setPalette(pal);
+    // The whole program's palette: one set on the window would be resolved
+    // anew for each key, and the style would draw each key's face anew.
+    QApplication::setPalette(pal);
     window.setAutoFillBackground(true);
-    window.setFont(pixelFont(cells, 16, false));
+    window.setFont(PixelFont(CellFamilies, 16, false));
     window.setGeometry(72, 91, 329, 273);
     window.setFixedSize(329, 273);
 
@@ -151,17 +144,15 @@ int main(int argc, char** argv) {
     }
     const QColor windowBack(0xC0, 0xFF, 0xFF);
     label(QRect(8, 120, 177, 17), QStringLiteral("Total         "), windowBack, Qt::AlignRight,
-          pixelFont(cells, 16, true));
+          PixelFont(CellFamilies, 16, true));
     label(QRect(184, 120, 137, 17), (tape.size() > 2 ? tape[tape.size() - 2] : QString()) + "   ",
           windowBack, Qt::AlignRight, answerFont);
 
     new Guide(&window, 247);
     new Guide(&window, 271);
 
-    const QFont small = pixelFont(cells, 12, false);
-    const QFont courier = pixelFont({QStringLiteral("Courier"), QStringLiteral("Courier New"),
-                                     QStringLiteral("Liberation Mono")},
-                                    16, false);
+    const QFont small = PixelFont(CellFamilies, 12, false);
+    const QFont courier = PixelFont(CourierFamilies, 16, false);
     for (const Place& place : Buttons) {
         auto* button = new QPushButton(QString::fromLatin1(place.caption), &window);
         button->setGeometry(place.rect);

@@ -1,0 +1,76 @@
+#include "app/Keypad.h"
+
+#include <QRect>
+
+#include "app/Accessible.h"
+#include "app/PixelFont.h"
+
+namespace {
+
+enum class KeyFont { Window, Small, Courier };
+
+struct KeySpec {
+    const char* name;
+    const char* caption;
+    Button button;
+    int index;
+    QRect rect;
+    KeyFont font;
+};
+
+const KeySpec Keypad[] = {
+    {"BtnAc", "Clr", Button::BtnAc, 0, {16, 144, 33, 25}, KeyFont::Small},
+    {"BtnRec", "Rec", Button::BtnRec, 0, {16, 176, 33, 25}, KeyFont::Small},
+    {"BtnCk", "Sd", Button::BtnCk, 0, {16, 208, 33, 27}, KeyFont::Window},
+    {"BtnTax", "Tax", Button::BtnTax, 0, {16, 240, 33, 25}, KeyFont::Small},
+    {"BtnNum55", "7", Button::BtnNum, 55, {64, 144, 33, 25}, KeyFont::Window},
+    {"BtnNum56", "8", Button::BtnNum, 56, {104, 144, 33, 25}, KeyFont::Window},
+    {"BtnNum57", "9", Button::BtnNum, 57, {144, 144, 33, 25}, KeyFont::Window},
+    {"BtnNum52", "4", Button::BtnNum, 52, {64, 176, 33, 26}, KeyFont::Window},
+    {"BtnNum53", "5", Button::BtnNum, 53, {104, 176, 33, 25}, KeyFont::Window},
+    {"BtnNum54", "6", Button::BtnNum, 54, {144, 176, 33, 25}, KeyFont::Window},
+    {"BtnNum49", "1", Button::BtnNum, 49, {64, 208, 33, 25}, KeyFont::Window},
+    {"BtnNum50", "2", Button::BtnNum, 50, {104, 208, 33, 25}, KeyFont::Window},
+    {"BtnNum51", "3", Button::BtnNum, 51, {144, 208, 33, 25}, KeyFont::Window},
+    {"BtnNum48", "0", Button::BtnNum, 48, {72, 240, 57, 25}, KeyFont::Window},
+    {"BtnNum46", ".", Button::BtnNum, 46, {144, 240, 33, 25}, KeyFont::Window},
+    {"BtnIns", "Ins", Button::BtnIns, 0, {192, 144, 33, 26}, KeyFont::Small},
+    {"BtnLeft", "Lt", Button::BtnLeft, 0, {192, 176, 33, 25}, KeyFont::Window},
+    {"BtnOp42", "*", Button::BtnOp, 42, {192, 208, 33, 25}, KeyFont::Courier},
+    {"BtnOp43", "+", Button::BtnOp, 43, {192, 240, 33, 25}, KeyFont::Window},
+    {"BtnDel", "Del", Button::BtnDel, 0, {232, 144, 33, 25}, KeyFont::Small},
+    {"BtnRight", "Rt", Button::BtnRight, 0, {232, 176, 33, 25}, KeyFont::Window},
+    {"BtnOp47", "/", Button::BtnOp, 47, {232, 208, 33, 25}, KeyFont::Courier},
+    {"BtnOp45", "-", Button::BtnOp, 45, {232, 240, 33, 25}, KeyFont::Window},
+    {"BtnHome", "End", Button::BtnHome, 0, {280, 144, 33, 25}, KeyFont::Small},
+    {"BtnUp", "Up", Button::BtnUp, 0, {280, 176, 33, 25}, KeyFont::Window},
+    {"BtnDown", "Dn", Button::BtnDown, 0, {280, 208, 33, 57}, KeyFont::Window},
+};
+
+} // namespace
+
+KeypadKey::KeypadKey(const QString& caption, QWidget* window) : QPushButton(caption, window) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+}
+
+void BuildKeypad(QWidget* window, const std::function<void(Button, int)>& clicked) {
+    const QFont small = PixelFont(CellFamilies, 12, false);
+    const QFont courier = PixelFont(CourierFamilies, 16, false);
+    for (const KeySpec& key : Keypad) {
+        auto* button = new KeypadKey(QString::fromLatin1(key.caption), window);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setGeometry(key.rect);
+        const KeyWords words = KeyWordsFor(button->objectName(), false);
+        button->setAccessibleName(words.name);
+        button->setAccessibleDescription(words.description);
+        if (key.font == KeyFont::Small)
+            button->setFont(small);
+        else if (key.font == KeyFont::Courier)
+            button->setFont(courier);
+        const Button which = key.button;
+        const int index = key.index;
+        QObject::connect(button, &QPushButton::clicked, window,
+                         [clicked, which, index] { clicked(which, index); });
+    }
+}

@@ -1,0 +1,166 @@
+#include "app/TapeWidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <utility>
+
+#include "app/Accessible.h"
+#include "app/PixelFont.h"
+#include "app/Theme.h"
+
+TapeLabel::TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
+    : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
+
+void TapeLabel::setBorder(const QColor& colour) {
+    border_ = colour;
+    update();
+}
+
+void TapeLabel::setNoteMark(bool marked) {
+    if (marked == marked_)
+        return;
+    marked_ = marked;
+    update();
+}
+
+void TapeLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void TapeLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    onMouseUp_();
+}
+
+// A style may draw a plain box in any colour it likes, or none at all: the
+// border is drawn over whatever it drew.
+void TapeLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(border_, 0));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!marked_)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::WindowText));
+    const int right = width() - 2; // inside the one-pixel border
+    const QPoint corner[] = {
+        {right - NoteMarkSize + 1, 1}, {right + 1, 1}, {right + 1, NoteMarkSize + 1}};
+    painter.drawPolygon(corner, 3);
+}
+
+GuideLine::GuideLine(QWidget* parent, const char* name, int x) : QWidget(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(x, 8, 1, 129);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The guide lines only mark digit groups for the eye.
+    HideFromAssistiveTechnology(this);
+}
+
+void GuideLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+    for (int y = 0; y < height(); y += 2)
+        painter.fillRect(0, y, 1, 1, colour);
+}
+
+namespace {
+
+TapeLabel* makeCell(QWidget* window, const QString& name, QRect rect, Qt::Alignment align,
+                    const QFont& font, std::function<void()> onMouseUp) {
+    auto* label = new TapeLabel(window, std::move(onMouseUp));
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+} // namespace
+
+TapeView::TapeView(QWidget* window, const std::function<void(Label, int)>& mouseUp) {
+    const QFont answerFont = PixelFont(CellFamilies, 13, true);
+    auto cell = [&](Label which, int row, QRect rect, Qt::Alignment align, const QFont& font,
+                    const char* name) {
+        const QString objectName =
+            row < 0 ? QString::fromLatin1(name) : QString::fromLatin1(name) + QString::number(row);
+        const int at = row < 0 ? 0 : row;
+        return makeCell(window, objectName, rect, align, font,
+                        [mouseUp, which, at] { mouseUp(which, at); });
+    };
+    for (int r = 0; r < ViewRows; ++r) {
+        eqaWin_[r] = cell(Label::EqaWin, r, QRect(8, 8 + 16 * r, 177, 17), Qt::AlignLeft,
+                          answerFont, "EqaWin");
+        ansWin_[r] = cell(Label::AnsWin, r, QRect(184, 8 + 16 * r, 137, 17), Qt::AlignRight,
+                          answerFont, "AnsWin");
+        // The expression label reads the whole row, amount included.
+        HideFromAssistiveTechnology(ansWin_[r]);
+    }
+    totalWin0_ = cell(Label::TotalWin0, -1, QRect(8, 120, 177, 17), Qt::AlignRight,
+                      PixelFont(CellFamilies, 16, true), "TotalWin0");
+    totalWin0_->setText(QString::fromStdString(CaptionTotal));
+    // The total field says which total it shows.
+    HideFromAssistiveTechnology(totalWin0_);
+    totalWin_ =
+        cell(Label::TotalWin, -1, QRect(184, 120, 137, 17), Qt::AlignRight, answerFont, "TotalWin");
+    guides_ = {new GuideLine(window, "Line1", 247), new GuideLine(window, "Line2", 271)};
+}
+
+TapeLabel* TapeView::label(Label which, int row) const {
+    switch (which) {
+    case Label::EqaWin:
+        return row >= 0 && row < ViewRows ? eqaWin_[row] : nullptr;
+    case Label::AnsWin:
+        return row >= 0 && row < ViewRows ? ansWin_[row] : nullptr;
+    case Label::TotalWin:
+        return totalWin_;
+    case Label::TotalWin0:
+        return totalWin0_;
+    }
+    return nullptr;
+}
+
+QRect TapeView::rowRect(int row) const {
+    return eqaWin_[row]->geometry().united(ansWin_[row]->geometry());
+}
+
+void TapeView::paint(const TapeColours& c) {
+    auto paintCell = [&c](TapeLabel* label, const QColor& back, const QColor& text) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, text);
+        label->setPalette(pal);
+        label->setBorder(c.border);
+    };
+    for (int r = 0; r < ViewRows; ++r) {
+        const QColor back = r % 2 == 0 ? c.evenRow : c.oddRow;
+        paintCell(eqaWin_[r], back, c.rowText);
+        paintCell(ansWin_[r], back, c.rowText);
+    }
+    paintCell(totalWin0_, c.window, c.text);
+    paintCell(totalWin_, c.window, c.text);
+    for (GuideLine* guide : guides_) {
+        QPalette pal = guide->palette();
+        pal.setColor(QPalette::Highlight, c.guide);
+        guide->setPalette(pal);
+    }
+}
+
+void TapeView::markNote(int row, const QString& note) {
+    if (row < 0 || row >= ViewRows)
+        return;
+    eqaWin_[row]->setNoteMark(!note.isEmpty());
+    eqaWin_[row]->setToolTip(note);
+    ansWin_[row]->setToolTip(note);
+}
+
+bool TapeView::noteMarked(int row) const {
+    return row >= 0 && row < ViewRows && eqaWin_[row]->noteMark();
+}
