@@ -1,6 +1,6 @@
 #include "app/RollPaint.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -57,13 +57,21 @@ bool PaintRoll(QPagedPaintDevice& device, const QString& listing, const QDateTim
     return painter.end();
 }
 
-bool WriteRollPdf(const QString& path, const QString& listing, const QDateTime& when) {
-    QPdfWriter pdf(path);
-    pdf.setTitle(QStringLiteral("Pennyrow tape"));
-    pdf.setCreator(QStringLiteral("Pennyrow"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    if (!PaintRoll(pdf, listing, when))
-        return false;
-    return QFile::exists(path);
+std::optional<QByteArray> RollPdf(const QString& listing, const QDateTime& when) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return std::nullopt;
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QStringLiteral("Pennyrow tape"));
+        pdf.setCreator(QStringLiteral("Pennyrow"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        if (!PaintRoll(pdf, listing, when))
+            return std::nullopt;
+    }
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
 }

@@ -4,8 +4,10 @@
 // go to a printer and into a PDF.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -13,5 +15,6 @@ class QPagedPaintDevice;
 // device's pages; false when the device could not be painted on.
 bool PaintRoll(QPagedPaintDevice& device, const QString& listing, const QDateTime& when);
 
-// Writes the pages as a PDF file; false when it could not be written.
-bool WriteRollPdf(const QString& path, const QString& listing, const QDateTime& when);
+// The pages as a PDF, in memory, for the file to be written whole or not at
+// all; nothing when they could not be drawn.
+std::optional<QByteArray> RollPdf(const QString& listing, const QDateTime& when);

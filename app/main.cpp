@@ -1,14 +1,16 @@
 #include <QApplication>
 #include <QDateTime>
-#include <QSocketNotifier>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ChannelWatch.h"
 #include "app/RollPaint.h"
 #include "app/Window.h"
 #include "host/CommandLine.h"
@@ -34,15 +36,22 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     }
     // Where the tape lives is found once, for the window's load and for the
     // channel: a window that has this tape open already comes to the front
-    // instead of a second one; should two starts race, the one that listens
-    // first wins.
+    // instead of a second one. Of two starts at the same instant, the one
+    // that takes the channel's lock first listens, and the other asks it.
     const TapeLocation where = OwnTapeLocation();
     const std::string channelPath = WindowChannelPath(RuntimeDirFromEnvironment(), where.statePath);
     if (AskWindowToShow(channelPath))
         return 0;
     auto channel = std::make_unique<WindowChannel>(channelPath);
-    if (!channel->listening() && AskWindowToShow(channelPath))
-        return 0;
+    if (channel->start() == WindowChannel::Start::AnotherWindow) {
+        // That window may still be starting: it answers once its event loop
+        // runs.
+        if (AskWindowToShow(channelPath, std::chrono::seconds(30)))
+            return 0;
+        std::fprintf(stderr, "pennyrow: a window has this tape open but does not answer (%s)\n",
+                     channelPath.c_str());
+        return 1;
+    }
 
     QApplication app(argc, argv);
     // Ties the window to its menu entry, for the desktop's icon and name.
@@ -56,14 +65,9 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
-    std::unique_ptr<QSocketNotifier> requests;
-    if (channel->listening()) {
-        requests = std::make_unique<QSocketNotifier>(channel->fd(), QSocketNotifier::Read);
-        QObject::connect(requests.get(), &QSocketNotifier::activated, &window, [&channel, &window] {
-            if (channel->takeRequest())
-                window.bringToFront();
-        });
-    }
+    std::unique_ptr<ChannelWatch> requests;
+    if (channel->listening())
+        requests = std::make_unique<ChannelWatch>(*channel, [&window] { window.bringToFront(); });
     window.load();
     return app.exec();
 }
@@ -92,12 +96,18 @@ int writePdf(const std::string& path, const std::string& listing, char* programN
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
-    if (!WriteRollPdf(QString::fromStdString(path), QString::fromStdString(listing),
-                      QDateTime::currentDateTime())) {
-        std::fprintf(stderr, "pennyrow: the PDF could not be written: %s\n", path.c_str());
-        return 1;
+    const std::optional<QByteArray> pdf =
+        RollPdf(QString::fromStdString(listing), QDateTime::currentDateTime());
+    if (!pdf) {
+        std::fprintf(stderr, "pennyrow: the PDF could not be drawn\n");
+        return PrintFailed;
     }
-    return 0;
+    if (auto error = WriteNamedFile(path, pdf->toStdString())) {
+        std::fprintf(stderr, "pennyrow: the PDF could not be written to %s: %s\n", path.c_str(),
+                     error->c_str());
+        return PrintFailed;
+    }
+    return Printed;
 }
 
 } // namespace
@@ -116,7 +126,7 @@ int main(int argc, char** argv) {
         std::ostringstream tape;
         std::string pdfListing;
         const int status = PrintTapeCommand(line, tape, pdfListing);
-        if (status == 0 && line.has(Option::Pdf))
+        if (status == Printed && line.has(Option::Pdf))
             return writePdf(*line.value(Option::Pdf), pdfListing, argv[0]);
         return printOut(tape.str(), status);
     }

@@ -169,8 +169,9 @@ std::string HelpText() {
            "portable copy.\n"
            "\n"
            "Exit status: 0 when all went well; 1 when the window has no display, the\n"
-           "tape file cannot be read or the output cannot be written; 2 for a command\n"
-           "line that is refused.\n"
+           "tape file cannot be read or the output (standard output, the PDF) cannot be\n"
+           "written, with the reason; 2 for a command line that is refused; 3 when\n"
+           "--unrecorded finds no unrecorded changes, and prints nothing.\n"
            "\n"
            "The manual, with the keys: man pennyrow\n";
 }

@@ -1,58 +1,126 @@
 #include "host/PrintTape.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <iostream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
+#include "commands/FileWords.h"
 #include "host/DesktopPaths.h"
+#include "store/AtomicFile.h"
 #include "store/StateFile.h"
 #include "store/TapeListing.h"
+#include "store/WriteAll.h"
 
-std::optional<StateFileContent> TapeToPrint(const TapeLocation& where, bool unrecorded,
-                                            std::ostream& err) {
-    if (unrecorded) {
-        const std::string path = UnrecordedPath(where.statePath);
-        StateFileContent content = ReadStateFile(path);
-        if (content.status == FileStatus::Missing) {
-            err << "pennyrow: there are no unrecorded changes to the tape: the tape file holds "
-                   "the tape as it was left\n";
-            return std::nullopt;
-        }
-        if (content.status != FileStatus::Whole) {
-            err << "pennyrow: the unrecorded changes cannot be read: " << path << "\n";
-            return std::nullopt;
-        }
-        return content;
+namespace {
+
+TapeToPrint nothing(int status) {
+    return {std::nullopt, status};
+}
+
+TapeToPrint unrecordedToPrint(const TapeLocation& where, std::ostream& err) {
+    const std::string path = UnrecordedPath(where.statePath);
+    const Place place = PlaceOf(path);
+    if (place == Place::Free) {
+        err << "pennyrow: there are no unrecorded changes: the tape file holds the tape as it "
+               "was left\n";
+        return nothing(NothingUnrecorded);
     }
+    const FileBytes bytes =
+        place == Place::Ours ? ReadFileBytes(path) : FileBytes{FileStatus::Unreadable, "", 0};
+    if (bytes.status == FileStatus::Missing) {
+        err << "pennyrow: there are no unrecorded changes: the tape file holds the tape as it "
+               "was left\n";
+        return nothing(NothingUnrecorded);
+    }
+    if (bytes.status == FileStatus::Unreadable) {
+        const std::string why = place == Place::Ours ? ReasonWords(bytes.error) : PlaceWords(place);
+        err << "pennyrow: the unrecorded changes cannot be read: " << why << ": " << path << "\n";
+        return nothing(PrintFailed);
+    }
+    StateFileContent content = StateFileFromBytes(bytes);
+    if (content.status != FileStatus::Whole)
+        err << "pennyrow: "
+            << NotReadWholeWords("the unrecorded changes", static_cast<int>(content.lines.size()))
+            << ": " << path << "\n";
+    return {std::move(content), Printed};
+}
+
+} // namespace
+
+TapeToPrint ReadTapeToPrint(const TapeLocation& where, bool unrecorded, std::ostream& err) {
+    if (unrecorded)
+        return unrecordedToPrint(where, err);
     const std::string& path = where.seedPath.empty() ? where.statePath : where.seedPath;
-    StateFileContent content = ReadStateFile(path);
+    const FileBytes bytes = ReadTapeFileBytes(path);
+    StateFileContent content = StateFileFromBytes(bytes);
     if (content.status == FileStatus::Unreadable) {
-        err << "pennyrow: the tape file cannot be read: " << path << "\n";
-        return std::nullopt;
+        err << "pennyrow: the tape file cannot be read: " << ReasonWords(bytes.error) << ": "
+            << path << "\n";
+        return nothing(PrintFailed);
     }
     if (content.status == FileStatus::Damaged)
         err << "pennyrow: the tape file could not be read whole; printed are the lines before "
                "the fault: "
             << path << "\n";
-    return content;
+    return {std::move(content), Printed};
 }
 
 int PrintTape(const TapeLocation& where, bool csv, std::ostream& out, std::ostream& err,
               bool unrecorded) {
-    auto content = TapeToPrint(where, unrecorded, err);
-    if (!content)
-        return 1;
-    out << (csv ? TapeListingCsv(*content) : TapeListingText(*content));
+    const TapeToPrint tape = ReadTapeToPrint(where, unrecorded, err);
+    if (!tape.content)
+        return tape.status;
+    out << (csv ? TapeListingCsv(*tape.content) : TapeListingText(*tape.content));
     out.flush();
-    return 0;
+    return tape.status;
 }
 
 int PrintTapeCommand(const CommandLine& line, std::ostream& out, std::string& pdfListing) {
     const TapeLocation where = OwnTapeLocation();
     if (line.has(Option::Pdf)) {
-        auto content = TapeToPrint(where, line.has(Option::Unrecorded), std::cerr);
-        if (!content)
-            return 1;
-        pdfListing = TapeListingText(*content);
-        return 0;
+        const TapeToPrint tape = ReadTapeToPrint(where, line.has(Option::Unrecorded), std::cerr);
+        if (!tape.content)
+            return tape.status;
+        pdfListing = TapeListingText(*tape.content);
+        return tape.status;
     }
     return PrintTape(where, line.has(Option::Csv), out, std::cerr, line.has(Option::Unrecorded));
+}
+
+std::optional<std::string> WriteNamedFile(const std::string& asked, const std::string& bytes) {
+    auto reason = [](int error) { return std::generic_category().message(error); };
+    // The name the user gave may be a link of theirs: the file it leads to
+    // is the one written.
+    std::error_code ec;
+    std::string path = asked;
+    if (std::filesystem::is_symlink(asked, ec)) {
+        const auto real = std::filesystem::weakly_canonical(asked, ec);
+        if (!ec)
+            path = real.string();
+    }
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return reason(EISDIR);
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return reason(errno);
+        const bool written = WriteAll(fd, bytes, ::write);
+        const int err = written ? 0 : errno;
+        if (close(fd) != 0 && written)
+            return reason(errno);
+        if (!written)
+            return reason(err);
+        return std::nullopt;
+    }
+    if (path.empty() || path.back() == '/')
+        return reason(EISDIR);
+    const FileResult result = ReplaceFile(path, bytes, true);
+    if (!result.ok())
+        return reason(result.error);
+    return std::nullopt;
 }

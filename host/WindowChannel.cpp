@@ -1,5 +1,6 @@
 #include "host/WindowChannel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,23 +8,29 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "store/WriteAll.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
 constexpr char ShowRequest[] = "show\n";
 constexpr char ShowAnswer[] = "ok\n";
 
-// How long a request waits for its answer, and a window for the request
-// after a connection: both ends are on the same machine, so anything slower
-// is a window that is not there to answer.
-constexpr int AnswerWaitMs = 3000;
-constexpr int RequestWaitMs = 250;
+// More clients than this at once are not a start of the program.
+constexpr std::size_t MaxClients = 16;
+// The lock around bind, listen and take-over is held for a moment by the
+// start that has it; a start waits this long for it, before the window.
+constexpr auto LockWait = 5s;
 
 // FNV-1a: the same path always gives the same name.
 std::uint64_t hashOf(const std::string& text) {
@@ -51,19 +58,31 @@ bool peerIsThisUser(int fd) {
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
-// Reads what arrives within `waitMs`, up to `size` bytes, until `ending`
-// or the other end closes.
-std::string readSome(int fd, std::size_t size, char ending, int waitMs) {
-    std::string got;
-    while (got.size() < size && (got.empty() || got.back() != ending)) {
-        pollfd p{fd, POLLIN, 0};
-        int ready = poll(&p, 1, waitMs);
+// A window that has gone away raises no SIGPIPE: the send fails instead.
+ssize_t sendWithoutSignal(int fd, const void* data, std::size_t size) {
+    return send(fd, data, size, MSG_NOSIGNAL);
+}
+
+// Waits for `events` on fd until the deadline.
+bool readyBy(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd p{fd, events, 0};
+        const int ready = poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count())));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
-            break;
+        return ready > 0;
+    }
+}
+
+// Reads, until the deadline, up to `size` bytes ending with `ending`.
+std::string readUntil(int fd, std::size_t size, char ending, Clock::time_point deadline) {
+    std::string got;
+    while (got.size() < size && (got.empty() || got.back() != ending) &&
+           readyBy(fd, POLLIN, deadline)) {
         char buf[16];
-        ssize_t n = read(fd, buf, std::min(sizeof buf, size - got.size()));
+        const ssize_t n = read(fd, buf, std::min(sizeof buf, size - got.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -73,23 +92,64 @@ std::string readSome(int fd, std::size_t size, char ending, int waitMs) {
     return got;
 }
 
-// A window that has gone away raises no SIGPIPE: the send fails instead.
-ssize_t sendWithoutSignal(int fd, const void* data, std::size_t size) {
-    return send(fd, data, size, MSG_NOSIGNAL);
-}
+enum class Reach { Connected, Refused, Missing };
 
-int connectTo(const std::string& path) {
+// Connects without waiting for a window whose queue is full: that one is
+// there, if busy.
+Reach connectTo(const std::string& path, int& fd, Clock::time_point deadline) {
+    fd = -1;
     sockaddr_un address;
     if (!fillAddress(path, address))
-        return -1;
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return Reach::Missing;
+    fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return -1;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        return Reach::Refused;
+    for (;;) {
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return Reach::Connected;
+        const int err = errno;
+        if (err == EINTR)
+            continue;
+        if ((err == EAGAIN || err == EINPROGRESS) && Clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+            continue;
+        }
         close(fd);
-        return -1;
+        fd = -1;
+        if (err == EAGAIN || err == EINPROGRESS)
+            return Reach::Connected; // a window is there, too busy to take it now
+        return err == ENOENT || err == ENOTDIR ? Reach::Missing : Reach::Refused;
     }
-    return fd;
+}
+
+// The lock beside the socket, held around its bind, listen, take-over and
+// removal: a file of the user's own in the private runtime folder.
+class ChannelLock {
+  public:
+    explicit ChannelLock(const std::string& socketPath) {
+        fd_ = open((socketPath + ".lock").c_str(),
+                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        if (fd_ < 0)
+            return;
+        const auto deadline = Clock::now() + LockWait;
+        while (!(held_ = flock(fd_, LOCK_EX | LOCK_NB) == 0) && Clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+    }
+    ~ChannelLock() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    ChannelLock(const ChannelLock&) = delete;
+    ChannelLock& operator=(const ChannelLock&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+bool sameSocket(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
@@ -111,22 +171,32 @@ std::string WindowChannelPath(const std::string& runtimeDir, const std::string& 
                   static_cast<unsigned long long>(hashOf(tapePath)));
     std::string path = runtimeDir + name;
     sockaddr_un address;
-    return fillAddress(path, address) ? path : "";
+    // The lock's name, five letters longer, must fit the folder's names too.
+    return fillAddress(path + ".lock", address) ? path : "";
 }
 
-bool AskWindowToShow(const std::string& path) {
-    int fd = connectTo(path);
-    if (fd < 0)
+bool AskWindowToShow(const std::string& path, std::chrono::milliseconds wait) {
+    const auto deadline = Clock::now() + wait;
+    int fd = -1;
+    if (connectTo(path, fd, deadline) != Reach::Connected || fd < 0)
         return false;
-    bool shown = peerIsThisUser(fd) && WriteAll(fd, ShowRequest, sendWithoutSignal) &&
-                 readSome(fd, std::strlen(ShowAnswer), '\n', AnswerWaitMs) == ShowAnswer;
+    bool shown = peerIsThisUser(fd) && readyBy(fd, POLLOUT, deadline) &&
+                 WriteAll(fd, ShowRequest, sendWithoutSignal) &&
+                 readUntil(fd, std::strlen(ShowAnswer), '\n', deadline) == ShowAnswer;
     close(fd);
     return shown;
 }
 
-WindowChannel::WindowChannel(const std::string& path) : path_(path) {
+// A client's time to say what it wants once connected is only a bound for
+// one that never does: both ends are on the same machine, and a start sends
+// its request at once. Nothing waits on it.
+WindowChannel::WindowChannel(const std::string& path, std::chrono::milliseconds clientTime)
+    : path_(path), clientTime_(clientTime) {
     sockaddr_un address;
     if (!fillAddress(path, address))
+        return;
+    const ChannelLock lock(path);
+    if (!lock.held())
         return;
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -137,46 +207,140 @@ WindowChannel::WindowChannel(const std::string& path) : path_(path) {
     bool bound = bindHere();
     if (!bound && errno == EADDRINUSE) {
         // A socket that nobody answers at was left by a window that did not
-        // close; anything else there is not ours to remove.
-        struct stat st {};
-        int other = connectTo(path);
-        if (other >= 0) {
+        // close; it is removed only while it is still that very socket, and
+        // anything else there is not ours to remove. Under the lock no other
+        // start binds meanwhile, and a window that listens has listened
+        // since before it let the lock go.
+        struct stat found {};
+        int other = -1;
+        const bool ours = lstat(path.c_str(), &found) == 0 && S_ISSOCK(found.st_mode) &&
+                          found.st_uid == geteuid();
+        const Reach reach = connectTo(path, other, Clock::now());
+        if (other >= 0)
             close(other);
-        } else if (lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) &&
-                   st.st_uid == geteuid() && unlink(path.c_str()) == 0) {
+        struct stat still {};
+        if (reach == Reach::Connected) {
+            start_ = Start::AnotherWindow;
+        } else if (ours && reach == Reach::Refused && lstat(path.c_str(), &still) == 0 &&
+                   sameSocket(found, still) && unlink(path.c_str()) == 0) {
             bound = bindHere();
         }
     }
-    if (!bound || listen(fd, 4) != 0) {
+    if (!bound || listen(fd, static_cast<int>(MaxClients)) != 0) {
         close(fd);
         return;
     }
+    struct stat mine {};
+    const int poll = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event watch{};
+    watch.events = EPOLLIN;
+    watch.data.fd = fd;
+    if (lstat(path.c_str(), &mine) != 0 || poll < 0 ||
+        epoll_ctl(poll, EPOLL_CTL_ADD, fd, &watch) != 0) {
+        if (poll >= 0)
+            close(poll);
+        unlink(path.c_str());
+        close(fd);
+        return;
+    }
+    device_ = mine.st_dev;
+    inode_ = mine.st_ino;
     fd_ = fd;
+    poll_ = poll;
+    start_ = Start::Listening;
 }
 
 WindowChannel::~WindowChannel() {
+    while (!clients_.empty())
+        drop(clients_.size() - 1);
     if (fd_ < 0)
         return;
+    // Removed only while it is still this window's socket: one that a start
+    // took over meanwhile is the next window's.
+    {
+        const ChannelLock lock(path_);
+        struct stat now {};
+        if (lock.held() && lstat(path_.c_str(), &now) == 0 && now.st_dev == device_ &&
+            now.st_ino == inode_)
+            unlink(path_.c_str());
+    }
     close(fd_);
-    unlink(path_.c_str());
+    close(poll_);
 }
 
-bool WindowChannel::takeRequest() {
-    if (fd_ < 0)
-        return false;
-    // Every connection waiting is taken, so that a probe of a start that
-    // found this window listening never holds up the request behind it.
-    bool asked = false;
+void WindowChannel::drop(std::size_t index) {
+    epoll_ctl(poll_, EPOLL_CTL_DEL, clients_[index].fd, nullptr);
+    close(clients_[index].fd);
+    clients_.erase(clients_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void WindowChannel::acceptWaiting() {
     for (;;) {
-        int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0 && errno == EINTR)
             continue;
         if (fd < 0)
-            return asked;
-        if (peerIsThisUser(fd) &&
-            readSome(fd, std::strlen(ShowRequest), '\n', RequestWaitMs) == ShowRequest &&
-            WriteAll(fd, ShowAnswer, sendWithoutSignal))
-            asked = true;
-        close(fd);
+            return;
+        epoll_event watch{};
+        watch.events = EPOLLIN | EPOLLRDHUP;
+        watch.data.fd = fd;
+        if (!peerIsThisUser(fd) || clients_.size() >= MaxClients ||
+            epoll_ctl(poll_, EPOLL_CTL_ADD, fd, &watch) != 0) {
+            close(fd);
+            continue;
+        }
+        clients_.push_back({fd, Clock::now() + clientTime_, {}});
     }
+}
+
+bool WindowChannel::serve() {
+    if (fd_ < 0)
+        return false;
+    // Every socket is read until it has nothing more, which leaves the
+    // descriptor the event loop watches quiet until something new comes.
+    acceptWaiting();
+    bool asked = false;
+    const auto now = Clock::now();
+    const std::size_t requestSize = std::strlen(ShowRequest);
+    for (std::size_t i = clients_.size(); i-- > 0;) {
+        Client& client = clients_[i];
+        bool done = false;
+        for (;;) {
+            char buf[16];
+            const ssize_t n =
+                read(client.fd, buf, std::min(sizeof buf, requestSize - client.got.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
+            if (n <= 0) {
+                done = true;
+                break;
+            }
+            client.got.append(buf, static_cast<std::size_t>(n));
+            if (client.got.size() == requestSize || client.got.back() == '\n') {
+                done = true;
+                break;
+            }
+        }
+        if (client.got.compare(0, std::string::npos, ShowRequest, client.got.size()) != 0)
+            done = true; // what it sent so far is no request
+        if (done && client.got == ShowRequest &&
+            sendWithoutSignal(client.fd, ShowAnswer, std::strlen(ShowAnswer)) ==
+                static_cast<ssize_t>(std::strlen(ShowAnswer)))
+            asked = true;
+        if (done || now >= client.deadline)
+            drop(i);
+    }
+    return asked;
+}
+
+std::optional<std::chrono::milliseconds> WindowChannel::nextDeadline() const {
+    if (clients_.empty())
+        return std::nullopt;
+    auto first = clients_.front().deadline;
+    for (const Client& client : clients_)
+        first = std::min(first, client.deadline);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
+    return std::max(left, std::chrono::milliseconds(0));
 }

@@ -1,44 +1,86 @@
 // One window for one tape: a second start of the program on a tape that a
 // window already has open asks that window to come to the front, and ends.
 // The request goes over a local socket in the user's private runtime folder,
-// named after the tape file, and says nothing but "show the window".
+// named after the tape file, and says nothing but "show the window". Two
+// starts at the same instant take a lock beside the socket around its bind,
+// listen and take-over, so that one of them listens and the other asks it;
+// and the window reads the channel only as bytes arrive, so that no client,
+// silent or slow, ever holds up a key.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <vector>
 
 // $XDG_RUNTIME_DIR, or "" when it is unset or not an absolute path.
 std::string RuntimeDirFromEnvironment();
 
 // Where the window that has `tapePath` open listens: a socket in
-// `runtimeDir` named after the tape's path. "" when there is no private
-// place for it: the folder is missing, not the user's own, or open to
-// others, or the name would be too long for a socket.
+// `runtimeDir` named after the tape's path, the one place that name is
+// made. "" when there is no private place for it: the folder is missing,
+// not the user's own, or open to others, or the name would be too long for
+// a socket.
 std::string WindowChannelPath(const std::string& runtimeDir, const std::string& tapePath);
 
-// Asks the window listening at `path` to show itself; true once a window of
-// the same user has taken the request.
-bool AskWindowToShow(const std::string& path);
+// Asks the window listening at `path` to show itself, waiting up to `wait`
+// for its answer; true once a window of the same user has taken the
+// request. A window that is starting answers once its event loop runs.
+bool AskWindowToShow(const std::string& path,
+                     std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
 class WindowChannel {
   public:
+    // What came of trying to listen.
+    enum class Start {
+        Listening,     // this window listens: it is the tape's window
+        AnotherWindow, // a window of this user already listens there
+        NoChannel,     // there is no private place, or the socket cannot be made
+    };
+
     // Listens at `path`, replacing a socket that no window listens at any
-    // more. Not listening when another window already does, or when the
-    // socket cannot be made.
-    explicit WindowChannel(const std::string& path);
+    // more, all under the lock beside it. A client has `clientTime` to send
+    // its request once connected.
+    explicit WindowChannel(const std::string& path,
+                           std::chrono::milliseconds clientTime = std::chrono::seconds(5));
     ~WindowChannel();
     WindowChannel(const WindowChannel&) = delete;
     WindowChannel& operator=(const WindowChannel&) = delete;
 
-    bool listening() const { return fd_ >= 0; }
-    // The listening socket, for the window's event loop to watch.
-    int fd() const { return fd_; }
+    Start start() const { return start_; }
+    bool listening() const { return start_ == Start::Listening; }
+    // One descriptor for the window's event loop to watch: it is readable
+    // whenever the channel has something to take (a connection, bytes from
+    // one, a client that hung up).
+    int fd() const { return poll_; }
 
-    // Takes the connections that are waiting: true when one was a request
-    // from the same user to show the window, which is then answered.
-    // Anything else is ignored.
-    bool takeRequest();
+    // Takes what the channel has without waiting for anything: new
+    // connections, the bytes that have arrived, and drops the clients whose
+    // time is up or who sent anything but the request. True when a request
+    // from the same user to show the window came in, which is then answered.
+    bool serve();
+    // How long until the next client's time is up, for the event loop to
+    // call serve() then; nothing while no client waits.
+    std::optional<std::chrono::milliseconds> nextDeadline() const;
+    // The clients connected and not yet answered or dropped.
+    std::size_t waiting() const { return clients_.size(); }
 
   private:
+    struct Client {
+        int fd;
+        std::chrono::steady_clock::time_point deadline;
+        std::string got;
+    };
+    void drop(std::size_t index);
+    void acceptWaiting();
+
     std::string path_;
-    int fd_ = -1;
+    std::chrono::milliseconds clientTime_;
+    Start start_ = Start::NoChannel;
+    int fd_ = -1;   // the listening socket
+    int poll_ = -1; // the listening socket and every client, for the event loop
+    // The socket this window bound, by its device and inode, so that only it
+    // is ever removed.
+    unsigned long long device_ = 0, inode_ = 0;
+    std::vector<Client> clients_;
 };

@@ -1,6 +1,7 @@
 #include "tests/DriverProcess.h"
 
 #include <csignal>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ DriverProcess::DriverProcess(const std::string& program, const std::string& dir)
     }
     ::close(in[0]);
     ::close(out[1]);
+    toFd_ = in[1];
     to_ = fdopen(in[1], "w");
     from_ = fdopen(out[0], "r");
     loadLine_ = read();
@@ -29,11 +31,24 @@ DriverProcess::~DriverProcess() {
 }
 
 std::string DriverProcess::send(const std::string& line) {
+    post(line);
+    return reply();
+}
+
+void DriverProcess::post(const std::string& line) {
     if (to_ == nullptr)
-        return "";
+        return;
     std::fputs((line + "\n").c_str(), to_);
     std::fflush(to_);
+}
+
+std::string DriverProcess::reply() {
     return read();
+}
+
+bool DriverProcess::tookAllInput() const {
+    int waiting = 0;
+    return to_ != nullptr && ioctl(toFd_, FIONREAD, &waiting) == 0 && waiting == 0;
 }
 
 std::string DriverProcess::read() {
@@ -49,13 +64,14 @@ void DriverProcess::kill() {
     close();
 }
 
-void DriverProcess::close() {
+int DriverProcess::close() {
     if (to_ != nullptr)
         fclose(to_);
     if (from_ != nullptr)
         fclose(from_);
     to_ = from_ = nullptr;
-    if (pid_ > 0)
-        waitpid(pid_, nullptr, 0);
+    int status = 0;
+    const bool waited = pid_ > 0 && waitpid(pid_, &status, 0) == pid_;
     pid_ = -1;
+    return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -335,19 +335,25 @@ TEST(ReplacedFile, OnlyTheRecordsOwnLeftoversAreRemoved) {
     EXPECT_EQ(Listing(dir.str()), expected);
 }
 
-// While another Record of the same folder is under way its temporary file
-// is live, and is left alone; the Record still goes through.
+// While another Record of the same folder is under way it holds the folder,
+// and its temporary file is live: nothing removes it, though the unrecorded
+// tape is still written; the Record waits and goes through once the folder
+// is let go, and only then clears what is left.
 TEST(ReplacedFile, ATemporaryFileOfARecordUnderWayIsLeftAlone) {
     TempDir dir;
     auto h = StartIn(dir.str());
+    h->plat.holdTimers = true;
     WriteBytes(dir.sub("Pennyr20.txt.Live01"), "being written");
     int folder = open(dir.str().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(folder, 0);
     ASSERT_EQ(flock(folder, LOCK_EX), 0);
     typeAndRecord(*h, {"5"});
+    EXPECT_EQ(Listing(dir.str()),
+              (std::set<std::string>{"Pennyr20.txt.Live01", "Pennyr20.unrecorded.txt"}));
     close(folder);
+    h->plat.runTimers();
     EXPECT_EQ(h->errors(), 0);
-    EXPECT_EQ(Listing(dir.str()), (std::set<std::string>{"Pennyr20.txt", "Pennyr20.txt.Live01"}));
+    EXPECT_EQ(Listing(dir.str()), std::set<std::string>{"Pennyr20.txt"});
 }
 
 } // namespace

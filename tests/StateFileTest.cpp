@@ -500,8 +500,11 @@ TEST(StateFile, ClearLeavesTheFileSoTheRecordedTapeComesBack) {
     EXPECT_EQ(h->s.ConfirmMode.text(), "1");
     EXPECT_EQ(ReadBytes(dir.stateFile()), original);
 
-    auto restarted = StartIn(dir.str());
+    // The start offers the Clear back; until the user takes it, the tape
+    // last recorded stands.
+    auto restarted = StartIn(dir.str(), {RecordingPlatform::Answer::Choose(2)});
     ExpectSoundStart(*restarted, "after clear");
+    EXPECT_EQ(restarted->plat.asked.size(), 1u);
     EXPECT_EQ(restarted->s.LastLine, 2);
     EXPECT_EQ(restarted->plat.totalWin, "46.50");
 }

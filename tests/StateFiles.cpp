@@ -31,9 +31,12 @@ std::set<std::string> Listing(const std::string& dir) {
     return names;
 }
 
-std::unique_ptr<Harness> StartIn(const std::string& dir) {
+std::unique_ptr<Harness> StartIn(const std::string& dir,
+                                 std::vector<RecordingPlatform::Answer> answers) {
     auto h = std::make_unique<Harness>(dir);
+    h->plat.answers.assign(answers.begin(), answers.end());
     h->load();
+    h->plat.answers.clear();
     return h;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/Harness.h"
 
@@ -17,8 +18,10 @@ std::string Crlf(std::initializer_list<std::string> lines);
 std::set<std::string> Listing(const std::string& dir);
 
 // A calculator started in `dir` through the window's Load; the log holds
-// what the load showed and sounded.
-std::unique_ptr<Harness> StartIn(const std::string& dir);
+// what the load showed and sounded. `answers` go to the questions the start
+// asks (unrecorded changes to bring back), OK when none are left.
+std::unique_ptr<Harness> StartIn(const std::string& dir,
+                                 std::vector<RecordingPlatform::Answer> answers = {});
 
 void PressRecord(Harness& h);
 void PressClear(Harness& h);

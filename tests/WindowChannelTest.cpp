@@ -2,14 +2,19 @@
 // request brings it to the front, and that nothing else on the channel does.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "host/WindowChannel.h"
 #include "tests/Files.h"
@@ -31,13 +36,34 @@ bool connectionWaiting(const WindowChannel& channel) {
     return poll(&p, 1, 10000) == 1;
 }
 
-// The window's event loop: every time a connection waits, it is taken,
-// until one asks for the window or nothing more comes for a while.
+// The window's event loop: every time the channel has something, it is
+// served, until a request for the window comes or nothing more comes for a
+// while.
 bool requestTaken(WindowChannel& channel) {
     while (connectionWaiting(channel))
-        if (channel.takeRequest())
+        if (channel.serve())
             return true;
     return false;
+}
+
+// A client that connects and leaves the connection open.
+int connectRaw(const std::string& path) {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, path.size());
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads what the window answered, waiting as long as it takes.
+std::string answerTo(int fd) {
+    char buf[16];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : "";
 }
 
 // A client that sends `bytes` and hangs up, reading nothing back.
@@ -103,10 +129,99 @@ TEST(WindowChannel, AnythingButAShowRequestIsIgnored) {
         SCOPED_TRACE(bytes);
         sendRaw(path, bytes);
         ASSERT_TRUE(connectionWaiting(window));
-        EXPECT_FALSE(window.takeRequest());
+        EXPECT_FALSE(window.serve());
+        EXPECT_EQ(window.waiting(), 0u) << "a client that hung up is dropped";
     }
     // Nothing is waiting: the call returns at once and shows nothing.
-    EXPECT_FALSE(window.takeRequest());
+    EXPECT_FALSE(window.serve());
+}
+
+// Clients that say nothing, or a byte at a time, never hold the window up:
+// each serve takes what has arrived and returns, and a request that comes
+// in pieces is answered once whole. A serve that waited for any of them
+// would have found its time up and dropped it.
+TEST(WindowChannel, SilentAndSlowClientsNeverHoldUpTheWindow) {
+    RuntimeDir run;
+    const std::string path = WindowChannelPath(run.str(), "/t/Pennyr20.txt");
+    WindowChannel window(path, std::chrono::minutes(10));
+    ASSERT_TRUE(window.listening());
+    std::vector<int> silent;
+    for (int i = 0; i < 4; ++i)
+        silent.push_back(connectRaw(path));
+    const int slow = connectRaw(path);
+    ASSERT_GE(slow, 0);
+    ASSERT_TRUE(connectionWaiting(window));
+    EXPECT_FALSE(window.serve());
+    EXPECT_EQ(window.waiting(), 5u) << "connected, and not waited for";
+    for (char c : std::string("show\n")) {
+        ASSERT_EQ(write(slow, &c, 1), 1);
+        ASSERT_TRUE(connectionWaiting(window));
+        EXPECT_EQ(window.serve(), c == '\n') << "the request is whole only at its end";
+    }
+    EXPECT_EQ(answerTo(slow), "ok\n");
+    EXPECT_EQ(window.waiting(), 4u);
+    close(slow);
+    for (int fd : silent)
+        close(fd);
+    ASSERT_TRUE(connectionWaiting(window));
+    window.serve();
+    EXPECT_EQ(window.waiting(), 0u) << "clients that hung up are dropped";
+}
+
+// A client that never says anything is dropped once its time is up, when
+// the window's event loop comes back at the time the channel names.
+TEST(WindowChannel, AClientThatNeverSpeaksIsDroppedInItsTime) {
+    RuntimeDir run;
+    const std::string path = WindowChannelPath(run.str(), "/t/Pennyr20.txt");
+    WindowChannel window(path, std::chrono::milliseconds(50));
+    const int silent = connectRaw(path);
+    ASSERT_GE(silent, 0);
+    ASSERT_TRUE(connectionWaiting(window));
+    window.serve();
+    ASSERT_EQ(window.waiting(), 1u);
+    const auto next = window.nextDeadline();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_LE(next->count(), 50);
+    std::this_thread::sleep_for(*next);
+    window.serve();
+    EXPECT_EQ(window.waiting(), 0u);
+    EXPECT_FALSE(window.nextDeadline().has_value());
+    EXPECT_EQ(answerTo(silent), "") << "hung up on, unanswered";
+    close(silent);
+}
+
+// Two windows started at the same instant on one tape: exactly one listens
+// and the other finds it, however their steps fall, also where a window
+// that was killed left its socket behind.
+TEST(WindowChannel, OfTwoAtTheSameInstantOneListens) {
+    for (bool stale : {false, true})
+        for (int round = 0; round < 100; ++round) {
+            SCOPED_TRACE(std::string(stale ? "over a stale socket, round " : "round ") +
+                         std::to_string(round));
+            RuntimeDir run;
+            const std::string path = WindowChannelPath(run.str(), "/t/Pennyr20.txt");
+            if (stale) {
+                int left = socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                path.copy(address.sun_path, path.size());
+                ASSERT_EQ(bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                close(left);
+            }
+            std::atomic<bool> go{false};
+            auto open = [&] {
+                while (!go)
+                    std::this_thread::yield();
+                return std::make_unique<WindowChannel>(path);
+            };
+            auto first = std::async(std::launch::async, open);
+            auto second = std::async(std::launch::async, open);
+            go = true;
+            const auto a = first.get(), b = second.get();
+            EXPECT_NE(a->listening(), b->listening());
+            const WindowChannel& other = a->listening() ? *b : *a;
+            EXPECT_EQ(other.start(), WindowChannel::Start::AnotherWindow);
+        }
 }
 
 // A window that ended without closing leaves its socket behind; the next

@@ -72,6 +72,11 @@ int RecordingPlatform::askChoice(const std::string& text, const std::vector<std:
 
 void RecordingPlatform::after(std::chrono::milliseconds delay, std::function<void()> task) {
     timers_.push_back({clock_ + delay, std::move(task)});
+    if (!holdTimers)
+        runTimers();
+}
+
+void RecordingPlatform::runTimers() {
     if (runningTimers_)
         return;
     runningTimers_ = true;

@@ -112,6 +112,10 @@ class RecordingPlatform : public PlatformOfAllRoles {
     // timer's task runs.
     std::function<void(int)> onTimer;
     bool realTime = false;
+    // Held back, the timers wait for runTimers(), so that a test can do in
+    // between what the window does while they wait.
+    bool holdTimers = false;
+    void runTimers();
     // What each play gives; a sound that cannot be heard still counts as
     // played in `sounds`.
     Played playing = Played::Heard;

@@ -51,8 +51,8 @@ FOCUS = ["Pennyrow frame.", "Current line text."]
 
 # Each step: what it is, the keys (xdotool key names, or "focus": the window
 # takes the keyboard back as a window manager gives it back when a box
-# closes; "spoil": the tape's folder becomes a file, so Record cannot
-# write), the utterances that must be heard in this order, and whether the
+# closes; "spoil": the tape file is made read-only, which Record never
+# replaces), the utterances that must be heard in this order, and whether the
 # step must say exactly those (typing and Enter: the key's echo and the
 # line, nothing twice). A step whose keys Orca hears as a text field's
 # (typing, Enter, the arrows, Page keys, Backspace) moves the caret; one it
@@ -259,10 +259,11 @@ def send(step_keys, work):
                             "^Pennyrow$", "windowfocus", "--sync"], check=True, timeout=30,
                            stdout=subprocess.DEVNULL)
         elif key == "spoil":
-            tape_folder = os.path.join(os.environ["XDG_DATA_HOME"], "pennyrow")
-            shutil.rmtree(tape_folder)
-            with open(tape_folder, "w") as f:
-                f.write("no folder\n")
+            tape = os.path.join(os.environ["XDG_DATA_HOME"], "pennyrow", "Pennyr20.txt")
+            os.makedirs(os.path.dirname(tape), exist_ok=True)
+            with open(tape, "w") as f:
+                f.write("5\r\n1\r\n-1\r\n")
+            os.chmod(tape, 0o444)
         else:
             subprocess.run(["xdotool", "key", key], check=True, timeout=30)
 

@@ -42,7 +42,11 @@ cases=(
     "0|line,expression,amount,note\r\n1,12*3,36,\r\n2,10.5,10.5,\r\n3,7,7,||out|--unrecorded --csv --print-tape"
     "0|||out|--print-tape --pdf $scratch/tape.pdf"
     "0|||out|--print-tape --unrecorded --pdf=$scratch/unrecorded.pdf"
-    "1||the PDF could not be written: $scratch/no/such/folder.pdf|out|--print-tape --pdf $scratch/no/such/folder.pdf"
+    "1||the PDF could not be written to $scratch/no/such/folder.pdf: No such file or directory|out|--print-tape --pdf $scratch/no/such/folder.pdf"
+    "1||the PDF could not be written to /dev/full: No space left on device|out|--print-tape --pdf /dev/full"
+    "1||the PDF could not be written to $scratch/data: Is a directory|out|--print-tape --pdf $scratch/data"
+    "1||the PDF could not be written to $scratch/data/: Is a directory|out|--print-tape --pdf=$scratch/data/"
+    "1||: File name too long|out|--print-tape --pdf $scratch/$(printf 'x%.0s' $(seq 300)).pdf"
     "2||option '--pdf' works only with '--print-tape'|out|--pdf $scratch/x.pdf"
     "2||option '--unrecorded' works only with '--print-tape'|out|--unrecorded"
     "2||option '--pdf' needs a value|out|--print-tape --pdf"
@@ -99,12 +103,80 @@ for row in "${cases[@]}"; do
     fi
 done
 
-# A tape with nothing unrecorded beside it has nothing for --unrecorded.
+# A file of unrecorded changes that cannot be read whole prints what was
+# read, with a warning in the window's own words; one that is not the
+# program's own to read says why and prints nothing.
+cp "$scratch/data/pennyrow/Pennyr20.unrecorded.txt" "$scratch/unrecorded.saved"
+printf '5\r\n1\r\n2\r\n12*3\r\n36\r\n10.5\r\n10.5\r\n7\r\nseven\r\n' \
+    >"$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
+env -u DISPLAY XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" --print-tape --unrecorded \
+    >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 0 ] && grep -Eq "^ +2 10.5 +10.50$" "$scratch/out" && ! grep -q " 7 " "$scratch/out" &&
+    grep -q "the unrecorded changes could not be read whole: 2 lines were read before the fault" \
+        "$scratch/err" || fail "--unrecorded on a damaged file: $(cat "$scratch/out" "$scratch/err")"
+rm "$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
+ln -s "$scratch/unrecorded.saved" "$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
+env -u DISPLAY XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" --print-tape --unrecorded \
+    >"$scratch/out" 2>"$scratch/err"
+[ $? -eq 1 ] && [ ! -s "$scratch/out" ] &&
+    grep -q "the unrecorded changes cannot be read: there is a symbolic link in its place" \
+        "$scratch/err" || fail "--unrecorded on a link: $(cat "$scratch/err")"
+
+# A tape with nothing unrecorded beside it has nothing for --unrecorded, and
+# says so with a status of its own.
 rm "$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
 env -u DISPLAY XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" --print-tape --unrecorded \
     >"$scratch/out" 2>"$scratch/err"
-[ $? -eq 1 ] && [ ! -s "$scratch/out" ] && grep -q "no unrecorded changes" "$scratch/err" ||
+[ $? -eq 3 ] && [ ! -s "$scratch/out" ] && grep -q "there are no unrecorded changes" "$scratch/err" ||
     fail "--unrecorded without unrecorded changes: $(cat "$scratch/err")"
+
+# A PDF that cannot be written whole leaves nothing under its name, and a
+# PDF there from before stays as it was: in a folder on a full disk, and in
+# a read-only one. As root these are small file systems of a private mount
+# namespace; otherwise the read-only folder is one without write permission,
+# and the full disk is made in a user namespace where the system allows one.
+pdf_fails() { # FOLDER REASON: the PDF in FOLDER fails with REASON, the old one stays
+    local folder=$1 reason=$2
+    env -u DISPLAY XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" --print-tape \
+        --pdf "$folder/new.pdf" 2>"$scratch/err"
+    [ $? -eq 1 ] && grep -qF "the PDF could not be written to $folder/new.pdf: $reason" "$scratch/err" ||
+        fail "a PDF in $folder: $(cat "$scratch/err")"
+    [ ! -e "$folder/new.pdf" ] || fail "a PDF that failed left $folder/new.pdf"
+    env -u DISPLAY XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" --print-tape \
+        --pdf "$folder/old.pdf" 2>/dev/null
+    [ $? -eq 1 ] && [ "$(cat "$folder/old.pdf")" = "an older PDF" ] ||
+        fail "a PDF that failed changed $folder/old.pdf"
+    [ "$(ls "$folder" | grep -cv '^\(filler\|old.pdf\)$')" -eq 0 ] ||
+        fail "a PDF that failed left $(ls "$folder")"
+}
+mkdir "$scratch/small"
+if [ "$(id -u)" -eq 0 ]; then
+    in_namespace=(unshare -m --propagation private)
+else
+    in_namespace=(unshare -rm --propagation private)
+fi
+export -f pdf_fails fail
+export scratch
+if "${in_namespace[@]}" true 2>/dev/null; then
+    "${in_namespace[@]}" bash -c '
+        failures=0
+        mount -t tmpfs -o size=256k tmpfs "$scratch/small" || exit 2
+        echo "an older PDF" >"$scratch/small/old.pdf"
+        dd if=/dev/zero of="$scratch/small/filler" bs=4k 2>/dev/null
+        pdf_fails "$scratch/small" "No space left on device"
+        rm "$scratch/small/filler"
+        mount -o remount,ro "$scratch/small"
+        pdf_fails "$scratch/small" "Read-only file system"
+        exit $((failures > 0))' || fail "the PDF on a full disk or a read-only file system"
+else
+    echo "SKIP: a full disk: no file system can be mounted here (neither root nor user namespaces)"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "an older PDF" >"$scratch/small/old.pdf"
+        chmod 555 "$scratch/small"
+        pdf_fails "$scratch/small" "Permission denied"
+        chmod 755 "$scratch/small"
+    fi
+fi
 
 # The PDFs written above, read back as text: the tape recorded and the one
 # not recorded, each line with its amount, and the total.

@@ -71,6 +71,9 @@ if [ -z "$daemon" ] || ! pactl info >/dev/null 2>&1; then
   exit 77
 fi
 export PENNYROW_PULSE_PID=$daemon
+# Named outright, so that a program run with a runtime folder of its own
+# (the accessibility session makes one) still finds it.
+export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
 
 # A low-latency stream keeps the null sink from running seconds ahead. An
 # idle null sink has rendered up to two seconds ahead, and a new stream

@@ -5,6 +5,8 @@
 // keyboard layouts reaching the same entries as the main keys.
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <utility>
 
 #include "app/Window.h"
+#include "tests/BuildPaths.h"
 #include "tests/RecordingOperations.h"
 #include "tests/window/WindowFixture.h"
 
@@ -591,10 +594,13 @@ void AccessibleTest::clearIsToldOnceTheQuestionIsAnswered() {
 }
 
 void AccessibleTest::failedRecordToldWithItsReason() {
-    // The data folder cannot be made where a file stands.
-    QFile spoiler(dir_->filePath("data"));
-    QVERIFY(spoiler.open(QIODevice::WriteOnly));
-    spoiler.close();
+    // A tape file its owner made read-only is never replaced.
+    QVERIFY(QDir().mkpath(dir_->filePath("data/pennyrow")));
+    QFile tape(dir_->filePath("data/pennyrow/Pennyr20.txt"));
+    QVERIFY(tape.open(QIODevice::WriteOnly));
+    tape.write("5\r\n1\r\n-1\r\n");
+    tape.close();
+    QVERIFY(tape.setPermissions(QFile::ReadOwner));
     typeKeys(*window_, "12+3");
     events_.clear();
     const auto ok = answerBoxWith(QMessageBox::Ok);
@@ -612,10 +618,18 @@ void AccessibleTest::failedRecordToldWithItsReason() {
 // The readback is heard in its own voice, so its end is not talked over;
 // the focus follows quietly.
 void AccessibleTest::readbackIsNotTalkedOver() {
+    // With the recordings, on the private sound server, the tape is heard.
+    closeWindow();
+    QVERIFY(openWindow(std::nullopt, QString::fromUtf8(WaveDir)));
+    window_->load();
     typeKeys(*window_, "12\r3\r");
     events_.clear();
+    // A readback that could not be heard would say so in a notice.
+    const auto unheard = answerBoxWith(QMessageBox::Ok);
     typeKeys(*window_, "s");
+    QVERIFY(!unheard.seen());
     QCOMPARE(window_->state().Speaking, FlagClear);
+    QCOMPARE(window_->state().CurLine, 2); // read to the end
     QCOMPARE(events_.filter("Notice:"), QStringList{});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
 }

@@ -2,9 +2,11 @@
 
 #include <QtTest>
 
-bool WindowFixture::openWindow(std::optional<Operations> ops) {
+bool WindowFixture::openWindow(std::optional<Operations> ops, const QString& waves) {
     dir_ = std::make_unique<QTemporaryDir>();
     if (!dir_->isValid())
+        return false;
+    if (!waves.isEmpty() && !QFile::link(waves, dir_->filePath(QStringLiteral("Pnwave"))))
         return false;
     qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
     window_ =

@@ -22,8 +22,9 @@
 class WindowFixture {
   protected:
     // A window over a fresh program folder, with the operations
-    // given or the real ones, shown and exposed.
-    bool openWindow(std::optional<Operations> ops = std::nullopt);
+    // given or the real ones, shown and exposed; with `waves`, the
+    // recordings of that folder beside the program, for the readback.
+    bool openWindow(std::optional<Operations> ops = std::nullopt, const QString& waves = {});
     // For cleanup.
     void closeWindow();
 

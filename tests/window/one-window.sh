@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One window for one tape, as a user starts the program twice: the second
 # start hands over to the window that has the tape open and ends, nothing
-# but that request gets through, and a window that was killed leaves
-# nothing that stops the next one.
+# but that request gets through, a window that was killed leaves nothing
+# that stops the next one, and of two starts at the very same instant, a
+# hundred times over, one becomes the window and the other hands over.
 #   tests/window/one-window.sh build/bin/pennyrow
 set -uo pipefail
 program=$1
@@ -65,4 +66,58 @@ kill -9 "$first"; wait "$first" 2>/dev/null
 wait_listening || fail "the window after a killed one never listened"
 timeout 30 "$program" >/dev/null 2>&1 || fail "a start did not hand over to the window after a killed one"
 kill -0 "$third" || fail "the window after a killed one went away"
+kill "$third"; wait "$third" 2>/dev/null
+
+# A hundred pairs of starts released at one instant, ten pairs at a time,
+# each pair on a tape of its own: both spin until one file appears, which
+# the test makes once both are spinning. Each pair must end with one
+# window, the other start having handed over to it and ended with status 0
+# and nothing said.
+pair() {
+  local d=$work/pair$1 a b status
+  mkdir -p -m 700 "$d/run"
+  start() { # NAME
+    (: >"$d/ready-$1"
+     until [ -e "$d/go" ]; do :; done
+     exec env XDG_RUNTIME_DIR="$d/run" XDG_DATA_HOME="$d/data" HOME="$d/home" "$program") \
+      >"$d/out-$1" 2>&1 &
+  }
+  start a; a=$!
+  start b; b=$!
+  for _ in $(seq 600); do
+    [ -e "$d/ready-a" ] && [ -e "$d/ready-b" ] && break
+    sleep 0.05
+  done
+  : >"$d/go"
+  # Up to sixty seconds for one of them to hand over and end.
+  for _ in $(seq 600); do
+    kill -0 "$a" 2>/dev/null && kill -0 "$b" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$a" 2>/dev/null && kill -0 "$b" 2>/dev/null; then
+    kill -9 "$a" "$b"; wait "$a" "$b" 2>/dev/null
+    echo "two windows"
+    return 1
+  fi
+  local ended=a window=b endedPid=$a windowPid=$b
+  kill -0 "$a" 2>/dev/null && { ended=b; window=a; endedPid=$b; windowPid=$a; }
+  wait "$endedPid"; status=$?
+  kill -0 "$windowPid" 2>/dev/null || { echo "no window left: $(cat "$d"/out-*)"; return 1; }
+  kill "$windowPid"; wait "$windowPid" 2>/dev/null
+  [ "$status" -eq 0 ] || { echo "the start that handed over ended with $status: $(cat "$d/out-$ended")"; return 1; }
+  [ ! -s "$d/out-$ended" ] || { echo "the start that handed over said: $(cat "$d/out-$ended")"; return 1; }
+}
+two=0
+for batch in $(seq 0 9); do
+  jobs_=()
+  for i in $(seq $((batch * 10)) $((batch * 10 + 9))); do
+    pair "$i" >"$work/pair$i.result" 2>&1 & jobs_+=($!)
+  done
+  for j in "${jobs_[@]}"; do wait "$j" || two=$((two + 1)); done
+done
+if [ "$two" -gt 0 ]; then
+  cat "$work"/pair*.result
+  fail "$two of 100 pairs of starts at one instant did not end with one window"
+fi
+echo "100 pairs of starts at one instant: one window each"
 echo "PASS"
