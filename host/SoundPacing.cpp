@@ -22,6 +22,14 @@ constexpr auto LeadIn = 20ms;
 // length of its sound, and no more.
 constexpr auto PlaySlack = 900ms;
 
+// A sound that starts from rest may be late by as much as the sink has
+// rendered ahead (a sink that nothing has played on yet has seconds of
+// silence on its way), and a sink that wakes (from suspend; a Bluetooth one)
+// takes a moment more to start; a server that answers is waited for that
+// long, and no longer than this in all.
+constexpr auto WakeAllowance = 2s;
+constexpr auto StartAllowance = 4s;
+
 Clock::duration lengthOf(size_t bytes, const pa_sample_spec& format) {
     return std::chrono::microseconds(pa_bytes_to_usec(bytes, &format));
 }
@@ -42,7 +50,7 @@ bool SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channe
         return false;
     const auto* data = reinterpret_cast<const uint8_t*>(samples.data());
     const size_t bytes = samples.size() * sizeof(int16_t);
-    const Clock::time_point deadline = Clock::now() + lengthOf(bytes, format) + LeadIn + PlaySlack;
+    Clock::time_point deadline = Clock::now() + lengthOf(bytes, format) + LeadIn + PlaySlack;
     server_.refresh();
     if (server_.streamDiffers(format)) {
         // The sound before keeps its place: it ends before the new stream
@@ -57,6 +65,13 @@ bool SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channe
     // lost on the way; a moment of silence ahead of the sound takes that
     // loss instead.
     if (!server_.unfinished() || Clock::now() >= queuedUntil_) {
+        // The server says how far ahead its sink has rendered; one that
+        // does not answer is dropped here, as before any other wait.
+        const pa_timing_info* timing = server_.freshTiming(deadline);
+        if (!timing)
+            return false;
+        deadline += std::min<Clock::duration>(
+            std::chrono::microseconds(timing->sink_usec) + WakeAllowance, StartAllowance);
         const std::vector<uint8_t> silence(pa_usec_to_bytes(
             std::chrono::duration_cast<std::chrono::microseconds>(LeadIn).count(), &format));
         if (!write(silence.data(), silence.size(), deadline))

@@ -96,8 +96,8 @@ class Scheduling {
     // Handles the events waiting and returns; may re-enter the dispatcher.
     virtual void pumpEvents() = 0;
     // Runs `task` once the window has drawn what the input changed and the
-    // typing has paused, never long after the change (the window says how
-    // long), and in any case before it closes; a task still waiting when the
+    // typing has paused, never long after the change (the window's idle
+    // queue says how long: a second), and in any case before it closes; a task still waiting when the
     // next one comes is dropped for it, since each writes the whole of what
     // the one before it would have.
     virtual void whenIdle(std::function<void()> task) = 0;

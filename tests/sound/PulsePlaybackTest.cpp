@@ -74,9 +74,10 @@ class LiveServer : public testing::Test {
     // renders), so it is made again, up to Tries times; nothing when every
     // try was stalled so. A try within it is held to the test's bounds, with
     // the stall it measured as the only allowance.
-    std::optional<Take> take(const std::string& name, const std::function<void()>& play) {
+    std::optional<Take> take(const std::string& name, const std::function<void()>& play,
+                             int recorderLatencyMs = 10) {
         for (int i = 0; i < Tries; ++i) {
-            MonitorRecording recording(server, name + std::to_string(i));
+            MonitorRecording recording(server, name + std::to_string(i), recorderLatencyMs);
             if (!recording.recording())
                 return Take{};
             const CpuWait waited({getpid(), server.pid});
@@ -307,6 +308,39 @@ TEST_F(LiveServer, MissingFilesArePassedOverAtOnce) {
     // The missing files leave no hole between the two.
     EXPECT_GE(tones[1].start - tones[0].stop, -0.004);
     EXPECT_LE(tones[1].start - tones[0].stop, 0.004 + slack) << "stalled " << slack * 1000 << " ms";
+}
+
+// A sink that nothing has played on yet, as with-pulse.sh --idle-sink starts
+// it: it has rendered far ahead, and a new stream is heard only once that
+// has passed, as a sink waking from suspend or a Bluetooth one is late to
+// start. A readback's first word, the first sound of the session, is heard
+// whole, and every play says it was heard.
+using IdleSink = LiveServer;
+
+TEST_F(IdleSink, TheFirstWordOfAReadbackIsHeard) {
+    const std::vector<std::string> words = {tone("one", Pitches[0], 0.150),
+                                            tone("two", Pitches[3], 0.150),
+                                            tone("three", Pitches[6], 0.150)};
+    std::vector<Played> said;
+    // The recorder keeps to a long latency, so as not to wake the sink.
+    const auto played = take(
+        "idle",
+        [&] {
+            said.clear();
+            for (const std::string& word : words)
+                said.push_back(PlayWaveFile(word));
+            FinishSound();
+        },
+        2000);
+    if (!played)
+        GTEST_SKIP() << stalledEveryTry();
+    EXPECT_EQ(said, std::vector<Played>(3, Played::Heard));
+    const std::vector<HeardTone> tones = HeardTones(played->heard, Pitches, played->stalled);
+    ASSERT_EQ(tones.size(), 3u) << "every word, the first among them";
+    EXPECT_EQ(tones[0].tone, 0);
+    EXPECT_EQ(tones[1].tone, 3);
+    EXPECT_EQ(tones[2].tone, 6);
+    EXPECT_GE(tones[0].stop - tones[0].start, 0.150 - 2 / Pitches[0] - 0.001);
 }
 
 // The server stops answering in the middle of the program's life.

@@ -47,11 +47,13 @@ std::optional<PulseServer> PulseServer::fromEnvironment() {
     return PulseServer{dir, pid != nullptr ? static_cast<pid_t>(std::atol(pid)) : 0};
 }
 
-MonitorRecording::MonitorRecording(const PulseServer& server, const std::string& name)
+MonitorRecording::MonitorRecording(const PulseServer& server, const std::string& name,
+                                   int latencyMs)
     : path_(server.dir + "/recorded-" + name + ".wav") {
     const std::string rate = "--rate=" + std::to_string(RecordRate);
+    const std::string latency = "--latency-msec=" + std::to_string(latencyMs);
     const char* args[] = {"parecord",          "--device=test.monitor", rate.c_str(),
-                          "--channels=1",      "--format=s16le",        "--latency-msec=10",
+                          "--channels=1",      "--format=s16le",        latency.c_str(),
                           "--file-format=wav", path_.c_str(),           nullptr};
     launched_ = std::chrono::steady_clock::now();
     if (posix_spawnp(&pid_, "parecord", nullptr, nullptr, const_cast<char**>(args), environ) != 0) {

@@ -23,10 +23,13 @@ struct PulseServer {
     static std::optional<PulseServer> fromEnvironment();
 };
 
-// Records what the null sink plays, from construction until stop().
+// Records what the null sink plays, from construction until stop(). The
+// recorder asks for `latencyMs`, which the sink then keeps to: a short one
+// keeps it rendering only a moment ahead, a long one leaves it as idle as
+// nothing playing does.
 class MonitorRecording {
   public:
-    MonitorRecording(const PulseServer& server, const std::string& name);
+    MonitorRecording(const PulseServer& server, const std::string& name, int latencyMs = 10);
     MonitorRecording(const MonitorRecording&) = delete;
     MonitorRecording& operator=(const MonitorRecording&) = delete;
     ~MonitorRecording();

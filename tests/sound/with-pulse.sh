@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Runs a sound test against a private sound server:
-#   with-pulse.sh [--no-server] PROGRAM [ARGS...]
+#   with-pulse.sh [--no-server | --idle-sink] PROGRAM [ARGS...]
 # The server lives in a fresh scratch folder with one null sink, "test",
-# whose monitor the test may record. With --no-server the program runs where
-# no server can be reached. Whatever was started here is stopped by its pid
-# at the end, pass or fail. Exits 77 (skipped) only when the server cannot
-# start.
+# whose monitor the test may record. A stream of silence keeps the sink
+# playing, so that a test's sounds are heard at once; with --idle-sink
+# nothing else plays, and the sink starts as idle as it does on a desktop
+# where nothing has played yet (rendered far ahead, slow to take a first
+# sound, as a sink waking from suspend or a Bluetooth one is). With
+# --no-server the program runs where no server can be reached. Whatever was
+# started here is stopped by its pid at the end, pass or fail. Exits 77
+# (skipped) only when the server cannot start.
 set -uo pipefail
 
 mode=server
 if [ "${1:-}" = --no-server ]; then
   mode=none
+  shift
+elif [ "${1:-}" = --idle-sink ]; then
+  mode=idle
   shift
 fi
 
@@ -74,6 +81,11 @@ export PENNYROW_PULSE_PID=$daemon
 # Named outright, so that a program run with a runtime folder of its own
 # (the accessibility session makes one) still finds it.
 export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
+
+if [ "$mode" = idle ]; then
+  "$@"
+  exit $?
+fi
 
 # A low-latency stream keeps the null sink from running seconds ahead. An
 # idle null sink has rendered up to two seconds ahead, and a new stream
