@@ -72,8 +72,11 @@ TapeLabel* makeCell(QWidget* window, const QString& name, QRect rect, Qt::Alignm
     auto* label = new TapeLabel(window, std::move(onMouseUp));
     label->setObjectName(name);
     label->setGeometry(rect);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
+    // The one-pixel border is the label's own (paintEvent): a frame of the
+    // style's under it would be drawn for nothing at every change of the
+    // text. Its pixel stays out of the text's room, as a frame's would.
+    label->setFrameStyle(QFrame::NoFrame);
+    label->setContentsMargins(1, 1, 1, 1);
     label->setMargin(0);
     label->setIndent(0);
     label->setTextFormat(Qt::PlainText);

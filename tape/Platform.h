@@ -97,9 +97,9 @@ class Scheduling {
     virtual void pumpEvents() = 0;
     // Runs `task` once the window has drawn what the input changed and the
     // typing has paused, never long after the change (the window's idle
-    // queue says how long: a second), and in any case before it closes; a task still waiting when the
-    // next one comes is dropped for it, since each writes the whole of what
-    // the one before it would have.
+    // queue says how long: a second), and in any case before it closes; a task still waiting when
+    // the next one comes is dropped for it, since each writes the whole of what the one before it
+    // would have.
     virtual void whenIdle(std::function<void()> task) = 0;
     // Runs `task` once `delay` has passed, unless the window has closed by
     // then: for what is tried again later rather than waited for (a Record

@@ -155,8 +155,8 @@ void WindowTest::geometry() {
     QCOMPARE(w->geometry(), rect);
     QVERIFY(w->isVisible());
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        // One-pixel border, so that overlapping neighbours share it.
-        QCOMPARE(label->frameWidth(), 1);
+        // One-pixel border, so that overlapping neighbours share it, with
+        // the text inside it (the border's pixels are ThemeTest's).
         QCOMPARE(label->contentsRect(), QRect(1, 1, rect.width() - 2, rect.height() - 2));
     }
 }

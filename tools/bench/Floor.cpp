@@ -1,9 +1,12 @@
 // The toolkit's floor for the benchmark: what any Qt Widgets program pays to
-// show the calculator's window with a loaded tape and to sound once. It
-// reads the same tape file, shows its first seven lines, the total and the
-// keypad in the calculator's own fonts, colours and places, and plays one
-// wave file through libpulse at its first key, and does nothing else. Like
-// the window, it loads its sound library only for that first sound.
+// show the calculator's window with a loaded tape, to sound once, and to
+// take a line. It reads the same tape file, shows its first seven lines,
+// the total and the keypad in the calculator's own fonts, colours and
+// places, plays one wave file through libpulse at the X key, and for a
+// digit and Enter makes the label changes the calculator makes when a line
+// is typed at the end of the tape and stored (the current row, then the
+// seven rows scrolled and the total), and does nothing else. Like the
+// window, it loads its sound library only for that first sound.
 //
 //   bench-floor TAPEFILE WAVEFILE
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QWidget>
 
 #include <dlfcn.h>
+#include <vector>
 
 #include "app/PixelFont.h"
 
@@ -70,17 +74,48 @@ class FloorWindow : public QWidget {
   public:
     explicit FloorWindow(QByteArray wave) : wave_(std::move(wave)) {}
 
+    // The rows' labels and the total's, and the tape's lines.
+    std::vector<QLabel*> expressions, amounts;
+    QLabel* total = nullptr;
+    QStringList lines;
+
   protected:
-    void keyPressEvent(QKeyEvent*) override {
-        if (played_)
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_X) {
+            if (!played_)
+                play(wave_);
+            played_ = true;
             return;
-        played_ = true;
-        play(wave_);
+        }
+        if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+            typed_ += event->text();
+            expressions.back()->setText(QLatin1Char(' ') + typed_ + QStringLiteral("=="));
+            return;
+        }
+        if (event->key() != Qt::Key_Return || typed_.isEmpty())
+            return;
+        // The line stored at the end, the view scrolled by one, the new
+        // line below it, and the total.
+        lines << typed_;
+        sum_ += typed_.toLongLong();
+        typed_.clear();
+        const qsizetype rows = static_cast<qsizetype>(expressions.size());
+        for (qsizetype r = 0; r + 1 < rows; ++r) {
+            const qsizetype at = lines.size() - (rows - 1) + r;
+            const QString line = at >= 0 && at < lines.size() ? lines[at] : QString();
+            expressions[static_cast<std::size_t>(r)]->setText(QLatin1Char(' ') + line);
+            amounts[static_cast<std::size_t>(r)]->setText(line + QStringLiteral("   "));
+        }
+        expressions.back()->setText(QStringLiteral(" =="));
+        amounts.back()->setText(QStringLiteral("                "));
+        total->setText(QString::number(sum_) + QStringLiteral("   "));
     }
 
   private:
     QByteArray wave_;
     bool played_ = false;
+    QString typed_;
+    long long sum_ = 0;
 };
 
 // The tape file's lines: tax, setting, last index, then each line's
@@ -105,6 +140,7 @@ int main(int argc, char** argv) {
     const QFont answerFont = PixelFont(CellFamilies, 13, true);
 
     FloorWindow window(argv[2]);
+    std::vector<QLabel*> labels;
     window.setWindowTitle(QStringLiteral("Pennyrow floor"));
     QPalette pal = window.palette();
     const QColor base = pal.color(QPalette::Base);
@@ -121,6 +157,7 @@ int main(int argc, char** argv) {
     auto label = [&](QRect rect, const QString& text, QColor back, Qt::Alignment align,
                      const QFont& font) {
         auto* l = new QLabel(text, &window);
+        labels.push_back(l);
         l->setGeometry(rect);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setTextFormat(Qt::PlainText);
@@ -147,6 +184,14 @@ int main(int argc, char** argv) {
           PixelFont(CellFamilies, 16, true));
     label(QRect(184, 120, 137, 17), (tape.size() > 2 ? tape[tape.size() - 2] : QString()) + "   ",
           windowBack, Qt::AlignRight, answerFont);
+
+    for (std::size_t r = 0; r < 7; ++r) {
+        window.expressions.push_back(labels[2 * r]);
+        window.amounts.push_back(labels[2 * r + 1]);
+    }
+    window.total = labels.back();
+    for (qsizetype at = 3; at + 1 < tape.size() - 1; at += 2)
+        window.lines << tape[at];
 
     new Guide(&window, 247);
     new Guide(&window, 271);

@@ -7,7 +7,11 @@
 //   bench-xrun --name TITLE [--sound KEYSYM] [--keys FILE --times FILE] [--xserver PID]
 //              -- PROGRAM [ARGS...]
 //
-// Prints one line: map_us=N paint_us=N rss_kib=N pss_kib=N. The window is
+// Prints one line: map_us=N paint_us=N rss_kib=N pss_kib=N, and with --keys
+// also keys_cpu_us=N, the processor time the program's threads used from
+// the first key sent to the moment it had used none for a second and a half
+// after the last (by then what it leaves for when it is idle, as the
+// unrecorded tape's write, is done too). The window is
 // the top-level one whose WM_NAME or _NET_WM_NAME is TITLE when it maps.
 // Every window the program creates is watched for damage from its
 // creation, so that no paint can slip in before the watch; the start-up
@@ -59,6 +63,9 @@ constexpr auto PaintTimeout = 30s;
 constexpr auto KeyQuiet = 30ms;
 constexpr auto KeyNoChange = 1000ms;
 constexpr auto SoundWait = 1500ms;
+// After the last key, the program is done once it has used no processor
+// time for this long.
+constexpr auto CpuQuiet = 1500ms;
 
 struct Options {
     std::string name;
@@ -144,9 +151,9 @@ long procField(pid_t pid, const char* file, const char* field) {
     return -1;
 }
 
-// Nanoseconds the threads of the process have spent ready to run on a run
-// queue, summed over those alive now.
-long long waitedForCpu(pid_t pid) {
+// One field of each thread's schedstat (0: nanoseconds on a CPU, 1: ready
+// to run on a run queue), summed over the threads alive now.
+long long schedstatSum(pid_t pid, int field) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     long long sum = 0;
     if (DIR* dir = opendir(tasks.c_str())) {
@@ -156,11 +163,19 @@ long long waitedForCpu(pid_t pid) {
             std::ifstream in(tasks + "/" + task->d_name + "/schedstat");
             long long running = 0, waiting = 0;
             if (in >> running >> waiting)
-                sum += waiting;
+                sum += field == 0 ? running : waiting;
         }
         closedir(dir);
     }
     return sum;
+}
+
+long long waitedForCpu(pid_t pid) {
+    return schedstatSum(pid, 1);
+}
+
+long long ranOnCpu(pid_t pid) {
+    return schedstatSum(pid, 0);
 }
 
 void stop(pid_t pid) {
@@ -281,7 +296,23 @@ void settle(Watch& watch) {
     watch.resetDamage();
 }
 
-bool playKeys(Display* dpy, Watch& watch, const Options& o, pid_t program) {
+// The program's processor time once it has used none for CpuQuiet.
+long long cpuOnceIdle(Watch& watch, pid_t program) {
+    long long last = ranOnCpu(program);
+    Clock::time_point still = Clock::now();
+    for (;;) {
+        watch.step(50ms);
+        const long long now = ranOnCpu(program);
+        if (now != last) {
+            last = now;
+            still = Clock::now();
+        } else if (Clock::now() - still >= CpuQuiet) {
+            return last;
+        }
+    }
+}
+
+bool playKeys(Display* dpy, Watch& watch, const Options& o, pid_t program, long long& cpuNs) {
     auto waited = [&] {
         return waitedForCpu(program) + (o.xserver > 0 ? waitedForCpu(o.xserver) : 0) +
                waitedForCpu(getpid());
@@ -301,6 +332,7 @@ bool playKeys(Display* dpy, Watch& watch, const Options& o, pid_t program) {
     XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &wx, &wy, &child);
     bool ok = true;
     std::string line;
+    const long long cpuBefore = ranOnCpu(program);
     while (ok && std::getline(in, line)) {
         std::istringstream words(line);
         std::string verb, row;
@@ -336,6 +368,7 @@ bool playKeys(Display* dpy, Watch& watch, const Options& o, pid_t program) {
             std::fprintf(out, "%s -\n", row.c_str());
     }
     std::fclose(out);
+    cpuNs = cpuOnceIdle(watch, program) - cpuBefore;
     return ok;
 }
 
@@ -406,12 +439,16 @@ int main(int argc, char** argv) {
     }
     const long rss = procField(pid, "status", "VmRSS:");
     const long pss = procField(pid, "smaps_rollup", "Pss:");
+    long long keysCpuNs = 0;
     if (ok && !o.keys.empty())
-        ok = playKeys(dpy, watch, o, pid);
+        ok = playKeys(dpy, watch, o, pid, keysCpuNs);
     stop(pid);
     XCloseDisplay(dpy);
 
-    std::printf("map_us=%lld paint_us=%lld rss_kib=%ld pss_kib=%ld\n",
+    std::printf("map_us=%lld paint_us=%lld rss_kib=%ld pss_kib=%ld",
                 micros(watch.mapTime() - start), micros(*painted - start), rss, pss);
+    if (!o.keys.empty())
+        std::printf(" keys_cpu_us=%lld", keysCpuNs / 1000);
+    std::printf("\n");
     return ok ? 0 : 1;
 }
