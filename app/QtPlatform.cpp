@@ -25,7 +25,8 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    PlayWaveFileThroughModule(path);
+    if (!PlayWaveFileThroughModule(path))
+        window_.noteSoundFailed();
 }
 
 void QtPlatform::finishSound() {
@@ -33,14 +34,18 @@ void QtPlatform::finishSound() {
 }
 
 void QtPlatform::systemBeep() {
-    PlayBeepToneThroughModule();
+    if (!PlayBeepToneThroughModule())
+        window_.noteSoundFailed();
 }
 
 void QtPlatform::refused() {
     window_.noteRefusal();
 }
 
+// A readback moves the current line as it reads: the row it is on is
+// shown before the window draws.
 void QtPlatform::pumpEvents() {
+    window_.markCurrentRow();
     QCoreApplication::processEvents();
 }
 

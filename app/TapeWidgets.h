@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "tape/Platform.h"
 #include "tape/Tape.h"
@@ -31,12 +32,16 @@ class TapeLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A right-click on a row recalls it as any click does, and opens no menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The mark's legs in pixels: it stays clear of the 21st character cell's
-    // glyphs, which never reach the top two pixels of the row.
+    // The mark's legs in pixels in a row of the layout's own height: it
+    // stays clear of the 21st character cell's glyphs, which never reach the
+    // top two pixels of the row.
     static constexpr int NoteMarkSize = 5;
+    static constexpr int RowHeight = 17;
 
     std::function<void()> onMouseUp_;
     QColor border_;
@@ -44,7 +49,8 @@ class TapeLabel : public QLabel {
 };
 
 // A dotted guide over the answer column that marks a digit group; clicks go
-// through it to the label underneath.
+// through it to the label underneath. Its dots are as wide as it is, one
+// dot's height apart.
 class GuideLine : public QWidget {
   public:
     GuideLine(QWidget* parent, const char* name, int x);
@@ -59,6 +65,7 @@ class TapeView {
     // Builds them in `window`; a MouseUp on a cell calls `mouseUp` with the
     // label and its row (0 for the total field and its caption).
     TapeView(QWidget* window, const std::function<void(Label, int)>& mouseUp);
+    ~TapeView();
 
     // The label the view writes to, or null for a row outside the view.
     TapeLabel* label(Label which, int row) const;
@@ -66,13 +73,24 @@ class TapeView {
     QRect rowRect(int row) const;
     // The theme's colours for the rows, the total field and the guides.
     void paint(const TapeColours& colours);
+    // The row of the current line, in the theme's highlight colours; -1 for
+    // none.
+    void markCurrent(int row);
+    int currentRow() const { return current_; }
+    // Puts the guides on the boundaries of their character cells in the
+    // answers' font, once the window is laid out at a size of its own.
+    void placeGuides(int percent);
     void markNote(int row, const QString& note);
     bool noteMarked(int row) const;
 
   private:
+    void paintRow(int row);
+
     std::array<TapeLabel*, ViewRows> eqaWin_{};
     std::array<TapeLabel*, ViewRows> ansWin_{};
     TapeLabel* totalWin_ = nullptr;
     TapeLabel* totalWin0_ = nullptr;
     std::array<GuideLine*, 2> guides_{};
+    std::unique_ptr<TapeColours> colours_;
+    int current_ = -1;
 };

@@ -63,6 +63,16 @@ enum class Command {
     PageScroll,
     StopReadback, // Clr or Esc while a readback runs: StopSpeech is set
     CopyTotal,    // "C": the total goes to the clipboard
+    // What the window itself does, which runs no operation: the driver,
+    // which has no window, does nothing for them.
+    Quit,        // the program ends, as when the window is closed
+    CloseWindow, // the window closes, as by its close box
+    ZoomIn,      // the whole window one size larger
+    ZoomOut,     // one size smaller
+    ZoomReset,   // back to its own size
+    ShowKeys,    // the window that lists every key
+    ShowMenu,    // the menu of every command, at the current line
+    ShowAbout,   // the program's version, licence and address
 };
 
 // The operations the dispatcher calls, so that a test can see which one an
