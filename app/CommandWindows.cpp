@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/BoxPlace.h"
 #include "host/About.h"
 
 namespace {
@@ -109,7 +110,7 @@ void CommandWindows::showMenu(const QPoint& at) {
 
 void CommandWindows::showKeys() {
     if (keys_ == nullptr) {
-        keys_ = new QDialog(window_);
+        keys_ = new PlacedBox<QDialog>(window_);
         keys_->setObjectName(QStringLiteral("KeysWindow"));
         keys_->setWindowTitle(QStringLiteral("Pennyrow keys"));
         auto* layout = new QVBoxLayout(keys_);
@@ -130,8 +131,9 @@ void CommandWindows::showKeys() {
 
 void CommandWindows::showAbout() {
     if (about_ == nullptr) {
-        about_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Pennyrow"),
-                                 QString::fromStdString(AboutText()), QMessageBox::Close, window_);
+        about_ = new PlacedBox<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("About Pennyrow"),
+                                            QString::fromStdString(AboutText()), QMessageBox::Close,
+                                            window_);
         about_->setObjectName(QStringLiteral("AboutBox"));
         about_->setTextFormat(Qt::PlainText);
         about_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -251,9 +251,11 @@ template <class Call> void Window::dispatch(Call&& call, Heard key) {
     const Happened outer = std::exchange(happened_, Happened{});
     ++depth_;
     const Command ran = call();
+    // The window's own commands act while the input is still running: a
+    // close asked for is finished below, once.
+    actOn(ran);
     --depth_;
     const Happened happened = std::exchange(happened_, outer);
-    actOn(ran);
     if (!closing_) {
         markCurrentRow();
         if (const std::string words = SignWords(happened); !words.empty())

@@ -306,7 +306,7 @@ constexpr bool runnersInOrder() {
     for (std::size_t i = 0; i < std::size(Runners); ++i)
         if (static_cast<std::size_t>(Runners[i].command) != i)
             return false;
-    return static_cast<std::size_t>(Command::ShowAbout) + 1 == std::size(Runners);
+    return static_cast<std::size_t>(LastCommand) + 1 == std::size(Runners);
 }
 static_assert(runnersInOrder(), "one runner for each command, in the commands' order");
 

@@ -74,6 +74,8 @@ enum class Command {
     ShowMenu,    // the menu of every command, at the current line
     ShowAbout,   // the program's version, licence and address
 };
+// The last of the commands: a new one is added after it, and named here.
+inline constexpr Command LastCommand = Command::ShowAbout;
 
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
