@@ -10,6 +10,7 @@
 
 #include "app/Accessible.h"
 #include "app/AnswerKeyGuard.h"
+#include "app/Preferences.h"
 #include "app/QtPlatform.h"
 #include "app/ScreenReaderTeller.h"
 #include "dispatch/Dispatch.h"
@@ -39,6 +40,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void bringToFront();
 
     State& state() { return state_; }
+    // The program's own preferences, from the user's configuration folder.
+    Preferences& preferences() { return preferences_; }
     Platform& platform() { return platform_; }
     // Where the tape lives, as the load reads it.
     const TapeLocation& tapeLocation() const { return where_; }
@@ -92,6 +95,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     template <class Call> void dispatch(Call&& call, Heard key);
 
     TapeLocation where_;
+    Preferences preferences_;
     QtPlatform platform_;
     State state_;
     Operations ops_;

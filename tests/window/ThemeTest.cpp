@@ -103,8 +103,10 @@ Reading measure(const QImage& image, QRect rect, qreal ratio, const QColor& guid
             ++counts[image.pixel(x, y)];
     Reading r;
     int most = 0;
+    // Of two colours as common, the lower value, so that the reading does
+    // not hang on the order the hash keeps them in, which changes each run.
     for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (it.value() > most) {
+        if (it.value() > most || (it.value() == most && it.key() < r.back.rgb())) {
             most = it.value();
             r.back = QColor::fromRgb(it.key());
         }
