@@ -39,8 +39,8 @@ void QtPlatform::systemBeep() {
         window_.noteSoundFailed();
 }
 
-void QtPlatform::refused() {
-    window_.noteRefusal();
+void QtPlatform::refused(Refusal why) {
+    window_.noteRefusal(why);
 }
 
 // A readback moves the current line as it reads: the row it is on is

@@ -16,6 +16,16 @@
 class QWidget;
 struct TapeColours;
 
+// The answer column's character cell, and the thin gap drawn between digit
+// groups when they are shown. The widest answer a line or the total can
+// have, '-999999999999.99', is 16 cells with three gaps, and fits inside the
+// cell's one-pixel border: so digit groups can be on by default.
+constexpr int AnswerAdvance = 8;
+constexpr int DigitGroupGap = 2;
+constexpr int AnswerCellWidth = 137;
+static_assert(16 * AnswerAdvance + 3 * DigitGroupGap <= AnswerCellWidth - 2,
+              "the widest answer fits its cell with its digit groups");
+
 // A tape row cell or the total field: a MouseUp with any button reaches the
 // dispatcher, and the label never takes the focus. Its border is drawn in a
 // colour of its own, which in a dark theme is softer than the text.

@@ -33,7 +33,8 @@ Window::Window(TapeLocation where, const Operations& ops)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      where_(std::move(where)), platform_(*this), state_(platform_), ops_(ops) {
+      where_(std::move(where)), preferences_(Preferences::FileFromEnvironment()), platform_(*this),
+      state_(platform_), ops_(ops) {
     InstallAccessibleFactory();
     setObjectName(QStringLiteral("Pennyrow"));
     setWindowTitle(QStringLiteral("Pennyrow"));

@@ -10,6 +10,7 @@
 
 #include "app/Accessible.h"
 #include "app/AnswerKeyGuard.h"
+#include "app/Preferences.h"
 #include "app/QtPlatform.h"
 #include "app/ScreenReaderTeller.h"
 #include "dispatch/Dispatch.h"
@@ -41,6 +42,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void bringToFront();
 
     State& state() { return state_; }
+    // The program's own preferences, from the user's configuration folder.
+    Preferences& preferences() { return preferences_; }
     Platform& platform() { return platform_; }
     // Where the tape lives, as the load reads it.
     const TapeLocation& tapeLocation() const { return where_; }
@@ -54,7 +57,12 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QString spokenLine() const override { return teller_->spokenLine(); }
     int spokenCaret() const override { return teller_->spokenCaret(); }
     QRect spokenRect() const override;
-    void noteRefusal() override { happened_.refused = true; }
+    void noteRefusal(Refusal why) override {
+        // The first cause is the one the user is told: it stopped the input.
+        if (!happened_.refused)
+            happened_.reason = why;
+        happened_.refused = true;
+    }
     void noteQuestion() override { happened_.boxShown = true; }
     void noteNotice(const std::string& text) override {
         happened_.boxShown = true;
@@ -106,6 +114,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // bar's above it where the window draws its own.
     QSize actualSize_{329, 273};
     int zoom_ = 100;
+    Preferences preferences_;
     QtPlatform platform_;
     State state_;
     Operations ops_;

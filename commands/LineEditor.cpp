@@ -51,7 +51,7 @@ void emptyTheLine(State& s) {
 // refused rather than cut.
 void appendRecalled(State& s, const std::string& text) {
     if (s.CurLen + static_cast<int>(text.size()) > EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     for (char c : text)
@@ -104,10 +104,12 @@ void KeyOperator(State& s, int code) {
     // Only "*" and "/" need something before them; "+" and "-" may also
     // stand as signs, so '5+-3' can be typed.
     if (op == '*' || op == '/') {
-        bool refused =
-            s.CurPos == 0 || IsOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)]);
-        if (refused) {
-            ErrorBeep(s);
+        if (s.CurPos == 0) {
+            ErrorBeep(s, Refusal::OperatorFirst);
+            return;
+        }
+        if (IsOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)])) {
+            ErrorBeep(s, Refusal::TwoOperators);
             return;
         }
     }
@@ -128,7 +130,7 @@ void ChainOperator(State& s, int code) {
     // An amount from a state file may be too long to take an operator after
     // it; a line cut short would hold a different number, so refuse.
     if (above.size() + 1 > static_cast<std::size_t>(EditSize)) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::AmountAboveTooLong);
         return;
     }
     SetEditText(s, above);
@@ -138,8 +140,16 @@ void ChainOperator(State& s, int code) {
 
 void KeyPercent(State& s) {
     keepInLine(s);
-    if (s.CurLen == 0 || s.CurPos != s.CurLen || s.CurLen + 4 > EditSize) {
-        ErrorBeep(s);
+    if (s.CurLen == 0) {
+        ErrorBeep(s, Refusal::LineEmpty);
+        return;
+    }
+    if (s.CurPos != s.CurLen) {
+        ErrorBeep(s, Refusal::CursorNotAtEnd);
+        return;
+    }
+    if (s.CurLen + 4 > EditSize) {
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     const char percent[] = "/100";
@@ -222,7 +232,7 @@ void InsertKey(State& s) {
         // The full tape is tested before anything else, so Insert at the end
         // of any line of a full tape sounds the error.
         if (s.LastLine >= LastTapeLine) {
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::TapeFull);
             return;
         }
         if (s.CurLine >= s.LastLine)
@@ -235,7 +245,7 @@ void InsertKey(State& s) {
         return;
     }
     if (s.CurLen == EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     for (int k = s.CurLen - 1; k >= s.CurPos; --k)

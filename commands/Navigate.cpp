@@ -29,13 +29,13 @@ void CommitLine(State& s) {
     // Rounding to cents can carry a value just below the limit up onto it, so
     // the line is checked again after evaluation.
     if (AmountOverLimit(s.LineValue)) {
-        Refuse(s);
+        Refuse(s, Refusal::AmountTooLarge);
         return;
     }
     Amount total = OnNewLine(s) ? s.GrandTotal + s.LineValue
                                 : s.GrandTotal - s.TapeValue[s.CurLine] + s.LineValue;
     if (AmountOverLimit(total)) {
-        Refuse(s);
+        Refuse(s, Refusal::TotalTooLarge);
         return;
     }
 
@@ -71,7 +71,7 @@ bool CommitAndStepDown(State& s) {
     // Line 99 is the last line the tape can hold: there is nowhere to go, and
     // a line typed there is stored by moving up instead.
     if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LastLineOfTape);
         return false;
     }
     if (!LineCommitted(s))
@@ -152,7 +152,7 @@ void GoHome(State& s) {
 
 void GoEnd(State& s) {
     if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LastLineOfTape);
         return;
     }
     if (OnNewLine(s)) {

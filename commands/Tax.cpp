@@ -43,7 +43,7 @@ void AddTax(State& s) {
         }
         if (s.LastLine > LastLineBeforeTax) {
             ShowCurrentLine(s);
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::NoRoomForTax);
             return;
         }
         if (s.LastLine - s.TopLine > TaxRow - 1)
@@ -58,7 +58,7 @@ void AddTax(State& s) {
         }
         if (s.LastLine > LastLineBeforeTax) {
             RenderRow(s, CurrentRow(s));
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::NoRoomForTax);
             ShowCurrentLine(s);
             return;
         }
@@ -76,7 +76,7 @@ void AddTax(State& s) {
     if (expr.size() > static_cast<std::size_t>(EditSize)) {
         // The view has already moved to the end: the user is left on the
         // empty new line there.
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::TaxLineTooLong);
         ShowCurrentLine(s);
         return;
     }

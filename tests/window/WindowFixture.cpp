@@ -7,6 +7,7 @@ bool WindowFixture::openWindow(std::optional<Operations> ops) {
     if (!dir_->isValid())
         return false;
     qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dir_->path() + "/config").toUtf8());
     window_ =
         ops ? std::make_unique<Window>(dir_->path(), *ops) : std::make_unique<Window>(dir_->path());
     window_->show();

@@ -1,9 +1,9 @@
 // What every window test stands on: a fresh program folder for each test
-// with a user's data folder of its own inside, so that no test reads or
-// records the tape of whoever runs them, nor meets the unrecorded work
-// another test left, and the window over them, shown and exposed. A test
-// class takes it as a second base beside QObject and calls it from its init
-// (or the test itself) and cleanup slots.
+// with a user's data and configuration folders of its own inside, so that no
+// test reads or records the tape or the preferences of whoever runs them,
+// nor meets the unrecorded work another test left, and the window over them,
+// shown and exposed. A test class takes it as a second base beside QObject
+// and calls it from its init (or the test itself) and cleanup slots.
 #pragma once
 
 #include <QApplication>
