@@ -86,8 +86,13 @@ void CommandWindows::buildMenu() {
     menu_ = new QMenu(window_);
     menu_->setObjectName(QStringLiteral("CommandMenu"));
     menu_->setTitle(QStringLiteral("Commands"));
+    // What a screen reader names the menu by.
+    menu_->setWindowTitle(menu_->title());
+    menu_->setAccessibleName(menu_->title());
     for (MenuGroup group : Groups) {
         QMenu* sub = menu_->addMenu(words(MenuGroupWords(group)));
+        sub->setWindowTitle(sub->title());
+        sub->setAccessibleName(sub->title());
         for (const MenuEntry& entry : MenuEntries()) {
             if (entry.group != group || entry.command == Command::ShowMenu)
                 continue;
@@ -100,6 +105,15 @@ void CommandWindows::buildMenu() {
         }
     }
     menu_->setFont(zoomedFont());
+}
+
+void CommandWindows::actOn(Command command, const std::function<QPoint()>& menuAt) {
+    if (command == Command::ShowMenu)
+        showMenu(menuAt());
+    else if (command == Command::ShowKeys)
+        showKeys();
+    else if (command == Command::ShowAbout)
+        showAbout();
 }
 
 void CommandWindows::showMenu(const QPoint& at) {

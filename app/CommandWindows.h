@@ -19,6 +19,9 @@ class CommandWindows {
     CommandWindows(QWidget* window, std::function<void(const MenuEntry&)> chosen);
     ~CommandWindows();
 
+    // Shows what the command asks for, if it is one of theirs: the menu at
+    // the place `menuAt` gives.
+    void actOn(Command command, const std::function<QPoint()>& menuAt);
     void showMenu(const QPoint& at);
     void showKeys();
     void showAbout();

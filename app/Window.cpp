@@ -76,6 +76,10 @@ Window::Window(TapeLocation where, const Operations& ops)
         dispatch([this, &entry] { return OnMenuEntry(state_, entry, ops_); }, Heard::Told);
     });
     KeepActualLayout(this);
+    // The size the user chose last time; the program's start asks the
+    // desktop where there is none.
+    if (preferences_.isSet(Preference::WindowSize))
+        setZoom(NearestZoom(preferences_.value(Preference::WindowSize) / 100));
 
     qApp->installEventFilter(this);
 }
@@ -184,35 +188,17 @@ void Window::setZoom(int percent) {
 }
 
 void Window::actOn(Command ran) {
-    switch (ran) {
-    case Command::Quit:
-    case Command::CloseWindow:
-        // As the close box does: the unrecorded work is kept, a readback
-        // asked to stop.
+    // As the close box does: the unrecorded work is kept, a readback asked
+    // to stop.
+    if (ran == Command::Quit || ran == Command::CloseWindow)
         close();
-        break;
-    case Command::ZoomIn:
-    case Command::ZoomOut:
-    case Command::ZoomReset: {
-        const int chosen = ran == Command::ZoomIn    ? ZoomedIn(zoom_)
-                           : ran == Command::ZoomOut ? ZoomedOut(zoom_)
-                                                     : ActualSize;
-        setZoom(chosen);
-        emit zoomChosen(chosen);
-        break;
+    if (const std::optional<int> chosen = ZoomChosenBy(ran, zoom_)) {
+        setZoom(*chosen);
+        // Kept for the next start; a preference that cannot be written
+        // only lasts until the program ends.
+        preferences_.set(Preference::WindowSize, *chosen);
     }
-    case Command::ShowKeys:
-        commandWindows_->showKeys();
-        break;
-    case Command::ShowMenu:
-        commandWindows_->showMenu(spokenRect().bottomLeft());
-        break;
-    case Command::ShowAbout:
-        commandWindows_->showAbout();
-        break;
-    default:
-        break;
-    }
+    commandWindows_->actOn(ran, [this] { return spokenRect().bottomLeft(); });
 }
 
 // A right-click on the window or a key opens the menu where it was made; on

@@ -78,7 +78,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // Whether view row `row` shows the mark of a line with a note.
     bool rowNoteMarked(int row) const;
 
-    // The whole window's size, in percent of its own (Zoom.h).
+    // The whole window's size, in percent of its own (Zoom.h), which the
+    // user's choice with its keys sets and the preferences keep.
     int zoom() const { return zoom_; }
     void setZoom(int percent);
     // The menu, the keys window and the About box.
@@ -87,8 +88,6 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
   signals:
     // The window is closed and no operation is running any more: time to quit.
     void finished();
-    // The user chose another size for the window.
-    void zoomChosen(int percent);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

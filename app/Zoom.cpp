@@ -79,6 +79,19 @@ int NearestZoom(double factor) {
     return nearest;
 }
 
+std::optional<int> ZoomChosenBy(Command command, int percent) {
+    switch (command) {
+    case Command::ZoomIn:
+        return ZoomedIn(percent);
+    case Command::ZoomOut:
+        return ZoomedOut(percent);
+    case Command::ZoomReset:
+        return ActualSize;
+    default:
+        return std::nullopt;
+    }
+}
+
 int DesktopZoom(double logicalDpi, std::optional<double> gnomeTextScale) {
     const double fromDpi = logicalDpi > 0 ? logicalDpi / DesignDpi : 1;
     return NearestZoom(fromDpi * gnomeTextScale.value_or(1));

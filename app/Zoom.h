@@ -7,6 +7,8 @@
 #include <QRect>
 #include <optional>
 
+#include "dispatch/Dispatch.h"
+
 class QWidget;
 
 // The sizes the window steps through, in percent of its own.
@@ -18,6 +20,9 @@ int ZoomedIn(int percent);
 int ZoomedOut(int percent);
 // The step nearest a factor (1.25 for 125 %), within the steps.
 int NearestZoom(double factor);
+// The size one of the size commands chooses from `percent`; nothing for
+// another command.
+std::optional<int> ZoomChosenBy(Command command, int percent);
 
 // The size the window takes where the user has not chosen one: the text
 // scaling the desktop asks for, from the toolkit's font resolution

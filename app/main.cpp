@@ -56,8 +56,9 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     Window window(where);
     // Until the user chooses a size, the window takes the one the desktop's
     // text scaling asks for.
-    window.setZoom(
-        DesktopZoom(QGuiApplication::primaryScreen()->logicalDotsPerInch(), GnomeTextScale()));
+    if (!window.preferences().isSet(Preference::WindowSize))
+        window.setZoom(
+            DesktopZoom(QGuiApplication::primaryScreen()->logicalDotsPerInch(), GnomeTextScale()));
     app.setWindowIcon(window.windowIcon());
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,5 +1,8 @@
 #include "dispatch/CommandMenu.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // A letter as it is typed: its key and its small letter.
@@ -84,21 +87,10 @@ const std::vector<MenuEntry>& MenuEntries() {
 }
 
 const char* MenuGroupWords(MenuGroup group) {
-    switch (group) {
-    case MenuGroup::Tape:
-        return "Tape";
-    case MenuGroup::Line:
-        return "Line";
-    case MenuGroup::Totals:
-        return "Totals";
-    case MenuGroup::File:
-        return "File";
-    case MenuGroup::View:
-        return "View";
-    case MenuGroup::Help:
-        return "Help";
-    }
-    return "";
+    // In the order of the groups.
+    static constexpr const char* Words[] = {"Tape", "Line", "Totals", "File", "View", "Help"};
+    static_assert(std::size(Words) == static_cast<std::size_t>(MenuGroup::Help) + 1);
+    return Words[static_cast<std::size_t>(group)];
 }
 
 namespace {

@@ -277,7 +277,9 @@ void CommandsTest::signSaysWhatAKeyDid_data() {
     QTest::newRow("R") << "5\rr" << 0 << "Tape recorded";
     QTest::newRow("C") << "5\rc" << 0 << "Copied 5";
     QTest::newRow("Ctrl+Shift+C") << "5\r" << int(Qt::Key_C) << "Copied the tape";
-    QTest::newRow("a refusal") << "1+\r" << 0 << "Not accepted. No sound could be played";
+    QTest::newRow("a refusal") << "1+\r" << 0
+                               << "Not accepted: the line ends with an operator. No sound could be "
+                                  "played";
     QTest::newRow("a readback without sound") << "5\rs" << 0 << "No sound could be played";
 }
 

@@ -55,6 +55,7 @@ class ZoomTest : public QObject, private WindowFixture {
     void init();
     void cleanup();
     void keysStepTheSize();
+    void theNextStartHasTheSizeChosen();
     void controlsScale_data();
     void controlsScale();
     void guidesBetweenDigitGroups_data();
@@ -105,7 +106,6 @@ void ZoomTest::keysStepTheSize() {
         {Qt::Key_0, ctrl, 100},
         {Qt::Key_Minus, ctrl, 100},
     };
-    QSignalSpy chosen(window_.get(), &Window::zoomChosen);
     for (const Step& step : steps) {
         QTest::keyClick(sink(), step.key, Qt::KeyboardModifiers(step.modifiers));
         QCOMPARE(window_->zoom(), step.percent);
@@ -116,11 +116,28 @@ void ZoomTest::keysStepTheSize() {
             qPrintable(
                 QString("%1 %: %2x%3").arg(step.percent).arg(size.width()).arg(size.height())));
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        QCOMPARE(chosen.takeLast().at(0).toInt(), step.percent);
+        // The choice is kept for the next start.
+        QCOMPARE(Preferences(window_->preferences().file()).value(Preference::WindowSize),
+                 step.percent);
     }
     QCOMPARE(window_->size(), QSize(329, 273));
     // The size keys are no typing.
     QCOMPARE(window_->state().CurLen, 0);
+}
+
+// The window opens at the size chosen last, laid out as the keys lay it out.
+void ZoomTest::theNextStartHasTheSizeChosen() {
+    QTest::keyClick(sink(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(sink(), Qt::Key_Plus, Qt::ControlModifier);
+    const QRect key = child("BtnDown")->geometry();
+    window_.reset();
+    window_ = std::make_unique<Window>(dir_->path());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->zoom(), 150);
+    QCOMPARE(child("BtnDown")->geometry(), key);
+    QTest::keyClick(sink(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window_->size(), QSize(329, 273));
 }
 
 void ZoomTest::controlsScale_data() {
