@@ -148,6 +148,10 @@ void Window::markRowNote(int row, const QString& note) {
     tape_->markNote(row, note);
 }
 
+void Window::showSettings() {
+    // The settings box comes with the preferences.
+}
+
 bool Window::rowNoteMarked(int row) const {
     return tape_->noteMarked(row);
 }

@@ -65,6 +65,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void noteCopiedTape() override { happened_.copiedTape = true; }
     void noteRecorded() override { happened_.recorded = true; }
     void markRowNote(int row, const QString& note) override;
+    void showSettings() override;
     void whenIdle(std::function<void()> task) override;
     // Whether view row `row` shows the mark of a line with a note.
     bool rowNoteMarked(int row) const;

@@ -8,8 +8,10 @@
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
 #include "commands/Note.h"
+#include "commands/Paste.h"
 #include "commands/Readback.h"
 #include "commands/Record.h"
+#include "commands/Settings.h"
 #include "commands/SubtotalMode.h"
 #include "commands/Tax.h"
 #include "commands/Undo.h"
@@ -46,6 +48,10 @@ const Operations& RealOperations() {
         .RecallExpr = RecallExpr,
         .RecallValue = RecallValue,
         .PageScroll = PageScroll,
+        .SetTaxRate = SetTaxRate,
+        .BackOutTax = BackOutTax,
+        .PasteClipboard = PasteClipboard,
+        .OpenSettings = OpenSettings,
     };
     return ops;
 }
@@ -115,6 +121,7 @@ constexpr Entry KeyPresses[] = {
     {'x', Guard::Idle, Command::AddTax},
     {'z', Guard::Idle, Command::AddTax},
     {'n', Guard::Idle, Command::NoteLine},
+    {'i', Guard::Idle, Command::BackOutTax},
 };
 
 constexpr Entry Clicks[] = {
@@ -142,6 +149,10 @@ constexpr Chord Chords[] = {
     {Vk::Letter('Z'), Mod::Ctrl, Guard::Idle, Command::UndoChange},
     {Vk::Letter('Z'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RedoChange},
     {Vk::Letter('Y'), Mod::Ctrl, Guard::Idle, Command::RedoChange},
+    {Vk::Letter('T'), Mod::Ctrl, Guard::Idle, Command::SetTaxRate},
+    {Vk::Letter('V'), Mod::Ctrl, Guard::Idle, Command::PasteClipboard},
+    {Vk::Insert, Mod::Shift, Guard::Idle, Command::PasteClipboard},
+    {Vk::Comma, Mod::Ctrl, Guard::NotSpeaking, Command::OpenSettings},
 };
 
 // "+", "*" and "/" on an empty line below another continue from that line's
@@ -277,13 +288,17 @@ constexpr Runner Runners[] = {
     {Command::PageScroll, nullptr, &Operations::PageScroll},
     {Command::StopReadback, nullptr, nullptr},
     {Command::CopyTotal, nullptr, nullptr},
+    {Command::SetTaxRate, &Operations::SetTaxRate, nullptr},
+    {Command::BackOutTax, &Operations::BackOutTax, nullptr},
+    {Command::PasteClipboard, &Operations::PasteClipboard, nullptr},
+    {Command::OpenSettings, &Operations::OpenSettings, nullptr},
 };
 
 constexpr bool runnersInOrder() {
     for (std::size_t i = 0; i < std::size(Runners); ++i)
         if (static_cast<std::size_t>(Runners[i].command) != i)
             return false;
-    return static_cast<std::size_t>(Command::CopyTotal) + 1 == std::size(Runners);
+    return static_cast<std::size_t>(Command::OpenSettings) + 1 == std::size(Runners);
 }
 static_assert(runnersInOrder(), "one runner for each command, in the commands' order");
 

@@ -388,3 +388,7 @@ void Evaluate(State& s) {
     }
     s.LineValue = roundToCents(*sum);
 }
+
+Amount RoundedToCents(const Rational& value) {
+    return roundToCents(value);
+}
