@@ -42,6 +42,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     State& state() { return state_; }
     // The program's own preferences, from the user's configuration folder.
     Preferences& preferences() { return preferences_; }
+    // The preferences as they stand, in the state record's flags and the
+    // tape's look; after each change.
+    void applyPreferences();
     Platform& platform() { return platform_; }
     // Where the tape lives, as the load reads it.
     const TapeLocation& tapeLocation() const { return where_; }

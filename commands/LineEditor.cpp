@@ -179,15 +179,26 @@ std::string AddingMachineLine(const State& s) {
             ++i;
             continue;
         }
-        int end = i;
-        while (end < s.CurLen && isNumberChar(s.EditCell[static_cast<std::size_t>(end)]))
-            ++end;
+        // The evaluator reads spaces between digits as nothing, so "1 234"
+        // is one number.
+        int end = i + 1;
+        for (int k = end; k < s.CurLen; ++k) {
+            const char d = s.EditCell[static_cast<std::size_t>(k)];
+            if (isNumberChar(d))
+                end = k + 1;
+            else if (d != ' ')
+                break;
+        }
         const std::string number(s.EditCell.data() + i, static_cast<std::size_t>(end - i));
+        std::string digits;
+        for (char d : number)
+            if (d != ' ')
+                digits += d;
         const char before = neighbour(s, i, -1), after = neighbour(s, end - 1, +1);
         const bool factor =
             before == '*' || before == '/' || after == '*' || after == '/' || after == '(';
-        if (number.find('.') == std::string::npos && !factor && typedWhole(s, i, end))
-            line += pointedCents(number);
+        if (digits.find('.') == std::string::npos && !factor && typedWhole(s, i, end))
+            line += pointedCents(digits);
         else
             line += number;
         i = end;
