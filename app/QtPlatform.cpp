@@ -36,8 +36,8 @@ void QtPlatform::systemBeep() {
     PlayBeepToneThroughModule();
 }
 
-void QtPlatform::refused() {
-    window_.noteRefusal();
+void QtPlatform::refused(Refusal why) {
+    window_.noteRefusal(why);
 }
 
 void QtPlatform::pumpEvents() {

@@ -25,9 +25,9 @@ class WindowParts {
     // The parent of the question boxes.
     virtual QWidget* dialogParent() = 0;
     // What the calculator did that the labels do not show, for the window to
-    // tell a screen reader. The error sound has just been played: the input
-    // was refused.
-    virtual void noteRefusal() = 0;
+    // tell a screen reader. The error sound is about to play: the input was
+    // refused, for the cause `why`.
+    virtual void noteRefusal(Refusal why) = 0;
     // A question box (or another dialog) is about to take the keyboard.
     virtual void noteQuestion() = 0;
     // A notice box with this text is about to take the keyboard.
@@ -55,7 +55,7 @@ class QtPlatform : public PlatformOfAllRoles {
     void playWave(const std::string& path) override;
     void finishSound() override;
     void systemBeep() override;
-    void refused() override;
+    void refused(Refusal why) override;
     // The questions.
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;

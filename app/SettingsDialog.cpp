@@ -110,7 +110,7 @@ bool SettingsDialog::takeTaxRate() {
         return true;
     const bool taken = TakeTaxPercent(state_, typed.toStdString());
     if (!taken)
-        ErrorBeep(state_);
+        ErrorBeep(state_, Refusal::NotATaxRate);
     taxRate_->setText(QString::fromStdString(state_.TaxPercent));
     return taken;
 }

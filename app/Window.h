@@ -58,7 +58,12 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QString spokenLine() const override { return teller_->spokenLine(); }
     int spokenCaret() const override { return teller_->spokenCaret(); }
     QRect spokenRect() const override;
-    void noteRefusal() override { happened_.refused = true; }
+    void noteRefusal(Refusal why) override {
+        // The first cause is the one the user is told: it stopped the input.
+        if (!happened_.refused)
+            happened_.reason = why;
+        happened_.refused = true;
+    }
     void noteQuestion() override { happened_.boxShown = true; }
     void noteNotice(const std::string& text) override {
         happened_.boxShown = true;

@@ -59,7 +59,7 @@ void emptyTheLine(State& s) {
 // refused rather than cut.
 void appendRecalled(State& s, const std::string& text) {
     if (s.CurLen + static_cast<int>(text.size()) > EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     for (char c : text) {
@@ -236,10 +236,12 @@ void KeyOperator(State& s, int code) {
     // Only "*" and "/" need something before them; "+" and "-" may also
     // stand as signs, so '5+-3' can be typed.
     if (op == '*' || op == '/') {
-        bool refused =
-            s.CurPos == 0 || IsOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)]);
-        if (refused) {
-            ErrorBeep(s);
+        if (s.CurPos == 0) {
+            ErrorBeep(s, Refusal::OperatorFirst);
+            return;
+        }
+        if (IsOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)])) {
+            ErrorBeep(s, Refusal::TwoOperators);
             return;
         }
     }
@@ -260,7 +262,7 @@ void ChainOperator(State& s, int code) {
     // An amount from a state file may be too long to take an operator after
     // it; a line cut short would hold a different number, so refuse.
     if (above.size() + 1 > static_cast<std::size_t>(EditSize)) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::AmountAboveTooLong);
         return;
     }
     SetEditText(s, above);
@@ -270,15 +272,19 @@ void ChainOperator(State& s, int code) {
 
 void KeyPercent(State& s) {
     keepInLine(s);
-    if (s.CurLen == 0 || s.CurPos != s.CurLen) {
-        ErrorBeep(s);
+    if (s.CurLen == 0) {
+        ErrorBeep(s, Refusal::LineEmpty);
+        return;
+    }
+    if (s.CurPos != s.CurLen) {
+        ErrorBeep(s, Refusal::CursorNotAtEnd);
         return;
     }
     if (s.DeskPercent) {
         if (auto sum = percentSum(s)) {
             const std::string line = deskPercentLine(*sum);
             if (line.empty()) {
-                ErrorBeep(s);
+                ErrorBeep(s, Refusal::LineTooLong);
                 return;
             }
             SetEditText(s, line);
@@ -287,7 +293,7 @@ void KeyPercent(State& s) {
         }
     }
     if (s.CurLen + 4 > EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     const char percent[] = "/100";
@@ -372,7 +378,7 @@ void InsertKey(State& s) {
         // The full tape is tested before anything else, so Insert at the end
         // of any line of a full tape sounds the error.
         if (s.LastLine >= LastTapeLine) {
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::TapeFull);
             return;
         }
         if (s.CurLine >= s.LastLine)
@@ -385,7 +391,7 @@ void InsertKey(State& s) {
         return;
     }
     if (s.CurLen == EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     for (int k = s.CurLen - 1; k >= s.CurPos; --k)

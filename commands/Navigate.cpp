@@ -47,7 +47,7 @@ void CommitLine(State& s) {
     if (s.AddingMachine) {
         const std::string pointed = AddingMachineLine(s);
         if (pointed.size() > static_cast<std::size_t>(EditSize)) {
-            Refuse(s);
+            Refuse(s, Refusal::LineTooLong);
             return;
         }
         if (pointed != s.EditText)
@@ -66,14 +66,14 @@ void CommitLine(State& s) {
     // the line is checked again after evaluation.
     if (AmountOverLimit(s.LineValue)) {
         restore(s, typed);
-        Refuse(s);
+        Refuse(s, Refusal::AmountTooLarge);
         return;
     }
     Amount total = OnNewLine(s) ? s.GrandTotal + s.LineValue
                                 : s.GrandTotal - s.TapeValue[s.CurLine] + s.LineValue;
     if (AmountOverLimit(total)) {
         restore(s, typed);
-        Refuse(s);
+        Refuse(s, Refusal::TotalTooLarge);
         return;
     }
 
@@ -109,7 +109,7 @@ bool CommitAndStepDown(State& s) {
     // Line 99 is the last line the tape can hold: there is nowhere to go, and
     // a line typed there is stored by moving up instead.
     if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LastLineOfTape);
         return false;
     }
     if (!LineCommitted(s))
@@ -190,7 +190,7 @@ void GoHome(State& s) {
 
 void GoEnd(State& s) {
     if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LastLineOfTape);
         return;
     }
     if (OnNewLine(s)) {

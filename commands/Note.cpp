@@ -7,7 +7,7 @@
 
 void NoteLine(State& s) {
     if (OnNewLine(s)) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::NoStoredLineToNote);
         return;
     }
     const auto line = static_cast<std::size_t>(s.CurLine);

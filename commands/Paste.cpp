@@ -114,7 +114,7 @@ std::optional<Amount> valueOf(const std::string& amount) {
 
 void typeIntoLine(State& s, const std::string& amount) {
     if (s.CurPos + static_cast<int>(amount.size()) > EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     for (char c : amount)
@@ -173,8 +173,17 @@ Pasted ReadPasted(std::string_view text) {
 void PasteClipboard(State& s) {
     const std::optional<std::string> text = s.platform->desk().clipboardText();
     const Pasted pasted = text ? ReadPasted(*text) : Pasted{};
-    if (pasted.kind != PastedKind::Amounts) {
-        ErrorBeep(s);
+    switch (pasted.kind) {
+    case PastedKind::Amounts:
+        break;
+    case PastedKind::Nothing:
+        ErrorBeep(s, Refusal::NothingToPaste);
+        return;
+    case PastedKind::Ambiguous:
+        ErrorBeep(s, Refusal::AmbiguousComma);
+        return;
+    case PastedKind::NotAnAmount:
+        ErrorBeep(s, Refusal::PastedNoAmount);
         return;
     }
     if (pasted.amounts.size() == 1) {
@@ -185,7 +194,7 @@ void PasteClipboard(State& s) {
     for (const std::string& amount : pasted.amounts) {
         const std::optional<Amount> v = valueOf(amount);
         if (!v || AmountOverLimit(*v)) {
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::AmountTooLarge);
             return;
         }
         values.push_back(*v);
@@ -195,13 +204,15 @@ void PasteClipboard(State& s) {
     if (!LineCommitted(s))
         return;
     const auto count = static_cast<int>(values.size());
-    bool fits = s.LastLine + count < LastTapeLine;
+    Refusal refused =
+        s.LastLine + count < LastTapeLine ? Refusal::Unsaid : Refusal::NoRoomForPasted;
     Amount total = s.GrandTotal;
     for (Amount v : values)
-        fits = fits && !AmountOverLimit(total += v);
-    if (!fits) {
+        if (AmountOverLimit(total += v) && refused == Refusal::Unsaid)
+            refused = Refusal::TotalTooLarge;
+    if (refused != Refusal::Unsaid) {
         RenderRow(s, CurrentRow(s));
-        ErrorBeep(s);
+        ErrorBeep(s, refused);
         ShowCurrentLine(s);
         return;
     }

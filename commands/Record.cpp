@@ -54,7 +54,7 @@ std::string keptNotice(KeptAs why, const std::string& path) {
 // read-only is not replaced at all.
 void recordFile(State& s) {
     if (OwnerCannotWrite(s.StatePath)) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::RecordFailed);
         s.platform->questions().notify(
             "The tape could not be recorded: the tape file is read-only\n" + s.StatePath);
         return;
@@ -66,7 +66,7 @@ void recordFile(State& s) {
         kept = KeepAside(FileBehindLinks(s.StatePath), why,
                          timeStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT) {
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::RecordFailed);
             s.platform->questions().notify(
                 std::string("The tape could not be recorded: the file there ") +
                 (why == KeptAs::Damaged ? "could not be read whole"
@@ -137,7 +137,7 @@ void SaveState(State& s) {
     StateFileContent file = RecordedContent(s);
     FileResult written = WriteStateFile(s.StatePath, file, s.makeStateFolder);
     if (!written.ok()) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::RecordFailed);
         s.platform->questions().notify("The tape could not be recorded: " + reason(written.error) +
                                        "\n" + s.StatePath);
         return;

@@ -29,18 +29,20 @@ void scrollToEnd(State& s) {
     SetLabel(s, Label::EqaWin, LastRow, "");
 }
 
-// What a line appended to the total holds: its expression and its note.
+// What a line appended to the total holds: its expression and its note, or
+// why there is none.
 struct TotalLine {
     std::string expr;
     std::string note;
+    Refusal refused = Refusal::Unsaid;
 };
 
 // Appends a line worked out from the grand total at the end of the tape, as
 // the tax key does: commits the current line first, does nothing on a total
 // of 0, needs room for the line and the new line after it, lands the line
 // one row above the bottom and stores it as a typed line. `make` gives the
-// line, or nothing when there is none to give (the error sound).
-void appendToTotal(State& s, const std::function<std::optional<TotalLine>(const State&)>& make) {
+// line, or why there is none to give (the error sound).
+void appendToTotal(State& s, const std::function<TotalLine(const State&)>& make) {
     bool commit = true;
     if (s.LastLine < 0) {
         // Stricter than EditEmpty: a "0" typed on the empty tape stops here
@@ -58,7 +60,7 @@ void appendToTotal(State& s, const std::function<std::optional<TotalLine>(const 
         }
         if (s.LastLine > LastLineBeforeTax) {
             ShowCurrentLine(s);
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::NoRoomForTax);
             return;
         }
         if (s.LastLine - s.TopLine > TaxRow - 1)
@@ -73,7 +75,7 @@ void appendToTotal(State& s, const std::function<std::optional<TotalLine>(const 
         }
         if (s.LastLine > LastLineBeforeTax) {
             RenderRow(s, CurrentRow(s));
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::NoRoomForTax);
             ShowCurrentLine(s);
             return;
         }
@@ -87,23 +89,25 @@ void appendToTotal(State& s, const std::function<std::optional<TotalLine>(const 
 
     s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);
 
-    const std::optional<TotalLine> line = make(s);
-    if (!line || line->expr.size() > static_cast<std::size_t>(EditSize)) {
+    TotalLine line = make(s);
+    if (line.refused == Refusal::Unsaid && line.expr.size() > static_cast<std::size_t>(EditSize))
+        line.refused = Refusal::TaxLineTooLong;
+    if (line.refused != Refusal::Unsaid) {
         // The view has already moved to the end: the user is left on the
         // empty new line there.
-        ErrorBeep(s);
+        ErrorBeep(s, line.refused);
         ShowCurrentLine(s);
         return;
     }
-    SetEditText(s, line->expr);
+    SetEditText(s, line.expr);
     ShowEditLine(s);
 
     // Stored like any typed line; a refused line stays in the edit line.
     const int at = s.CurLine;
     LineDown(s);
-    if (line->note.empty() || s.LastLine != at)
+    if (line.note.empty() || s.LastLine != at)
         return;
-    s.TapeNote[static_cast<std::size_t>(at)] = line->note;
+    s.TapeNote[static_cast<std::size_t>(at)] = line.note;
     RenderRow(s, at - s.TopLine);
 }
 
@@ -115,17 +119,18 @@ std::optional<ScaledDecimal> rateOf(const State& s) {
 // The line that backs the tax out of the total G at the rate r: worth
 // -G*r/(1+r), written so where it fits. A rate of -100 % or below holds no
 // tax to back out.
-std::optional<TotalLine> backedOut(const State& s) {
+TotalLine backedOut(const State& s) {
+    const TotalLine none{"", "", Refusal::NoTaxToBackOut};
     const std::optional<ScaledDecimal> r = rateOf(s);
     if (!r)
-        return std::nullopt;
+        return none;
     const Wide unit = PowerOfTen(r->scale);
     const Wide onePlus = unit + r->value;
     // The rate a percent of single precision gives has at most 7 digits that
     // count; one far beyond any tax would not stay exact.
     const Wide largest = PowerOfTen(18);
     if (onePlus <= 0 || r->value >= largest || r->value <= -largest)
-        return std::nullopt;
+        return none;
     const std::string rate = TaxRateFromPercent(s.TaxPercent);
     const std::string gross = AmountText(s.GrandTotal < 0 ? -s.GrandTotal : s.GrandTotal);
     std::string expr = (s.GrandTotal < 0 ? "" : "-") + gross + "*" + rate + "/" +
@@ -160,5 +165,5 @@ void SetTaxRate(State& s) {
     if (!answer)
         return;
     if (!TakeTaxPercent(s, *answer))
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::NotATaxRate);
 }

@@ -73,10 +73,10 @@ TapeSnapshot now(const State& s) {
 }
 
 // Returns to the newest tape of `from`, keeping the tape as it stands on
-// `to` for the way back; the error sound when `from` holds none.
-template <class From, class To> void stepBetween(State& s, From& from, To& to) {
+// `to` for the way back; the error sound, for `none`, when `from` holds none.
+template <class From, class To> void stepBetween(State& s, From& from, To& to, Refusal none) {
     if (from.empty()) {
-        ErrorBeep(s);
+        ErrorBeep(s, none);
         return;
     }
     TapeSnapshot back = std::move(from.back());
@@ -131,11 +131,11 @@ void UndoChange(State& s) {
         ShowCurrentLine(s);
         return;
     }
-    stepBetween(s, s.history.undo, s.history.redo);
+    stepBetween(s, s.history.undo, s.history.redo, Refusal::NothingToUndo);
 }
 
 void RedoChange(State& s) {
-    stepBetween(s, s.history.redo, s.history.undo);
+    stepBetween(s, s.history.redo, s.history.undo, Refusal::NothingToRedo);
 }
 
 void OfferUnrecorded(State& s) {

@@ -175,7 +175,7 @@ Choice recRule(const State& s) {
     if (passes(Guard::Idle, s))
         return {Command::RecordTape};
     if (s.SubMode == FlagSet)
-        return {Command::ErrorBeep};
+        return {Command::ErrorBeep, static_cast<int>(Refusal::RecordInSubtotalMode)};
     return {};
 }
 
@@ -192,8 +192,9 @@ Choice keyDownChoice(const State& s, int keyCode, int modifiers) {
         return s.CurLine != 0 ? when(Guard::Idle, s, {Command::PageScroll, -ViewRows}) : Choice{};
     if (keyCode == Vk::PageDown)
         return when(Guard::Idle, s,
-                    s.CurLine == LastTapeLine ? Choice{Command::ErrorBeep}
-                                              : Choice{Command::PageScroll, +ViewRows});
+                    s.CurLine == LastTapeLine
+                        ? Choice{Command::ErrorBeep, static_cast<int>(Refusal::LastLineOfTape)}
+                        : Choice{Command::PageScroll, +ViewRows});
     return lookUp(KeyDowns, keyCode, s).value_or(Choice{});
 }
 
@@ -272,7 +273,7 @@ constexpr Runner Runners[] = {
     {Command::GoEnd, &Operations::GoEnd, nullptr},
     {Command::ToggleSubtotal, &Operations::ToggleSubtotal, nullptr},
     {Command::AddTax, &Operations::AddTax, nullptr},
-    {Command::ErrorBeep, &Operations::ErrorBeep, nullptr},
+    {Command::ErrorBeep, nullptr, nullptr}, // with its cause
     {Command::SpeakTape, &Operations::SpeakTape, nullptr},
     {Command::SpeakRange, &Operations::SpeakRange, nullptr},
     {Command::NoteLine, &Operations::NoteLine, nullptr},
@@ -314,6 +315,8 @@ Command perform(const Operations& ops, State& s, Choice c) {
         (ops.*runner.plain)(s);
     else if (runner.withArg != nullptr)
         (ops.*runner.withArg)(s, c.arg);
+    else if (c.command == Command::ErrorBeep)
+        ops.ErrorBeep(s, static_cast<Refusal>(c.arg));
     else if (c.command == Command::StopReadback)
         s.StopSpeech = FlagSet;
     else if (c.command == Command::CopyTotal)

@@ -87,7 +87,8 @@ struct Operations {
     std::function<void(State&)> GoEnd;
     std::function<void(State&)> ToggleSubtotal;
     std::function<void(State&)> AddTax;
-    std::function<void(State&)> ErrorBeep;
+    // The error sound of a key that is refused where it stands, for its cause.
+    std::function<void(State&, Refusal)> ErrorBeep;
     std::function<void(State&)> SpeakTape;
     std::function<void(State&)> SpeakRange;
     std::function<void(State&)> NoteLine;

@@ -146,6 +146,93 @@ bool TapeCleared(const Readings& before, const State& after) {
            (before.lastLine >= 0 || !before.editEmpty);
 }
 
+std::string RefusalReason(Refusal why) {
+    switch (why) {
+    case Refusal::Unsaid:
+        return "";
+    case Refusal::NestedParentheses:
+        return "a parenthesis inside a parenthesis";
+    case Refusal::UnopenedParenthesis:
+        return "a parenthesis is closed that was not opened";
+    case Refusal::OpenParenthesis:
+        return "a parenthesis is not closed";
+    case Refusal::MorePointsThanDigits:
+        return "more points than digits";
+    case Refusal::EndsWithOperator:
+        return "the line ends with an operator";
+    case Refusal::OperatorFirst:
+        return "times or divided by needs a number before it";
+    case Refusal::TwoOperators:
+        return "two operators in a row";
+    case Refusal::EmptyParentheses:
+        return "nothing between the parentheses";
+    case Refusal::NumberMissing:
+        return "an operator needs a number after it";
+    case Refusal::NumberAfterParenthesis:
+        return "a number right after a closing parenthesis";
+    case Refusal::TwoPoints:
+        return "two points in one number";
+    case Refusal::PointAlone:
+        return "a point without digits";
+    case Refusal::StrayCharacter:
+        return "a character that is not part of a sum";
+    case Refusal::DivisionByZero:
+        return "division by zero";
+    case Refusal::AmountTooLarge:
+        return "the amount is too large";
+    case Refusal::TotalTooLarge:
+        return "the total would be too large";
+    case Refusal::LineTooLong:
+        return "the line is too long";
+    case Refusal::LineEmpty:
+        return "the line is empty";
+    case Refusal::CursorNotAtEnd:
+        return "percent goes at the end of the line";
+    case Refusal::AmountAboveTooLong:
+        return "the amount above is too long to go on from";
+    case Refusal::TapeFull:
+        return "the tape is full";
+    case Refusal::LastLineOfTape:
+        return "line 100 is the last line of the tape";
+    case Refusal::NewLineFollows:
+        return "the new line already follows the last line";
+    case Refusal::NoStoredLineToNote:
+        return "no stored line to note";
+    case Refusal::NothingToUndo:
+        return "nothing to undo";
+    case Refusal::NothingToRedo:
+        return "nothing to redo";
+    case Refusal::SubtotalTooLarge:
+        return "the subtotal is too large";
+    case Refusal::NoRoomForTax:
+        return "no room on the tape for the tax line";
+    case Refusal::TaxLineTooLong:
+        return "the tax line is too long";
+    case Refusal::RecordInSubtotalMode:
+        return "the tape is not recorded in subtotal mode";
+    case Refusal::RecordFailed:
+        return "the tape could not be recorded";
+    case Refusal::NotATaxRate:
+        return "a tax rate is a percent such as 8.25";
+    case Refusal::NoTaxToBackOut:
+        return "there is no tax to back out at this rate";
+    case Refusal::NothingToPaste:
+        return "there is nothing to paste";
+    case Refusal::PastedNoAmount:
+        return "what was pasted is no amount";
+    case Refusal::AmbiguousComma:
+        return "a comma followed by three digits could group thousands or be a decimal point";
+    case Refusal::NoRoomForPasted:
+        return "no room on the tape for the lines pasted";
+    }
+    return "";
+}
+
+std::string RefusalWords(Refusal why) {
+    const std::string reason = RefusalReason(why);
+    return reason.empty() ? "Not accepted" : "Not accepted: " + reason;
+}
+
 std::string HappenedWords(const Happened& h) {
     std::string text;
     auto say = [&text](const std::string& part) {
@@ -154,7 +241,7 @@ std::string HappenedWords(const Happened& h) {
         text += part;
     };
     if (h.refused)
-        say(h.notice.empty() ? "Not accepted" : h.notice.substr(0, h.notice.find('\n')));
+        say(h.notice.empty() ? RefusalWords(h.reason) : h.notice.substr(0, h.notice.find('\n')));
     if (h.recorded)
         say("Tape recorded");
     if (h.copied)

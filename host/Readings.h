@@ -65,6 +65,7 @@ Readings TakeReadings(const State& s, const std::string& currentLine);
 // learns it from the platform.
 struct Happened {
     bool refused = false;
+    Refusal reason = Refusal::Unsaid;
     std::string notice{};  // the text of a notice box shown
     bool boxShown = false; // a question or a notice took the keyboard
     bool recorded = false;
@@ -80,8 +81,16 @@ bool SameStoredLine(const Readings& before, const State& after);
 // Clear emptied a tape that held lines, or a line typed on an empty one.
 bool TapeCleared(const Readings& before, const State& after);
 
-// The words that name what happened, in the order said: "Not accepted" (or,
-// for a refusal that showed a notice, the notice's first line), "Tape
+// Why an input was refused, as the end of a sentence: "two operators in a
+// row", "a parenthesis is not closed"; empty for a refusal without a cause.
+std::string RefusalReason(Refusal why);
+
+// A refusal in words: "Not accepted: two operators in a row", or "Not
+// accepted" alone when no cause was named.
+std::string RefusalWords(Refusal why);
+
+// The words that name what happened, in the order said: the refusal's words
+// (or, for a refusal that showed a notice, the notice's first line), "Tape
 // recorded", "Copied 15", "Copied the tape", "Tape cleared"; empty when
 // nothing did.
 std::string HappenedWords(const Happened& h);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "tape/Refusal.h"
+
 // The labels the view writes to. Rows 0..6 for EqaWin and AnsWin.
 enum class Label { EqaWin, AnsWin, TotalWin, TotalWin0 };
 
@@ -40,9 +42,9 @@ class Sound {
     virtual void finishSound() = 0;
     // The system alert that says the edit line is full.
     virtual void systemBeep() = 0;
-    // An input was refused; the error sound follows. The window tells a
-    // screen reader so in words.
-    virtual void refused() = 0;
+    // An input was refused for the cause `why`; the error sound follows. The
+    // window tells a screen reader so, and why, in words.
+    virtual void refused(Refusal why) = 0;
 };
 
 // The modal boxes: the window takes no input while one is open.

@@ -157,22 +157,25 @@ TEST(Paste, AColumnScrollsTheViewToItsEnd) {
     EXPECT_EQ(h.plat.eqaWin[6], " ==");
 }
 
-// Whatever is refused sounds the error, and the tape, the total and the
-// edit line stay as they were.
+// Whatever is refused sounds the error, says why, and leaves the tape, the
+// total and the edit line as they were.
 TEST(Paste, WhatIsRefusedChangesNothing) {
     struct {
         const char* name;
         int lines; // on the tape, each worth 1
         std::optional<std::string> clipboard;
+        Refusal why;
     } cases[] = {
-        {"a text that is no amount", 2, "hello"},
-        {"a comma that could be read two ways", 2, "1,234"},
-        {"one line of a column that is no amount", 2, "5\nsix\n7"},
-        {"an empty clipboard", 2, std::nullopt},
-        {"a clipboard of empty lines", 2, "\n\n"},
-        {"an amount of the limit", 2, "1000000000000\n1"},
-        {"a total beyond the limit", 2, "999999999999\n1"},
-        {"no room for the lines and the new line", 97, "1\n2\n3"},
+        {"a text that is no amount", 2, "hello", Refusal::PastedNoAmount},
+        {"a comma that could be read two ways", 2, "1,234", Refusal::AmbiguousComma},
+        {"one line of a column that is no amount", 2, "5\nsix\n7", Refusal::PastedNoAmount},
+        {"an empty clipboard", 2, std::nullopt, Refusal::NothingToPaste},
+        {"a clipboard of empty lines", 2, "\n\n", Refusal::NothingToPaste},
+        {"one amount longer than the line has room for", 2, "12345678901234567890.5",
+         Refusal::PastedNoAmount},
+        {"an amount of the limit", 2, "1000000000000\n1", Refusal::AmountTooLarge},
+        {"a total beyond the limit", 2, "999999999999\n1", Refusal::TotalTooLarge},
+        {"no room for the lines and the new line", 97, "1\n2\n3", Refusal::NoRoomForPasted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +185,7 @@ TEST(Paste, WhatIsRefusedChangesNothing) {
         h.moveTo(c.lines, c.lines > 6 ? c.lines - 6 : 0);
         paste(h, c.clipboard);
         EXPECT_EQ(h.errors(), 1);
+        EXPECT_EQ(h.plat.reasons, std::vector<Refusal>{c.why});
         EXPECT_EQ(h.s.LastLine, c.lines - 1);
         EXPECT_EQ(h.s.GrandTotal, A(std::to_string(c.lines)));
         EXPECT_EQ(h.s.EditText, "");

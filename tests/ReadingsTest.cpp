@@ -4,6 +4,8 @@
 // these words reach the accessibility events; these check the words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ namespace {
 // Keys as the window delivers them, written as typed, with the keys that
 // type nothing as control characters: \r Enter, \b Backspace, \x7f Delete,
 // \x1b Esc, \x01 Up, \x04 Down, \x02 Left, \x03 Right, \x05 Home, \x06 End,
-// \x0e Page Up, \x1a Ctrl+Z, \x14 Ctrl+T, \x16 Ctrl+V.
+// \x0e Page Up, \x0f Page Down, \x0b Insert, \x1a Ctrl+Z, \x19 Ctrl+Y,
+// \x14 Ctrl+T, \x16 Ctrl+V.
 void press(Harness& h, const std::string& keys) {
     struct Named {
         char c;
@@ -30,8 +33,10 @@ void press(Harness& h, const std::string& keys) {
         {'\x01', Vk::Up, Mod::None, 0},           {'\x04', Vk::Down, Mod::None, 0},
         {'\x02', Vk::Left, Mod::None, 0},         {'\x03', Vk::Right, Mod::None, 0},
         {'\x05', Vk::Home, Mod::None, 0},         {'\x06', Vk::End, Mod::None, 0},
-        {'\x0e', Vk::PageUp, Mod::None, 0},       {'\x1a', Vk::Letter('Z'), Mod::Ctrl, 0},
-        {'\x14', Vk::Letter('T'), Mod::Ctrl, 0},  {'\x16', Vk::Letter('V'), Mod::Ctrl, 0},
+        {'\x0e', Vk::PageUp, Mod::None, 0},       {'\x0f', Vk::PageDown, Mod::None, 0},
+        {'\x0b', Vk::Insert, Mod::None, 0},       {'\x1a', Vk::Letter('Z'), Mod::Ctrl, 0},
+        {'\x19', Vk::Letter('Y'), Mod::Ctrl, 0},  {'\x14', Vk::Letter('T'), Mod::Ctrl, 0},
+        {'\x16', Vk::Letter('V'), Mod::Ctrl, 0},
     };
     for (char c : keys) {
         const Named* key = nullptr;
@@ -256,9 +261,15 @@ TEST(Readings, HappenedWordsNameWhatHappenedInOrder) {
     } rows[] = {
         {.name = "nothing", .happened = {}, .words = ""},
         {.name = "a box alone says nothing", .happened = {.boxShown = true}, .words = ""},
-        {.name = "a refusal", .happened = {.refused = true}, .words = "Not accepted"},
+        {.name = "a refusal without a cause",
+         .happened = {.refused = true},
+         .words = "Not accepted"},
+        {.name = "a refusal with its cause",
+         .happened = {.refused = true, .reason = Refusal::TwoOperators},
+         .words = "Not accepted: two operators in a row"},
         {.name = "a refusal with a notice, its first line",
          .happened = {.refused = true,
+                      .reason = Refusal::RecordFailed,
                       .notice = "The tape could not be recorded: No space left on device\n"
                                 "It stays open."},
          .words = "The tape could not be recorded: No space left on device"},
@@ -461,6 +472,92 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         const Readings before = TakeReadings(h.s, CurrentLineReading(h.s));
         press(h, row.keys);
         EXPECT_EQ(Announcement(before, h.s, row.happened, CurrentLineReading(h.s)), row.announced);
+    }
+}
+
+// A tape of `lines` blank lines, with the current line where `line` says.
+void blankTape(Harness& h, int lines, int line) {
+    h.setTape(std::vector<std::pair<std::string, std::string>>(static_cast<std::size_t>(lines),
+                                                               {"0", "0"}));
+    h.moveTo(line, std::max(0, line - LastRow));
+}
+
+// Every refusal names its own cause, from the rule that refused, and is heard
+// in those words; a refusal is one cause, however the input got there.
+TEST(Readings, EachRefusalSaysItsCause) {
+    struct Row {
+        const char* name;
+        const char* keys;
+        const char* words;
+        std::function<void(Harness&)> setUp = nullptr;
+    } rows[] = {
+        // The operator keys.
+        {"a second operator", "5+*", "Not accepted: two operators in a row"},
+        {"times first", "*", "Not accepted: times or divided by needs a number before it"},
+        // The evaluator, as Enter commits the line.
+        {"an open parenthesis", "(1\r", "Not accepted: a parenthesis is not closed"},
+        {"nested parentheses", "((1))\r", "Not accepted: a parenthesis inside a parenthesis"},
+        {"a parenthesis closed first", "1)\r",
+         "Not accepted: a parenthesis is closed that was not opened"},
+        {"more points than digits", "..5\r", "Not accepted: more points than digits"},
+        {"an operator at the end", "1+\r", "Not accepted: the line ends with an operator"},
+        {"two operators the check finds", "2+ *3\r", "Not accepted: two operators in a row"},
+        {"nothing in the parentheses", "()5\r", "Not accepted: nothing between the parentheses"},
+        {"an operator without its number", "(2+)3\r",
+         "Not accepted: an operator needs a number after it"},
+        {"a number after a parenthesis", "(2)3\r",
+         "Not accepted: a number right after a closing parenthesis"},
+        {"two points in a number", "1.2.3\r", "Not accepted: two points in one number"},
+        {"a point alone", ".+1\r", "Not accepted: a point without digits"},
+        {"division by zero", "5/(2-2)\r", "Not accepted: division by zero"},
+        {"a line too large", "1000000000000\r", "Not accepted: the amount is too large"},
+        {"a line that rounds onto the limit", "999999999999.996\r",
+         "Not accepted: the amount is too large"},
+        {"a total too large", "999999999999\r1\r", "Not accepted: the total would be too large"},
+        {"a character from a hand-edited file", "1\r",
+         "Not accepted: a character that is not part of a sum",
+         [](Harness& h) {
+             h.setTape({{"x3", "3"}});
+         }},
+        // The editor.
+        {"percent on a long line", "12345678901234567%", "Not accepted: the line is too long"},
+        {"percent on an empty line", "%", "Not accepted: the line is empty"},
+        {"percent inside the line", "12\x02%", "Not accepted: percent goes at the end of the line"},
+        {"a space in a full line", "12345678901234567890\x02\x0b",
+         "Not accepted: the line is too long"},
+        // The tape.
+        {"Insert on a full tape", "\x0b", "Not accepted: the tape is full",
+         [](Harness& h) { blankTape(h, TapeSize, 50); }},
+        {"Enter on line 100", "\r", "Not accepted: line 100 is the last line of the tape",
+         [](Harness& h) { blankTape(h, TapeSize, LastTapeLine); }},
+        {"End on line 100", "\x06", "Not accepted: line 100 is the last line of the tape",
+         [](Harness& h) { blankTape(h, TapeSize, LastTapeLine); }},
+        {"Page Down on line 100", "\x0f", "Not accepted: line 100 is the last line of the tape",
+         [](Harness& h) { blankTape(h, TapeSize, LastTapeLine); }},
+        {"a note on the new line", "n", "Not accepted: no stored line to note"},
+        {"nothing to undo", "\x1a", "Not accepted: nothing to undo"},
+        {"nothing to redo", "1\r\x19", "Not accepted: nothing to redo"},
+        {"a subtotal too large", "-999999999999\r999999999999\r999999999999\r\x01t\x01",
+         "Not accepted: the subtotal is too large"},
+        {"the tax line without room", "x", "Not accepted: no room on the tape for the tax line",
+         [](Harness& h) {
+             h.setTape(std::vector<std::pair<std::string, std::string>>(99, {"1", "1"}));
+             h.moveTo(99, 93);
+         }},
+        {"a tax line too long", "999999999999.99\rx", "Not accepted: the tax line is too long",
+         [](Harness& h) { h.s.TaxPercent = "8.25"; }},
+        {"Record in subtotal mode", "1\r\x01tr",
+         "Not accepted: the tape is not recorded in subtotal mode"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Harness h;
+        if (row.setUp)
+            row.setUp(h);
+        press(h, row.keys);
+        ASSERT_EQ(h.plat.reasons.size(), 1u);
+        EXPECT_EQ(h.errors(), 1);
+        EXPECT_EQ(RefusalWords(h.plat.reasons.front()), row.words);
     }
 }
 

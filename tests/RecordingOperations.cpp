@@ -23,7 +23,7 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.GoEnd = one("GoEnd");
     ops.ToggleSubtotal = one("ToggleSubtotal");
     ops.AddTax = one("AddTax");
-    ops.ErrorBeep = one("ErrorBeep");
+    ops.ErrorBeep = [note](State&, Refusal) { note("ErrorBeep"); };
     ops.SpeakTape = one("SpeakTape");
     ops.SpeakRange = one("SpeakRange");
     ops.NoteLine = one("NoteLine");

@@ -370,6 +370,7 @@ TEST(TaxBackedOut, NoTaxInARateOfMinusAHundredPercent) {
         prepare(h, {.lines = {{"100", "100"}}, .cur = 0, .percent = percent});
         OnKeyPress(h.s, 'I');
         EXPECT_EQ(h.errors(), 1) << percent;
+        EXPECT_EQ(h.plat.reasons, std::vector<Refusal>{Refusal::NoTaxToBackOut}) << percent;
         EXPECT_EQ(h.s.LastLine, 0) << percent;
         EXPECT_EQ(h.s.CurLine, 1) << percent;
         EXPECT_EQ(h.s.EditText, "") << percent;
@@ -410,6 +411,9 @@ TEST(TaxRate, CtrlTTakesARateTheFileCanHold) {
         EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Tax rate in percent:"}) << name;
         EXPECT_EQ(h.s.TaxPercent, c.percent) << name;
         EXPECT_EQ(h.errors(), c.errors) << name;
+        if (c.errors > 0) {
+            EXPECT_EQ(h.plat.reasons, std::vector<Refusal>{Refusal::NotATaxRate}) << name;
+        }
     }
     // The rate offered is the tape's, and OK as offered keeps it.
     Harness h;

@@ -207,7 +207,8 @@ def run(window):
     events.clear()
     type_keys("1+\r")
     check(wait_for(lambda: any(t == "object:text-changed:insert" and
-                               d == "Not accepted. Line 2: 1+" for t, _, d in events)),
+                               d == "Not accepted: the line ends with an operator. Line 2: 1+"
+                               for t, _, d in events)),
           "a listener hears the refusal in words")
     check(wait_for(lambda: text_of(focus) == "Line 2: 1+"),
           "the focus then reads the current line (%r)" % text_of(focus))

@@ -382,12 +382,14 @@ void AccessibleTest::enterIsHeardAsTheLineThenTheTotal() {
 
 void AccessibleTest::refusalIsSaidInWords() {
     typeKeys(*window_, "12+\r");
-    QVERIFY(events_.contains("TextUpdated:Not accepted. Line 1: 12+"));
+    QVERIFY(
+        events_.contains("TextUpdated:Not accepted: the line ends with an operator. Line 1: 12+"));
     QCOMPARE(spokenText(sink()), QString("Line 1: 12+"));
     events_.clear();
     // Refused again with nothing else changed: still said.
     typeKeys(*window_, "\r");
-    QVERIFY(events_.contains("TextUpdated:Not accepted. Line 1: 12+"));
+    QVERIFY(
+        events_.contains("TextUpdated:Not accepted: the line ends with an operator. Line 1: 12+"));
 }
 
 // The keys of a text field change the focus's text as a text field would,
@@ -486,29 +488,32 @@ void AccessibleTest::commandsAreToldInANotice_data() {
                          << "\x06"
                          << "Line 3: empty"
                          << "Line 3: empty";
-    QTest::newRow("Home on a refused line") << "12+3\r1+"
-                                            << "\x05"
-                                            << "Not accepted. Line 2: 1+"
-                                            << "Line 2: 1+";
+    QTest::newRow("Home on a refused line")
+        << "12+3\r1+"
+        << "\x05"
+        << "Not accepted: the line ends with an operator. Line 2: 1+"
+        << "Line 2: 1+";
     QTest::newRow("= stores like Enter") << "12+3"
                                          << "="
                                          << "Line 1: 12+3, 15. Total 15. Line 2: empty"
                                          << "Line 2: empty";
-    QTest::newRow("S on a refused line") << "12+3\r1+"
-                                         << "s"
-                                         << "Not accepted. Line 2: 1+"
-                                         << "Line 2: 1+";
-    QTest::newRow("a refused operator") << ""
-                                        << "*"
-                                        << "Not accepted. Line 1: empty"
-                                        << "Line 1: empty";
+    QTest::newRow("S on a refused line")
+        << "12+3\r1+"
+        << "s"
+        << "Not accepted: the line ends with an operator. Line 2: 1+"
+        << "Line 2: 1+";
+    QTest::newRow("a refused operator")
+        << ""
+        << "*"
+        << "Not accepted: times or divided by needs a number before it. Line 1: empty"
+        << "Line 1: empty";
     QTest::newRow("Up where the caret stood") << "5\r6\r\x01"
                                               << "\x01"
                                               << "Line 1: 5, 5"
                                               << "Line 1: 5, 5";
     QTest::newRow("a refused Up") << "12+3\r1+"
                                   << "\x01"
-                                  << "Not accepted. Line 2: 1+"
+                                  << "Not accepted: the line ends with an operator. Line 2: 1+"
                                   << "Line 2: 1+";
     QTest::newRow("Up from an edited line") << "12+3\r4\r\x01\b5"
                                             << "\x01"
@@ -571,8 +576,11 @@ void AccessibleTest::recordSaysItRecorded() {
     typeKeys(*window_, "\x01t");
     events_.clear();
     typeKeys(*window_, "r");
-    QCOMPARE(events_.filter("Notice:"),
-             QStringList{"Notice:Not accepted. Subtotal of line 1: 15. Line 1: 12+3, 15"});
+    QCOMPARE(
+        events_.filter("Notice:"),
+        QStringList{
+            "Notice:Not accepted: the tape is not recorded in subtotal mode. Subtotal of line 1: "
+            "15. Line 1: 12+3, 15"});
 }
 
 // The question box has the keyboard: the screen reader reads it, and reads
@@ -655,7 +663,7 @@ void AccessibleTest::pasteIsToldInANotice_data() {
                                 << "Line 2: 12.50"
                                 << "Line 2: 12.50";
     QTest::newRow("no amount") << "hello"
-                               << "Not accepted. Line 2: empty"
+                               << "Not accepted: what was pasted is no amount. Line 2: empty"
                                << "Line 2: empty";
 }
 
