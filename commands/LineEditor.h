@@ -2,8 +2,6 @@
 // cell, and never evaluates or stores it.
 #pragma once
 
-#include <string>
-
 #include "tape/State.h"
 
 // Stores one character at the cursor; `typed` when a key typed it as it
@@ -20,11 +18,3 @@ void DeleteKey(State& s);
 void InsertKey(State& s);
 void RecallExpr(State& s, int row);
 void RecallValue(State& s, int row);
-
-// Adding-machine entry: the edit line with a point put before the last two
-// digits of every number that was typed whole without a point and is added
-// or subtracted ('1234+5' becomes '12.34+.05'); a factor or a divisor, next
-// to "*", "/" or a group it multiplies, stays as typed, and so does a number
-// recalled, chained or pasted. The line as it stands when it has no such
-// number; it may be longer than the twenty cells.
-std::string AddingMachineLine(const State& s);

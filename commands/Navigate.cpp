@@ -1,6 +1,6 @@
 #include "commands/Navigate.h"
 
-#include "commands/LineEditor.h"
+#include "commands/AddingMachine.h"
 #include "commands/Subtotal.h"
 #include "commands/Undo.h"
 #include "eval/Evaluate.h"
