@@ -98,12 +98,15 @@ STEPS = [
     ("Enter on a refused line", ["Return"], ["return", "Not accepted: the line ends with an operator. Line 2: 1+"], True),
     ("S on a refused line", ["s"], ["s", "notification Not accepted: the line ends with an operator. Line 2: 1+"], True),
     ("Backspace after a refusal", ["BackSpace"], ["backspace", "plus"], True),
+    ("Enter", ["Return"], ["return", "Line 2: 1, 1. Total 6. Line 3: empty"], True),
+    ("I", ["i"], ["i", "notification Line 3: -6*.05/1.05, -0.29. Total 5.71. Line 4: empty."],
+     True),
     ("R that cannot write", ["spoil", "r"],
      ["r", "alert Pennyrow.", Prefix("The tape could not be recorded: "), "OK push button."],
      False),
     ("OK", ["Return"], ["return"], False),
     ("the window has the keyboard back", ["focus"],
-     FOCUS + ["Line 3: empty.", DESCRIPTION,
+     FOCUS + ["Line 4: empty.", DESCRIPTION,
               Prefix("notification The tape could not be recorded: ")], False),
 ]
 
