@@ -37,10 +37,8 @@ struct CodedKey {
 };
 
 constexpr CodedKey CodedKeys[] = {
-    {Qt::Key_Plus, Vk::Plus},
-    {Qt::Key_Minus, Vk::Minus},
-    {Qt::Key_Equal, Vk::Equals},
-    {Qt::Key_Menu, Vk::Menu},
+    {Qt::Key_Plus, Vk::Plus}, {Qt::Key_Minus, Vk::Minus}, {Qt::Key_Equal, Vk::Equals},
+    {Qt::Key_Menu, Vk::Menu}, {Qt::Key_Comma, Vk::Comma},
 };
 
 // The code of any other key: the letters and digits (for the chords), the

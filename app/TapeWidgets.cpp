@@ -2,8 +2,12 @@
 
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -11,6 +15,7 @@
 #include "app/Accessible.h"
 #include "app/PixelFont.h"
 #include "app/Theme.h"
+#include "app/Zoom.h"
 
 TapeLabel::TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
     : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
@@ -25,6 +30,37 @@ void TapeLabel::setNoteMark(bool marked) {
         return;
     marked_ = marked;
     update();
+}
+
+void TapeLabel::setZoom(int percent) {
+    percent_ = percent;
+    update();
+}
+
+void TapeLabel::setDigitGroups(bool on) {
+    if (on == digitGroups_)
+        return;
+    digitGroups_ = on;
+    update();
+}
+
+void TapeLabel::setTipSource(std::function<QString()> source) {
+    tipSource_ = std::move(source);
+}
+
+QString TapeLabel::tipText() const {
+    return tipSource_ ? tipSource_() : toolTip();
+}
+
+bool TapeLabel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !tipSource_)
+        return QLabel::event(event);
+    const QString tip = tipSource_();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    return true;
 }
 
 void TapeLabel::mousePressEvent(QMouseEvent* event) {
@@ -43,7 +79,13 @@ void TapeLabel::contextMenuEvent(QContextMenuEvent* event) {
 // A style may draw a plain box in any colour it likes, or none at all: the
 // border is drawn over whatever it drew, as wide as the frame.
 void TapeLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    bool grouped = false;
+    if (digitGroups_) {
+        QPainter painter(this);
+        grouped = paintGrouped(painter);
+    }
+    if (!grouped)
+        QLabel::paintEvent(event);
     QPainter painter(this);
     const int edge = lineWidth();
     painter.fillRect(0, 0, width(), edge, border_);
@@ -55,10 +97,40 @@ void TapeLabel::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));
-    const int leg = qRound(static_cast<double>(NoteMarkSize) * height() / RowHeight);
+    const int leg = Zoomed(NoteMarkSize, percent_);
     const int right = width() - edge; // inside the border
     const QPoint corner[] = {{right - leg, edge}, {right, edge}, {right, edge + leg}};
     painter.drawPolygon(corner, 3);
+}
+
+// An amount as the answer column and the total field show it: its sign, its
+// digits, and ".50" or the three spaces of a whole amount.
+bool TapeLabel::paintGrouped(QPainter& painter) {
+    static const QRegularExpression amount(QStringLiteral("^(-?)([0-9]+)(\\.[0-9]{2}|   )$"));
+    const QRegularExpressionMatch parts = amount.match(text());
+    if (!parts.hasMatch() ||
+        !(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight))
+        return false;
+    drawFrame(&painter);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(font());
+    const QRect inside = contentsRect();
+    int right = inside.right() + 1;
+    auto put = [&](const QString& piece) {
+        const int width = metrics.horizontalAdvance(piece);
+        painter.drawText(QRect(right - width, inside.top(), width, inside.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, piece);
+        right -= width;
+    };
+    put(parts.captured(3));
+    const QString digits = parts.captured(2);
+    for (qsizetype end = digits.size(); end > 0; end -= 3) {
+        const qsizetype start = std::max<qsizetype>(0, end - 3);
+        put((start == 0 ? parts.captured(1) : QString()) + digits.mid(start, end - start));
+        right -= Zoomed(DigitGroupGap, percent_);
+    }
+    return true;
 }
 
 GuideLine::GuideLine(QWidget* parent, const char* name, int x) : QWidget(parent) {
@@ -67,6 +139,10 @@ GuideLine::GuideLine(QWidget* parent, const char* name, int x) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The guide lines only mark digit groups for the eye.
     HideFromAssistiveTechnology(this);
+}
+
+void GuideLine::moveTo(int x) {
+    move(x, y());
 }
 
 void GuideLine::paintEvent(QPaintEvent*) {
@@ -78,6 +154,15 @@ void GuideLine::paintEvent(QPaintEvent*) {
 }
 
 namespace {
+
+// The guides over the answers: Line2 between the thousands and the
+// hundreds, in the last column of the thousands' cell, which stays in the gap
+// a digit group draws there; Line1 between the millions and the
+// hundred-thousands, which moves into the gap the groups draw there, two
+// pixels further left.
+constexpr int Line1X = 247;
+constexpr int Line2X = 271;
+constexpr int Line1InGapX = Line1X - DigitGroupGap;
 
 TapeLabel* makeCell(QWidget* window, const QString& name, QRect rect, Qt::Alignment align,
                     const QFont& font, std::function<void()> onMouseUp) {
@@ -122,7 +207,7 @@ TapeView::TapeView(QWidget* window, const std::function<void(Label, int)>& mouse
     HideFromAssistiveTechnology(totalWin0_);
     totalWin_ =
         cell(Label::TotalWin, -1, QRect(184, 120, 137, 17), Qt::AlignRight, answerFont, "TotalWin");
-    guides_ = {new GuideLine(window, "Line1", 247), new GuideLine(window, "Line2", 271)};
+    guides_ = {new GuideLine(window, "Line1", Line1X), new GuideLine(window, "Line2", Line2X)};
 }
 
 TapeLabel* TapeView::label(Label which, int row) const {
@@ -193,18 +278,31 @@ void TapeView::markCurrent(int row) {
         paintRow(row);
 }
 
-// At the layout's own size the guides stand where it puts them, in the
-// last pixel column of the cell left of the boundary. At another, the
-// answers' font has its own whole-pixel advance, which need not be the
+void TapeView::setZoom(int percent) {
+    percent_ = percent;
+    for (TapeLabel* answer : ansWin_)
+        answer->setZoom(percent);
+    totalWin_->setZoom(percent);
+    for (TapeLabel* expression : eqaWin_)
+        expression->setZoom(percent);
+    placeGuides();
+}
+
+// At the layout's own size the guides stand where it puts them. At another,
+// the answers' font has its own whole-pixel advance, which need not be the
 // layout's scaled exactly: a guide goes to the boundary its cells have in
 // that font, counted from the answers' inner right edge, where the text
-// ends, starting in the same column; it is as wide as the frame, but never
-// wider than the room the font leaves between two digits, so that no dot
-// falls on a digit.
-void TapeView::placeGuides(int percent) {
+// ends. With the digit groups apart it stands in the middle of the gap
+// there; without, it starts in the last column of the cell left of the
+// boundary, as wide as the frame but never wider than the room the font
+// leaves between two digits, so that no dot falls on a digit.
+void TapeView::placeGuides() {
     constexpr int CellsFromTheRight[] = {9, 6}; // Line1, Line2
-    if (percent == 100)
+    if (percent_ == 100) {
+        guides_[0]->moveTo(digitGroups_ ? Line1InGapX : Line1X);
+        guides_[1]->moveTo(Line2X);
         return;
+    }
     const TapeLabel* answer = ansWin_[0];
     const QFontMetricsF cells(answer->font());
     double left = cells.leftBearing(QLatin1Char('0')), right = cells.rightBearing(QLatin1Char('0'));
@@ -216,10 +314,20 @@ void TapeView::placeGuides(int percent) {
     const int width = std::max(1, std::min(answer->lineWidth(), room));
     const double advance = cells.horizontalAdvance(QLatin1Char('0'));
     const int textEnd = answer->x() + answer->contentsRect().right() + 1;
+    const int gap = Zoomed(DigitGroupGap, percent_);
     for (std::size_t i = 0; i < guides_.size(); ++i) {
         const int boundary = static_cast<int>(std::floor(textEnd - CellsFromTheRight[i] * advance));
-        const int start = boundary - std::max(1, static_cast<int>(std::floor(right)));
-        guides_[i]->setGeometry(start, guides_[i]->y(), width, guides_[i]->height());
+        GuideLine* guide = guides_[i];
+        if (digitGroups_) {
+            // The gaps of the groups to the right of it come first.
+            const int gapEnd = boundary - static_cast<int>(i == 0 ? gap : 0);
+            const int inGap = std::min(answer->lineWidth(), gap);
+            guide->setGeometry(gapEnd - inGap - (gap - inGap) / 2, guide->y(), inGap,
+                               guide->height());
+        } else {
+            const int start = boundary - std::max(1, static_cast<int>(std::floor(right)));
+            guide->setGeometry(start, guide->y(), width, guide->height());
+        }
     }
 }
 
@@ -228,7 +336,19 @@ void TapeView::markNote(int row, const QString& note) {
         return;
     eqaWin_[row]->setNoteMark(!note.isEmpty());
     eqaWin_[row]->setToolTip(note);
-    ansWin_[row]->setToolTip(note);
+}
+
+void TapeView::setDigitGroups(bool on) {
+    digitGroups_ = on;
+    for (TapeLabel* answer : ansWin_)
+        answer->setDigitGroups(on);
+    totalWin_->setDigitGroups(on);
+    placeGuides();
+}
+
+void TapeView::setAnswerTips(const std::function<QString(int row)>& tip) {
+    for (int r = 0; r < ViewRows; ++r)
+        ansWin_[r]->setTipSource([tip, r] { return tip(r); });
 }
 
 bool TapeView::noteMarked(int row) const {

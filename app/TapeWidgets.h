@@ -38,8 +38,19 @@ class TapeLabel : public QLabel {
     // expression cell, as a spreadsheet marks a cell with a comment.
     void setNoteMark(bool marked);
     bool noteMark() const { return marked_; }
+    // An amount drawn with a thin gap between its groups of three digits;
+    // the text itself stays as it was set.
+    void setDigitGroups(bool on);
+    // The window's size in percent of its own, which the gap and the note's
+    // mark grow with.
+    void setZoom(int percent);
+    // The tooltip's text, asked for when the pointer rests on the cell, or
+    // the tooltip set on it when there is no source.
+    void setTipSource(std::function<QString()> source);
+    QString tipText() const;
 
   protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // A right-click on a row recalls it as any click does, and opens no menu.
@@ -53,9 +64,16 @@ class TapeLabel : public QLabel {
     static constexpr int NoteMarkSize = 5;
     static constexpr int RowHeight = 17;
 
+    // Draws an amount's text group by group from the right; false for a
+    // text that is no amount, which the label draws as it is.
+    bool paintGrouped(QPainter& painter);
+
     std::function<void()> onMouseUp_;
+    std::function<QString()> tipSource_;
     QColor border_;
     bool marked_ = false;
+    bool digitGroups_ = false;
+    int percent_ = 100;
 };
 
 // A dotted guide over the answer column that marks a digit group; clicks go
@@ -64,6 +82,8 @@ class TapeLabel : public QLabel {
 class GuideLine : public QWidget {
   public:
     GuideLine(QWidget* parent, const char* name, int x);
+    // Where the guide stands over the answers, in the window.
+    void moveTo(int x);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,14 +107,19 @@ class TapeView {
     // none.
     void markCurrent(int row);
     int currentRow() const { return current_; }
-    // Puts the guides on the boundaries of their character cells in the
-    // answers' font, once the window is laid out at a size of its own.
-    void placeGuides(int percent);
+    // The cells at the window's size, once the window is laid out at it.
+    void setZoom(int percent);
     void markNote(int row, const QString& note);
     bool noteMarked(int row) const;
+    // The answers and the total with their digit groups drawn apart, and the
+    // guide that marks the millions moved into the gap it then falls in.
+    void setDigitGroups(bool on);
+    // What an answer cell's tooltip says, asked with its row.
+    void setAnswerTips(const std::function<QString(int row)>& tip);
 
   private:
     void paintRow(int row);
+    void placeGuides();
 
     std::array<TapeLabel*, ViewRows> eqaWin_{};
     std::array<TapeLabel*, ViewRows> ansWin_{};
@@ -103,4 +128,6 @@ class TapeView {
     std::array<GuideLine*, 2> guides_{};
     std::unique_ptr<TapeColours> colours_;
     int current_ = -1;
+    bool digitGroups_ = false;
+    int percent_ = 100;
 };

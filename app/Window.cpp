@@ -19,6 +19,7 @@
 #include "app/KeyTranslation.h"
 #include "app/Keypad.h"
 #include "app/PixelFont.h"
+#include "app/SettingsDialog.h"
 #include "app/Sign.h"
 #include "app/TapeWidgets.h"
 #include "app/Theme.h"
@@ -57,6 +58,20 @@ Window::Window(TapeLocation where, const Operations& ops)
     });
     sign_ = new Sign(this);
     applyTheme();
+    // An answer's tooltip gives the running balance after its line, and the
+    // line's note, which the expression's own tooltip shows too.
+    tape_->setAnswerTips([this](int row) {
+        const int line = state_.TopLine + row;
+        if (line < 0 || line > state_.LastLine)
+            return QString();
+        QString tip = QStringLiteral("Balance ") +
+                      QString::fromStdString(SpokenAmount(RunningBalance(state_, line)));
+        const std::string& note = state_.TapeNote[static_cast<std::size_t>(line)];
+        if (!note.empty())
+            tip += QLatin1Char('\n') + QString::fromStdString(note);
+        return tip;
+    });
+    applyPreferences();
     markCurrentRow();
 
     // The scroll bar only holds the focus, so that no key ever has it; all of
@@ -166,6 +181,17 @@ void Window::markRowNote(int row, const QString& note) {
     tape_->markNote(row, note);
 }
 
+void Window::showSettings() {
+    SettingsDialog dialog(this, state_, preferences_, [this] { applyPreferences(); });
+    dialog.exec();
+}
+
+void Window::applyPreferences() {
+    state_.AddingMachine = preferences_.on(Preference::AddingMachine);
+    state_.DeskPercent = preferences_.on(Preference::DeskPercent);
+    tape_->setDigitGroups(preferences_.on(Preference::DigitGroups));
+}
+
 bool Window::rowNoteMarked(int row) const {
     return tape_->noteMarked(row);
 }
@@ -182,7 +208,7 @@ void Window::setZoom(int percent) {
         return;
     zoom_ = percent;
     LayOutZoomed(this, percent);
-    tape_->placeGuides(percent);
+    tape_->setZoom(percent);
     setFixedSize(Zoomed(QRect(QPoint(0, 0), actualSize_), percent).size());
     commandWindows_->setZoom(percent);
 }

@@ -58,9 +58,15 @@ const std::vector<MenuEntry>& MenuEntries() {
         {G::Line, "Insert a space, or a blank line", Command::InsertKey, {key(Vk::Insert)}},
         {G::Line, "Delete a character, or an emptied line", Command::DeleteKey, {key(Vk::Delete)}},
         {G::Line, "Percent: divide by 100", Command::KeyPercent, {character('%')}},
+        {G::Line,
+         "Paste amounts",
+         Command::PasteClipboard,
+         {key(Vk::Letter('V'), Mod::Ctrl), key(Vk::Insert, Mod::Shift)}},
 
         {G::Totals, "Subtotal mode", Command::ToggleSubtotal, {letter('T')}},
         {G::Totals, "Add the tax line", Command::AddTax, {letter('X'), letter('Z')}},
+        {G::Totals, "Back the tax out of the total", Command::BackOutTax, {letter('I')}},
+        {G::Totals, "Tax rate", Command::SetTaxRate, {key(Vk::Letter('T'), Mod::Ctrl)}},
         {G::Totals, "Copy the total", Command::CopyTotal, {letter('C')}},
         {G::Totals,
          "Copy the whole tape",
@@ -69,6 +75,7 @@ const std::vector<MenuEntry>& MenuEntries() {
 
         {G::File, "Record the tape", Command::RecordTape, {letter('R')}},
         {G::File, "Print the tape", Command::PrintRoll, {key(Vk::Letter('P'), Mod::Ctrl)}},
+        {G::File, "Settings", Command::OpenSettings, {key(Vk::Comma, Mod::Ctrl)}},
         {G::File, "Close the window", Command::CloseWindow, {key(Vk::Letter('W'), Mod::Ctrl)}},
         {G::File, "Quit", Command::Quit, {key(Vk::Letter('Q'), Mod::Ctrl)}},
 
@@ -118,6 +125,7 @@ constexpr KeyWord KeyWords[] = {
     {Vk::Plus, "+"},
     {Vk::Minus, "-"},
     {Vk::Equals, "="},
+    {Vk::Comma, ","},
 };
 
 std::string codeName(int code) {

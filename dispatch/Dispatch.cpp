@@ -8,8 +8,10 @@
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
 #include "commands/Note.h"
+#include "commands/Paste.h"
 #include "commands/Readback.h"
 #include "commands/Record.h"
+#include "commands/Settings.h"
 #include "commands/SubtotalMode.h"
 #include "commands/Tax.h"
 #include "commands/Undo.h"
@@ -46,6 +48,10 @@ const Operations& RealOperations() {
         .RecallExpr = RecallExpr,
         .RecallValue = RecallValue,
         .PageScroll = PageScroll,
+        .SetTaxRate = SetTaxRate,
+        .BackOutTax = BackOutTax,
+        .PasteClipboard = PasteClipboard,
+        .OpenSettings = OpenSettings,
     };
     return ops;
 }
@@ -115,6 +121,7 @@ constexpr Entry KeyPresses[] = {
     {'x', Guard::Idle, Command::AddTax},
     {'z', Guard::Idle, Command::AddTax},
     {'n', Guard::Idle, Command::NoteLine},
+    {'i', Guard::Idle, Command::BackOutTax},
 };
 
 constexpr Entry Clicks[] = {
@@ -143,6 +150,10 @@ constexpr Chord Chords[] = {
     {Vk::Letter('Z'), Mod::Ctrl, Guard::Idle, Command::UndoChange},
     {Vk::Letter('Z'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RedoChange},
     {Vk::Letter('Y'), Mod::Ctrl, Guard::Idle, Command::RedoChange},
+    {Vk::Letter('T'), Mod::Ctrl, Guard::Idle, Command::SetTaxRate},
+    {Vk::Letter('V'), Mod::Ctrl, Guard::Idle, Command::PasteClipboard},
+    {Vk::Insert, Mod::Shift, Guard::Idle, Command::PasteClipboard},
+    {Vk::Comma, Mod::Ctrl, Guard::NotSpeaking, Command::OpenSettings},
     // The window's: they work whatever the calculator is doing, as its close
     // box and its frame do.
     {Vk::Letter('Q'), Mod::Ctrl, Guard::None, Command::Quit},
@@ -293,6 +304,10 @@ constexpr Runner Runners[] = {
     {Command::PageScroll, nullptr, &Operations::PageScroll},
     {Command::StopReadback, nullptr, nullptr},
     {Command::CopyTotal, nullptr, nullptr},
+    {Command::SetTaxRate, &Operations::SetTaxRate, nullptr},
+    {Command::BackOutTax, &Operations::BackOutTax, nullptr},
+    {Command::PasteClipboard, &Operations::PasteClipboard, nullptr},
+    {Command::OpenSettings, &Operations::OpenSettings, nullptr},
     {Command::Quit, nullptr, nullptr},
     {Command::CloseWindow, nullptr, nullptr},
     {Command::ZoomIn, nullptr, nullptr},

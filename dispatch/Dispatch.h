@@ -63,6 +63,10 @@ enum class Command {
     PageScroll,
     StopReadback, // Clr or Esc while a readback runs: StopSpeech is set
     CopyTotal,    // "C": the total goes to the clipboard
+    SetTaxRate,
+    BackOutTax,
+    PasteClipboard,
+    OpenSettings,
     // What the window itself does, which runs no operation: the driver,
     // which has no window, does nothing for them.
     Quit,        // the program ends, as when the window is closed
@@ -110,6 +114,10 @@ struct Operations {
     std::function<void(State&, int)> RecallExpr;
     std::function<void(State&, int)> RecallValue;
     std::function<void(State&, int)> PageScroll;
+    std::function<void(State&)> SetTaxRate;
+    std::function<void(State&)> BackOutTax;
+    std::function<void(State&)> PasteClipboard;
+    std::function<void(State&)> OpenSettings;
 };
 const Operations& RealOperations();
 

@@ -21,10 +21,11 @@ std::string StoredLineReading(const State& s, int line);
 bool EditingStoredLine(const State& s);
 
 // The current line as the edit line holds it: "Line 4: 12+", "Line 4:
-// empty", "Line 3: 12+3, 15" on a stored line. A stored line being edited
-// says so and gives what is stored, since its amount is not the edit line's:
-// "Line 1: 12+5, editing; stored 12+3, 15". A note follows, as on a stored
-// line. With `stillEditing` the editing words stay where the edit line holds
+// empty", "Line 3: 12+3, 15, balance 46" on a stored line, with the running
+// balance after it from line 2 on. A stored line being edited says so and
+// gives what is stored, since its amount is not the edit line's: "Line 2:
+// 12+5, editing; stored 12+3, 15, balance 27". A note follows, as on a
+// stored line. With `stillEditing` the editing words stay where the edit line holds
 // the stored text again.
 std::string EditLineReading(const State& s, bool stillEditing = false);
 
@@ -38,6 +39,9 @@ int CurrentLineCaret(const State& s);
 // The total field: "Total 1234.50", "Total 0" on an empty tape (whose field
 // is blank), "Subtotal 45".
 std::string TotalReading(const State& s);
+
+// The tape's tax rate: "Tax rate 8.25 percent".
+std::string TaxRateReading(const State& s);
 
 // The row r (0..6) of the view as one text: the current line, a stored line,
 // or "Empty row" below the end of the tape.
@@ -53,6 +57,7 @@ struct Readings {
     bool editEmpty = true;
     std::string lineExpr; // the stored line at curLine, as it was
     Amount lineValue = 0;
+    std::string taxPercent;
 };
 Readings TakeReadings(const State& s, const std::string& currentLine);
 
@@ -98,7 +103,9 @@ std::string SignWords(const Happened& h);
 
 // What one input changed, as a screen reader should say it: the happened
 // words, the line just left when the input stored or changed it, a line the
-// input added at the end of the tape, the total when it changed, and the
+// input added at the end of the tape (several added at once, as a paste
+// adds them, by their numbers: "Lines 3 to 5 added"), the tax rate when it
+// changed, the total when it changed, and the
 // current line's reading `current` when it changed or anything was said.
 // Empty when nothing worth saying changed.
 std::string Announcement(const Readings& before, const State& after, const std::string& happened,

@@ -17,6 +17,8 @@ constexpr int Menu = 93, Plus = 107, Minus = 109, Equals = 187;
 constexpr int Digit0 = '0';
 constexpr int LetterA = 'A', LetterZ = 'Z';
 constexpr int F1 = 112, F10 = 121, F12 = 123;
+// The comma key, for the chord Ctrl+, (its KeyPress is the comma itself).
+constexpr int Comma = 188;
 
 constexpr int Letter(char capital) {
     return capital;

@@ -80,6 +80,10 @@ Command commandFor(const std::string& expected) {
         {"RecallExpr", Command::RecallExpr},
         {"RecallValue", Command::RecallValue},
         {"PageScroll", Command::PageScroll},
+        {"SetTaxRate", Command::SetTaxRate},
+        {"BackOutTax", Command::BackOutTax},
+        {"PasteClipboard", Command::PasteClipboard},
+        {"OpenSettings", Command::OpenSettings},
     };
     return byOperation.at(expected.substr(0, expected.find('(')));
 }
@@ -129,6 +133,15 @@ const GuardCase guardCases[] = {
      .idle = "RedoChange"},
     {.name = "CtrlY", .fire = down(Vk::Letter('Y'), Mod::Ctrl), .idle = "RedoChange"},
     {.name = "CtrlUpIsUp", .fire = down(Vk::Up, Mod::Ctrl), .idle = "LineUp", .subtotal = "LineUp"},
+    {.name = "CtrlT", .fire = down(Vk::Letter('T'), Mod::Ctrl), .idle = "SetTaxRate"},
+    {.name = "CtrlV", .fire = down(Vk::Letter('V'), Mod::Ctrl), .idle = "PasteClipboard"},
+    {.name = "ShiftInsert", .fire = down(Vk::Insert, Mod::Shift), .idle = "PasteClipboard"},
+    {.name = "CtrlInsertIsInsert", .fire = down(Vk::Insert, Mod::Ctrl), .idle = "InsertKey"},
+    {.name = "CtrlComma",
+     .fire = down(Vk::Comma, Mod::Ctrl),
+     .idle = "OpenSettings",
+     .subtotal = "OpenSettings"},
+    {.name = "CommaKeyAlone", .fire = down(Vk::Comma)},
     // The window's own chords work whatever the calculator is doing.
     {.name = "CtrlQ",
      .fire = down(Vk::Letter('Q'), Mod::Ctrl),
@@ -253,6 +266,8 @@ const GuardCase guardCases[] = {
     {.name = "TaxZ", .fire = press('Z'), .idle = "AddTax"},
     {.name = "Taxx", .fire = press('x'), .idle = "AddTax"},
     {.name = "Taxz", .fire = press('z'), .idle = "AddTax"},
+    {.name = "BackOutTaxI", .fire = press('I'), .idle = "BackOutTax"},
+    {.name = "BackOutTaxi", .fire = press('i'), .idle = "BackOutTax"},
     {.name = "NoteN", .fire = press('N'), .idle = "NoteLine"},
     {.name = "Noten", .fire = press('n'), .idle = "NoteLine"},
     {.name = "LetterOutsideTable", .fire = press('a')},

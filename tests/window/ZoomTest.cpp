@@ -62,6 +62,8 @@ class ZoomTest : public QObject, private WindowFixture {
     void guidesBetweenDigitGroups();
     void noTextClipped_data();
     void noTextClipped();
+    void widestAnswerFitsWithItsGroups_data();
+    void widestAnswerFitsWithItsGroups();
     void desktopZoom_data();
     void desktopZoom();
     void gnomeTextScaleIsRead();
@@ -69,6 +71,8 @@ class ZoomTest : public QObject, private WindowFixture {
 
 void ZoomTest::init() {
     QVERIFY(openWindow());
+    // The design's own picture, unless a test draws the digit groups.
+    setDigitGroups(false);
     ratio_ = window_->devicePixelRatio();
     actual_.clear();
     for (QWidget* w : window_->findChildren<QWidget*>()) {
@@ -186,42 +190,56 @@ void ZoomTest::guidesBetweenDigitGroups_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("cells"); // the guide's cells from the answers' right end
+    QTest::addColumn<bool>("groups");
     for (int step : ZoomSteps) {
-        QTest::addRow("%d %% Line1", step) << step << "Line1" << 9;
-        QTest::addRow("%d %% Line2", step) << step << "Line2" << 6;
+        for (bool groups : {false, true}) {
+            const char* drawn = groups ? "with digit groups" : "cells alone";
+            QTest::addRow("%d %% Line1, %s", step, drawn) << step << "Line1" << 9 << groups;
+            QTest::addRow("%d %% Line2, %s", step, drawn) << step << "Line2" << 6 << groups;
+        }
     }
 }
 
 // A digit in the guide's own cell stands right of it, one a cell further
 // left stands left of it; over full answers on every row the guide's dots
 // stand whole, in their own colour, with no ink of the digits in between.
+// With the digit groups drawn apart the digits are amounts' (a text that is
+// no amount is drawn as it is), and the guide stands in a gap.
 void ZoomTest::guidesBetweenDigitGroups() {
     QFETCH(int, percent);
     QFETCH(QString, line);
     QFETCH(int, cells);
+    QFETCH(bool, groups);
+    setDigitGroups(groups);
     window_->setZoom(percent);
     const QColor dot = guideColour();
     const QRect guide = deviceRect(child(line)->geometry(), ratio_);
+    // The leftmost digit in the guide's own cell, then in the cell left of it.
+    const QString inOwnCell =
+        groups ? QString(cells - 3, '8') + ".00" : "8" + QString(cells - 1, ' ');
+    const QString leftOfIt = groups ? QString(cells - 2, '8') + ".00" : "8" + QString(cells, ' ');
     // Row 3, away from the current line's highlight, and row 0 on it.
     for (const char* name : {"AnsWin3", "AnsWin0"}) {
         QLabel* answer = labelNamed(name);
         const Ink ink = inkOf(answer, dot);
         const int frame = answer->lineWidth();
-        answer->setText("8" + QString(cells - 1, ' '));
+        answer->setText(inOwnCell);
         const auto inside = inkColumns(grabbed(), answer->geometry(), ratio_, ink, frame);
         QVERIFY2(inside.first > guide.right(), qPrintable(QString("%1: ink from %2, guide to %3")
                                                               .arg(name)
                                                               .arg(inside.first)
                                                               .arg(guide.right())));
-        answer->setText("8" + QString(cells, ' '));
+        answer->setText(leftOfIt);
         const auto outside = inkColumns(grabbed(), answer->geometry(), ratio_, ink, frame);
-        QVERIFY2(outside.second < guide.left(), qPrintable(QString("%1: ink to %2, guide from %3")
-                                                               .arg(name)
-                                                               .arg(outside.second)
-                                                               .arg(guide.left())));
+        const int leftDigitEnd = groups ? outside.first : outside.second;
+        QVERIFY2(leftDigitEnd < guide.left(), qPrintable(QString("%1: ink to %2, guide from %3")
+                                                             .arg(name)
+                                                             .arg(leftDigitEnd)
+                                                             .arg(guide.left())));
     }
     for (int r = 0; r < 7; ++r)
-        labelNamed("AnsWin" + QString::number(r))->setText(QString(16, '8'));
+        labelNamed("AnsWin" + QString::number(r))
+            ->setText(groups ? "-888888888888.88" : QString(16, '8'));
     const QImage image = grabbed();
     for (int r = 0; r < 7; ++r) {
         int dots = 0;
@@ -301,6 +319,34 @@ void ZoomTest::noTextClipped() {
                             .arg(shown.height())
                             .arg(free.width())
                             .arg(free.height())));
+}
+
+void ZoomTest::widestAnswerFitsWithItsGroups_data() {
+    controlsScale_data();
+}
+
+// The widest amount a line can have, with its three gaps, stays inside the
+// answer's border at every size: wider than without the gaps, its sign
+// still clear of the border, which would be drawn over it were it too wide.
+void ZoomTest::widestAnswerFitsWithItsGroups() {
+    QFETCH(int, percent);
+    window_->setZoom(percent);
+    QLabel* answer = labelNamed("AnsWin5");
+    answer->setText("-999999999999.99");
+    const int frame = qCeil(answer->lineWidth() * ratio_);
+    const QRect cell = deviceRect(answer->geometry(), ratio_);
+    const QRect inside = cell.adjusted(frame, frame, -frame, -frame);
+    const Ink ink = inkOf(answer, guideColour());
+    const QRect alone = inkBox(grabbed(), inside, ink);
+    setDigitGroups(true);
+    const QRect grouped = inkBox(grabbed(), inside, ink);
+    QVERIFY2(grouped.width() > alone.width() && grouped.left() > inside.left(),
+             qPrintable(QString("ink %1..%2 grouped, %3 wide alone; inside %4..%5")
+                            .arg(grouped.left())
+                            .arg(grouped.right())
+                            .arg(alone.width())
+                            .arg(inside.left())
+                            .arg(inside.right())));
 }
 
 void ZoomTest::desktopZoom_data() {
