@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -102,12 +103,8 @@ const char* MenuGroupWords(MenuGroup group) {
 
 namespace {
 
-struct KeyWord {
-    int code;
-    const char* name;
-};
-
-constexpr KeyWord KeyWords[] = {
+// The keys a user knows by a name, by their codes.
+constexpr std::pair<int, const char*> KeyWords[] = {
     {Vk::Backspace, "Backspace"},
     {Vk::Enter, "Enter"},
     {Vk::Escape, "Esc"},
@@ -129,9 +126,9 @@ constexpr KeyWord KeyWords[] = {
 };
 
 std::string codeName(int code) {
-    for (const KeyWord& word : KeyWords)
-        if (word.code == code)
-            return word.name;
+    for (const auto& [named, name] : KeyWords)
+        if (named == code)
+            return name;
     if (code >= Vk::LetterA && code <= Vk::LetterZ)
         return std::string(1, static_cast<char>(code));
     if (code >= Vk::Digit0 && code <= Vk::Digit0 + 9)
