@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -18,23 +19,43 @@ struct KeyEntry {
 };
 
 const KeyEntry Keys[] = {
-    {"BtnAc", "Clear tape",
-     "Clears the tape; in subtotal mode leaves it; during reading stops it. Key: Escape"},
-    {"BtnRec", "Record tape", "Saves the tape. Key: R"},
-    {"BtnTax", "Tax", "Adds the tax on the total as a new line. Key: X or Z"},
-    {"BtnIns", "Insert line", "Inserts a character space, or opens a blank line. Key: Insert"},
-    {"BtnDel", "Delete", "Deletes the character at the cursor, or an emptied line. Key: Delete"},
-    {"BtnLeft", "Cursor left", "Moves the cursor one character left. Key: Left arrow"},
-    {"BtnRight", "Cursor right", "Moves the cursor one character right. Key: Right arrow"},
-    {"BtnUp", "Line up", "Stores the line and moves up one line. Key: Up arrow"},
-    {"BtnDown", "Line down", "Stores the line and moves down one line. Key: Down arrow or Enter"},
-    {"BtnHome", "Home or end",
-     "Goes to the first line, or from the first line to the end of the tape. Keys: Home, End"},
-    {"BtnNum46", "Point", "Types a decimal point. Key: period or comma"},
-    {"BtnOp43", "Plus", "Types plus. Key: +"},
-    {"BtnOp45", "Minus", "Types minus. Key: -"},
-    {"BtnOp42", "Times", "Types times. Key: *"},
-    {"BtnOp47", "Divided by", "Types divided by. Key: /"},
+    {"BtnAc", QT_TRANSLATE_NOOP("Accessible", "Clear tape"),
+     QT_TRANSLATE_NOOP(
+         "Accessible",
+         "Clears the tape; in subtotal mode leaves it; during reading stops it. Key: Escape")},
+    {"BtnRec", QT_TRANSLATE_NOOP("Accessible", "Record tape"),
+     QT_TRANSLATE_NOOP("Accessible", "Saves the tape. Key: R")},
+    {"BtnTax", QT_TRANSLATE_NOOP("Accessible", "Tax"),
+     QT_TRANSLATE_NOOP("Accessible", "Adds the tax on the total as a new line. Key: X or Z")},
+    {"BtnIns", QT_TRANSLATE_NOOP("Accessible", "Insert line"),
+     QT_TRANSLATE_NOOP("Accessible",
+                       "Inserts a character space, or opens a blank line. Key: Insert")},
+    {"BtnDel", QT_TRANSLATE_NOOP("Accessible", "Delete"),
+     QT_TRANSLATE_NOOP("Accessible",
+                       "Deletes the character at the cursor, or an emptied line. Key: Delete")},
+    {"BtnLeft", QT_TRANSLATE_NOOP("Accessible", "Cursor left"),
+     QT_TRANSLATE_NOOP("Accessible", "Moves the cursor one character left. Key: Left arrow")},
+    {"BtnRight", QT_TRANSLATE_NOOP("Accessible", "Cursor right"),
+     QT_TRANSLATE_NOOP("Accessible", "Moves the cursor one character right. Key: Right arrow")},
+    {"BtnUp", QT_TRANSLATE_NOOP("Accessible", "Line up"),
+     QT_TRANSLATE_NOOP("Accessible", "Stores the line and moves up one line. Key: Up arrow")},
+    {"BtnDown", QT_TRANSLATE_NOOP("Accessible", "Line down"),
+     QT_TRANSLATE_NOOP("Accessible",
+                       "Stores the line and moves down one line. Key: Down arrow or Enter")},
+    {"BtnHome", QT_TRANSLATE_NOOP("Accessible", "Home or end"),
+     QT_TRANSLATE_NOOP(
+         "Accessible",
+         "Goes to the first line, or from the first line to the end of the tape. Keys: Home, End")},
+    {"BtnNum46", QT_TRANSLATE_NOOP("Accessible", "Point"),
+     QT_TRANSLATE_NOOP("Accessible", "Types a decimal point. Key: period or comma")},
+    {"BtnOp43", QT_TRANSLATE_NOOP("Accessible", "Plus"),
+     QT_TRANSLATE_NOOP("Accessible", "Types plus. Key: +")},
+    {"BtnOp45", QT_TRANSLATE_NOOP("Accessible", "Minus"),
+     QT_TRANSLATE_NOOP("Accessible", "Types minus. Key: -")},
+    {"BtnOp42", QT_TRANSLATE_NOOP("Accessible", "Times"),
+     QT_TRANSLATE_NOOP("Accessible", "Types times. Key: *")},
+    {"BtnOp47", QT_TRANSLATE_NOOP("Accessible", "Divided by"),
+     QT_TRANSLATE_NOOP("Accessible", "Types divided by. Key: /")},
 };
 
 // The window lists its children without the ones marked hidden, and is a
@@ -291,19 +312,22 @@ void SpokenNotice::say(const QString& words) {
 KeyWords KeyWordsFor(const QString& controlName, bool subMode) {
     if (controlName == QLatin1String("BtnCk")) {
         if (subMode)
-            return {QStringLiteral("Speak subtotal"),
-                    QStringLiteral("Reads the subtotal range aloud. Key: S")};
-        return {QStringLiteral("Speak tape"),
-                QStringLiteral("Reads the tape aloud from the current line. Key: S")};
+            return {QCoreApplication::translate("Accessible", "Speak subtotal"),
+                    QCoreApplication::translate("Accessible",
+                                                "Reads the subtotal range aloud. Key: S")};
+        return {QCoreApplication::translate("Accessible", "Speak tape"),
+                QCoreApplication::translate("Accessible",
+                                            "Reads the tape aloud from the current line. Key: S")};
     }
     if (controlName.startsWith(QLatin1String("BtnNum")) &&
         controlName != QLatin1String("BtnNum46")) {
         const QString digit = QString(QChar(controlName.mid(6).toInt()));
-        return {digit, QStringLiteral("Types %1. Key: %1").arg(digit)};
+        return {digit, QCoreApplication::translate("Accessible", "Types %1. Key: %1").arg(digit)};
     }
     for (const KeyEntry& key : Keys) {
         if (controlName == QLatin1String(key.control))
-            return {QString::fromUtf8(key.name), QString::fromUtf8(key.description)};
+            return {QCoreApplication::translate("Accessible", key.name),
+                    QCoreApplication::translate("Accessible", key.description)};
     }
     return {};
 }

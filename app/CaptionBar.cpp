@@ -32,11 +32,11 @@ CaptionBar::CaptionBar(QWidget* window, int actualWidth) : QWidget(window) {
     setGeometry(0, 0, actualWidth, Height);
     const int top = (Height - ButtonSize) / 2;
     QToolButton* close = captionButton(this, "CaptionClose", QStyle::SP_TitleBarCloseButton,
-                                       QStringLiteral("Close"));
+                                       QCoreApplication::translate("CaptionBar", "Close"));
     close->setGeometry(actualWidth - ButtonSize - top, top, ButtonSize, ButtonSize);
     connect(close, &QToolButton::clicked, window, &QWidget::close);
     QToolButton* minimize = captionButton(this, "CaptionMinimize", QStyle::SP_TitleBarMinButton,
-                                          QStringLiteral("Minimize"));
+                                          QCoreApplication::translate("CaptionBar", "Minimize"));
     minimize->setGeometry(close->x() - ButtonSize - 2, top, ButtonSize, ButtonSize);
     connect(minimize, &QToolButton::clicked, window, &QWidget::showMinimized);
 }

@@ -19,21 +19,26 @@ namespace {
 constexpr MenuGroup Groups[] = {MenuGroup::Tape, MenuGroup::Line, MenuGroup::Totals,
                                 MenuGroup::File, MenuGroup::View, MenuGroup::Help};
 
-QString words(const char* text) {
-    return QString::fromUtf8(text);
+QString words(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // What the table of commands does not hold: typing, and the mouse.
-const char* const KeysFootnote =
-    "Digits, the point (or a comma), + - * /, ( ) and space type into the current line. A click "
-    "on a tape row copies its expression or its amount into the line, a click on the total "
-    "copies the total, and a right-click on the window opens the menu of every command.";
+QString keysFootnote() {
+    return QCoreApplication::translate(
+        "CommandWindows",
+        "Digits, the point (or a comma), + - * /, ( ) and space type into the current line. A "
+        "click on a tape row copies its expression or its amount into the line, a click on the "
+        "total copies the total, and a right-click on the window opens the menu of every "
+        "command.");
+}
 
 QTreeWidget* keysTree(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName(QStringLiteral("KeysTable"));
     tree->setColumnCount(2);
-    tree->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keys")});
+    tree->setHeaderLabels({QCoreApplication::translate("CommandWindows", "Command"),
+                           QCoreApplication::translate("CommandWindows", "Keys")});
     tree->setRootIsDecorated(false);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     for (MenuGroup group : Groups) {
@@ -44,8 +49,7 @@ QTreeWidget* keysTree(QWidget* parent) {
         heading->setFirstColumnSpanned(true);
         for (const MenuEntry& entry : MenuEntries())
             if (entry.group == group)
-                new QTreeWidgetItem(heading,
-                                    {words(entry.words), QString::fromStdString(KeysText(entry))});
+                new QTreeWidgetItem(heading, {words(MenuWords(entry)), words(KeysText(entry))});
     }
     tree->expandAll();
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -85,7 +89,7 @@ void CommandWindows::setZoom(int percent) {
 void CommandWindows::buildMenu() {
     menu_ = new QMenu(window_);
     menu_->setObjectName(QStringLiteral("CommandMenu"));
-    menu_->setTitle(QStringLiteral("Commands"));
+    menu_->setTitle(QCoreApplication::translate("CommandWindows", "Commands"));
     // What a screen reader names the menu by.
     menu_->setWindowTitle(menu_->title());
     menu_->setAccessibleName(menu_->title());
@@ -96,7 +100,7 @@ void CommandWindows::buildMenu() {
         for (const MenuEntry& entry : MenuEntries()) {
             if (entry.group != group || entry.command == Command::ShowMenu)
                 continue;
-            QString text = words(entry.words);
+            QString text = words(MenuWords(entry));
             if (!entry.keys.empty())
                 text += QLatin1Char('\t') + QString::fromStdString(KeysText(entry));
             QAction* action = sub->addAction(text);
@@ -126,10 +130,10 @@ void CommandWindows::showKeys() {
     if (keys_ == nullptr) {
         keys_ = new PlacedBox<QDialog>(window_);
         keys_->setObjectName(QStringLiteral("KeysWindow"));
-        keys_->setWindowTitle(QStringLiteral("Pennyrow keys"));
+        keys_->setWindowTitle(QCoreApplication::translate("CommandWindows", "Pennyrow keys"));
         auto* layout = new QVBoxLayout(keys_);
         layout->addWidget(keysTree(keys_));
-        auto* footnote = new QLabel(words(KeysFootnote), keys_);
+        auto* footnote = new QLabel(keysFootnote(), keys_);
         footnote->setWordWrap(true);
         layout->addWidget(footnote);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, keys_);
@@ -145,9 +149,9 @@ void CommandWindows::showKeys() {
 
 void CommandWindows::showAbout() {
     if (about_ == nullptr) {
-        about_ = new PlacedBox<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("About Pennyrow"),
-                                            QString::fromStdString(AboutText()), QMessageBox::Close,
-                                            window_);
+        about_ = new PlacedBox<QMessageBox>(
+            QMessageBox::NoIcon, QCoreApplication::translate("CommandWindows", "About Pennyrow"),
+            QString::fromStdString(AboutText()), QMessageBox::Close, window_);
         about_->setObjectName(QStringLiteral("AboutBox"));
         about_->setTextFormat(Qt::PlainText);
         about_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

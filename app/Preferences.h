@@ -10,6 +10,7 @@
 // default; a preference never set is not written at all.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <map>
 #include <optional>
@@ -42,7 +43,9 @@ struct PreferenceRow {
     double byDefault; // a switch: 1 for on, 0 for off
     double least;     // a number's range; a switch's is 0 to 1
     double most;
-    const char* label; // what the settings show it as, one whole text
+    // What the settings show it as, one whole text, in the user's language
+    // there.
+    const char* label;
 };
 
 // Digit groups are on by default since they fit every amount the tape can
@@ -51,13 +54,13 @@ struct PreferenceRow {
 // (TapeWidgets.h checks this where the gap is set).
 inline constexpr PreferenceRow PreferenceTable[] = {
     {Preference::DigitGroups, "digitGroups", PreferenceKind::Switch, 1, 0, 1,
-     "Digit groups in the answers and the total"},
+     QT_TRANSLATE_NOOP("Preferences", "Digit groups in the answers and the total")},
     {Preference::AddingMachine, "addingMachine", PreferenceKind::Switch, 0, 0, 1,
-     "Adding-machine entry: 1234 is entered as 12.34"},
+     QT_TRANSLATE_NOOP("Preferences", "Adding-machine entry: 1234 is entered as 12.34")},
     {Preference::DeskPercent, "deskPercent", PreferenceKind::Switch, 0, 0, 1,
-     "Percent as a desk calculator: 200-10% is 180"},
+     QT_TRANSLATE_NOOP("Preferences", "Percent as a desk calculator: 200-10% is 180")},
     {Preference::WindowSize, "windowSize", PreferenceKind::Number, 100, 100, 300,
-     "Size of the window, in percent of its own"},
+     QT_TRANSLATE_NOOP("Preferences", "Size of the window, in percent of its own")},
 };
 
 const PreferenceRow& RowOf(Preference preference);

@@ -1,6 +1,7 @@
 // The printing module, pennyrow-print.so beside the program: the system's
 // print dialog and the printer, loaded at the first Ctrl+P so that a start
 // maps none of the printing libraries.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,10 +14,10 @@
 extern "C" __attribute__((visibility("default"))) void PennyrowPrintRoll(QWidget* parent,
                                                                          const char* listing) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Pennyrow tape"));
+    printer.setDocName(QCoreApplication::translate("RollPaint", "Pennyrow tape"));
     printer.setCreator(QStringLiteral("Pennyrow"));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print the tape"));
+    dialog.setWindowTitle(QCoreApplication::translate("RollPaint", "Print the tape"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PaintRoll(printer, QString::fromUtf8(listing), QDateTime::currentDateTime());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "app/BoxPlace.h"
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
+#include "app/TapeWidgets.h"
 #include "tape/Note.h"
 
 QtPlatform::QtPlatform(WindowParts& window) : window_(window) {}
@@ -22,7 +24,7 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
     if (window_.closing())
         return;
     if (QLabel* l = window_.label(label, row))
-        l->setText(QString::fromStdString(text));
+        l->setText(label == Label::TotalWin0 ? ShownCaption(text) : QString::fromStdString(text));
 }
 
 void QtPlatform::playWave(const std::string& path) {
@@ -135,8 +137,10 @@ void QtPlatform::printTape(const std::string& listing) {
     // The print dialog takes the keyboard as a question box does.
     window_.noteQuestion();
     if (!PrintRollThroughModule(window_.dialogParent(), listing))
-        notify("The tape could not be printed: the printing module pennyrow-print.so is "
-               "missing beside the program.");
+        notify(QCoreApplication::translate("QtPlatform",
+                                           "The tape could not be printed: the printing module "
+                                           "pennyrow-print.so is missing beside the program.")
+                   .toStdString());
 }
 
 void QtPlatform::focusSink() {

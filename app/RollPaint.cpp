@@ -1,5 +1,6 @@
 #include "app/RollPaint.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -38,8 +39,9 @@ bool PaintRoll(QPagedPaintDevice& device, const QString& listing, const QDateTim
         lines.removeLast();
     // The time it was printed heads every page, so a page that comes loose
     // still says which printing it belongs to.
-    const QString heading = QStringLiteral("Pennyrow tape, printed ") +
-                            when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString heading = QCoreApplication::translate("RollPaint", "Pennyrow tape, printed %1 %2")
+                                .arg(when.toString(QStringLiteral("yyyy-MM-dd")),
+                                     when.toString(QStringLiteral("HH:mm")));
     const int rowsPerPage = std::max(1, page.height() / lineHeight - 2);
 
     int row = 0;
@@ -59,7 +61,7 @@ bool PaintRoll(QPagedPaintDevice& device, const QString& listing, const QDateTim
 
 bool WriteRollPdf(const QString& path, const QString& listing, const QDateTime& when) {
     QPdfWriter pdf(path);
-    pdf.setTitle(QStringLiteral("Pennyrow tape"));
+    pdf.setTitle(QCoreApplication::translate("RollPaint", "Pennyrow tape"));
     pdf.setCreator(QStringLiteral("Pennyrow"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);

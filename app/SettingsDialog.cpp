@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -23,10 +24,11 @@ struct ConfirmChoice {
     const char* words;
 };
 constexpr ConfirmChoice ConfirmChoices[] = {
-    {AskBefore::Nothing, "Never ask"},
-    {AskBefore::Clear, "Ask before a Clear"},
-    {AskBefore::Record, "Ask before a Record"},
-    {AskBefore::Both, "Ask before a Clear and before a Record"},
+    {AskBefore::Nothing, QT_TRANSLATE_NOOP("SettingsDialog", "Never ask")},
+    {AskBefore::Clear, QT_TRANSLATE_NOOP("SettingsDialog", "Ask before a Clear")},
+    {AskBefore::Record, QT_TRANSLATE_NOOP("SettingsDialog", "Ask before a Record")},
+    {AskBefore::Both,
+     QT_TRANSLATE_NOOP("SettingsDialog", "Ask before a Clear and before a Record")},
 };
 
 } // namespace
@@ -35,7 +37,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& prefe
                                std::function<void()> changed)
     : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("Settings"));
-    setWindowTitle(QStringLiteral("Pennyrow settings"));
+    setWindowTitle(QCoreApplication::translate("SettingsDialog", "Pennyrow settings"));
     auto* layout = new QVBoxLayout(this);
 
     auto* tape = new QFormLayout;
@@ -43,12 +45,12 @@ SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& prefe
     taxRate_->setObjectName(QStringLiteral("TaxRate"));
     taxRate_->setMaxLength(40);
     connect(taxRate_, &QLineEdit::editingFinished, this, [this] { takeTaxRate(); });
-    tape->addRow(QStringLiteral("Tax rate in percent:"), taxRate_);
+    tape->addRow(QCoreApplication::translate("SettingsDialog", "Tax rate in percent:"), taxRate_);
 
     confirm_ = new QComboBox(this);
     confirm_->setObjectName(QStringLiteral("ConfirmMode"));
     for (const ConfirmChoice& choice : ConfirmChoices) {
-        confirm_->addItem(QString::fromLatin1(choice.words));
+        confirm_->addItem(QCoreApplication::translate("SettingsDialog", choice.words));
         if (choice.asks == state.ConfirmMode.asks())
             confirm_->setCurrentIndex(confirm_->count() - 1);
     }
@@ -59,17 +61,20 @@ SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& prefe
         if (asks != state_.ConfirmMode.asks())
             state_.ConfirmMode = Confirmation(asks);
     });
-    tape->addRow(QStringLiteral("Before Clear and Record:"), confirm_);
+    tape->addRow(QCoreApplication::translate("SettingsDialog", "Before Clear and Record:"),
+                 confirm_);
     layout->addLayout(tape);
     auto* kept = new QLabel(
-        QStringLiteral("The tape file keeps these two; Record writes them with the tape."), this);
+        QCoreApplication::translate(
+            "SettingsDialog", "The tape file keeps these two; Record writes them with the tape."),
+        this);
     kept->setWordWrap(true);
     layout->addWidget(kept);
 
     auto* own = new QFormLayout;
     for (const PreferenceRow& row : PreferenceTable) {
         const Preference which = row.preference;
-        const QString label = QString::fromUtf8(row.label);
+        const QString label = QCoreApplication::translate("Preferences", row.label);
         if (row.kind == PreferenceKind::Switch) {
             auto* box = new QCheckBox(label, this);
             box->setObjectName(QString::fromLatin1(row.key));
@@ -95,7 +100,9 @@ SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& prefe
     }
     layout->addLayout(own);
     auto* apart = new QLabel(
-        QStringLiteral("The program keeps these for every tape, never in the tape file."), this);
+        QCoreApplication::translate(
+            "SettingsDialog", "The program keeps these for every tape, never in the tape file."),
+        this);
     apart->setWordWrap(true);
     layout->addWidget(apart);
 

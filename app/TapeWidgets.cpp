@@ -1,6 +1,7 @@
 #include "app/TapeWidgets.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -182,6 +183,22 @@ TapeLabel* makeCell(QWidget* window, const QString& name, QRect rect, Qt::Alignm
 
 } // namespace
 
+QString ShownCaption(const std::string& caption) {
+    QString word;
+    if (caption == CaptionTotal)
+        //: The total field's caption; at most 14 characters.
+        word = QCoreApplication::translate("TotalField", "Total");
+    else if (caption == CaptionSubtotal)
+        //: The total field's caption in subtotal mode; at most 14 characters.
+        word = QCoreApplication::translate("TotalField", "Subtotal");
+    else if (caption == CaptionOverflow)
+        //: The total field's caption after a subtotal grew too large; at most 14 characters.
+        word = QCoreApplication::translate("TotalField", "TOTAL");
+    else
+        return QString::fromStdString(caption);
+    return word.leftJustified(CaptionWidth, QLatin1Char(' '));
+}
+
 TapeView::TapeView(QWidget* window, const std::function<void(Label, int)>& mouseUp) {
     const QFont answerFont = PixelFont(CellFamilies, 13, true);
     auto cell = [&](Label which, int row, QRect rect, Qt::Alignment align, const QFont& font,
@@ -202,7 +219,7 @@ TapeView::TapeView(QWidget* window, const std::function<void(Label, int)>& mouse
     }
     totalWin0_ = cell(Label::TotalWin0, -1, QRect(8, 120, 177, 17), Qt::AlignRight,
                       PixelFont(CellFamilies, 16, true), "TotalWin0");
-    totalWin0_->setText(QString::fromStdString(CaptionTotal));
+    totalWin0_->setText(ShownCaption(CaptionTotal));
     // The total field says which total it shows.
     HideFromAssistiveTechnology(totalWin0_);
     totalWin_ =

@@ -26,6 +26,13 @@ constexpr int AnswerCellWidth = 137;
 static_assert(16 * AnswerAdvance + 3 * DigitGroupGap <= AnswerCellWidth - 2,
               "the widest answer fits its cell with its digit groups");
 
+// The total field's caption in the user's language: the word of one of the
+// captions (Total, Subtotal, TOTAL) translated and padded as they are, to
+// CaptionWidth characters, so that in its right-aligned label the word
+// always starts at the same place; any other text as it is.
+constexpr int CaptionWidth = 14;
+QString ShownCaption(const std::string& caption);
+
 // A tape row cell or the total field: a MouseUp with any button reaches the
 // dispatcher, and the label never takes the focus. Its border is drawn in a
 // colour of its own, which in a dark theme is softer than the text.

@@ -64,8 +64,8 @@ Window::Window(TapeLocation where, const Operations& ops)
         const int line = state_.TopLine + row;
         if (line < 0 || line > state_.LastLine)
             return QString();
-        QString tip = QStringLiteral("Balance ") +
-                      QString::fromStdString(SpokenAmount(RunningBalance(state_, line)));
+        QString tip = QCoreApplication::translate("Window", "Balance %1")
+                          .arg(QString::fromStdString(SpokenAmount(RunningBalance(state_, line))));
         const std::string& note = state_.TapeNote[static_cast<std::size_t>(line)];
         if (!note.empty())
             tip += QLatin1Char('\n') + QString::fromStdString(note);
@@ -80,9 +80,9 @@ Window::Window(TapeLocation where, const Operations& ops)
     vScroll_->setObjectName(QStringLiteral("VScroll"));
     vScroll_->setGeometry(328, 264, 8, 18);
     vScroll_->setFocus();
-    vScroll_->setAccessibleName(QStringLiteral("Current line"));
-    vScroll_->setAccessibleDescription(
-        QStringLiteral("Type an expression; Enter stores it and adds it to the total"));
+    vScroll_->setAccessibleName(QCoreApplication::translate("Window", "Current line"));
+    vScroll_->setAccessibleDescription(QCoreApplication::translate(
+        "Window", "Type an expression; Enter stores it and adds it to the total"));
     teller_ = std::make_unique<ScreenReaderTeller>(
         this, vScroll_, *tape_, findChild<QPushButton*>(QStringLiteral("BtnCk")));
     teller_->tell(state_, TakeReadings(state_, ""), {}, Heard::Told, Command::LoadState);

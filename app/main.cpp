@@ -8,15 +8,18 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "app/RollPaint.h"
+#include "app/Translations.h"
 #include "app/Window.h"
 #include "app/Zoom.h"
 #include "host/CommandLine.h"
 #include "host/DesktopPaths.h"
 #include "host/PrintTape.h"
 #include "host/WindowChannel.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -29,8 +32,11 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     // Without a display Qt would abort with a long message; one line does.
     if (!displayNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") &&
         !isSet("QT_QPA_PLATFORM")) {
-        std::fputs("pennyrow: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
-                   "are not set)\n",
+        std::fputs(("pennyrow: " +
+                    Tr("Program", "no display to open the window on (DISPLAY and "
+                                  "WAYLAND_DISPLAY are not set)") +
+                    "\n")
+                       .c_str(),
                    stderr);
         return 1;
     }
@@ -47,6 +53,7 @@ int runWindow(int argc, char** argv, bool displayNamed) {
         return 0;
 
     QApplication app(argc, argv);
+    InstallTranslations(app);
     // Ties the window to its menu entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PENNYROW_APP_ID));
     // The window says when it is done, which may be after a readback that
@@ -80,7 +87,8 @@ int runWindow(int argc, char** argv, bool displayNamed) {
 // lost output for the real thing.
 int printOut(const std::string& text, int status) {
     if (auto error = WriteStandardOutput(text)) {
-        std::fprintf(stderr, "pennyrow: write error: %s\n", error->c_str());
+        std::fprintf(stderr, "pennyrow: %s\n",
+                     Fill(Tr("Program", "write error: %1"), *error).c_str());
         return 1;
     }
     return status;
@@ -99,9 +107,11 @@ int writePdf(const std::string& path, const std::string& listing, char* programN
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
+    InstallTranslations(app);
     if (!WriteRollPdf(QString::fromStdString(path), QString::fromStdString(listing),
                       QDateTime::currentDateTime())) {
-        std::fprintf(stderr, "pennyrow: the PDF could not be written: %s\n", path.c_str());
+        std::fprintf(stderr, "pennyrow: %s\n",
+                     Fill(Tr("Program", "the PDF could not be written: %1"), path).c_str());
         return 1;
     }
     return 0;
@@ -110,10 +120,17 @@ int writePdf(const std::string& path, const std::string& listing, char* programN
 } // namespace
 
 int main(int argc, char** argv) {
+    // Everything the program says, from its first message on, is in the
+    // desktop's language.
+    UseDesktopLanguage(QString::fromStdString(
+        TranslationsDirFor(OwnProgramDir(), [](const std::string& path, int mode) {
+            return access(path.c_str(), mode) == 0;
+        })));
     const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
     switch (line.mode) {
     case Mode::Refused:
-        std::fprintf(stderr, "pennyrow: %s (see pennyrow --help)\n", line.refusal.c_str());
+        std::fprintf(stderr, "pennyrow: %s\n",
+                     Fill(Tr("Program", "%1 (see pennyrow --help)"), line.refusal).c_str());
         return 2;
     case Mode::Help:
         return printOut(HelpText(), 0);

@@ -4,6 +4,7 @@
 #include "tape/Display.h"
 #include "tape/Note.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 void NoteLine(State& s) {
     if (OnNewLine(s)) {
@@ -12,7 +13,7 @@ void NoteLine(State& s) {
     }
     const auto line = static_cast<std::size_t>(s.CurLine);
     auto answer = s.platform->questions().askText(
-        "Note for line " + std::to_string(s.CurLine + 1) + ":", s.TapeNote[line]);
+        Fill(Tr("Note", "Note for line %1:"), s.CurLine + 1), s.TapeNote[line]);
     if (!answer)
         return;
     std::string note = CleanNote(*answer);

@@ -13,6 +13,7 @@
 #include "store/StateFile.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -40,10 +41,11 @@ bool changedOnDisk(const State& s) {
 
 std::string keptNotice(KeptAs why, const std::string& path) {
     if (why == KeptAs::Damaged)
-        return "The tape file could not be read whole; it was kept as\n" + path;
-    return "The tape file was changed by another window or program since this window read "
-           "it; that file was kept as\n" +
-           path;
+        return Fill(Tr("Record", "The tape file could not be read whole; it was kept as\n%1"),
+                    path);
+    return Fill(Tr("Record", "The tape file was changed by another window or program since this "
+                             "window read it; that file was kept as\n%1"),
+                path);
 }
 
 // Record's save. A file that was not read whole may hold more than the tape
@@ -56,7 +58,8 @@ void recordFile(State& s) {
     if (OwnerCannotWrite(s.StatePath)) {
         ErrorBeep(s, Refusal::RecordFailed);
         s.platform->questions().notify(
-            "The tape could not be recorded: the tape file is read-only\n" + s.StatePath);
+            Fill(Tr("Record", "The tape could not be recorded: the tape file is read-only\n%1"),
+                 s.StatePath));
         return;
     }
     KeptAs why = KeptAs::Damaged;
@@ -67,11 +70,14 @@ void recordFile(State& s) {
                          timeStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT) {
             ErrorBeep(s, Refusal::RecordFailed);
-            s.platform->questions().notify(
-                std::string("The tape could not be recorded: the file there ") +
-                (why == KeptAs::Damaged ? "could not be read whole"
-                                        : "was changed by another window or program") +
-                " and could not be kept aside (" + reason(kept.error) + ")\n" + s.StatePath);
+            s.platform->questions().notify(Fill(
+                why == KeptAs::Damaged
+                    ? Tr("Record", "The tape could not be recorded: the file there could not be "
+                                   "read whole and could not be kept aside (%1)\n%2")
+                    : Tr("Record", "The tape could not be recorded: the file there was changed "
+                                   "by another window or program and could not be kept aside "
+                                   "(%1)\n%2"),
+                reason(kept.error), s.StatePath));
             return;
         }
         s.fileNotReadWhole = false;
@@ -86,17 +92,19 @@ void recordFile(State& s) {
 // and that the file is not lost.
 std::string loadedShortNotice(const State& s, FileStatus status) {
     std::string what;
-    if (status == FileStatus::Unreadable) {
-        what = "The tape file could not be read, so the tape starts empty.";
-    } else {
-        const int lines = s.LastLine + 1;
-        what = "The tape file could not be read whole: " +
-               (lines == 0   ? std::string("no line was read.")
-                : lines == 1 ? std::string("1 line was read.")
-                             : std::to_string(lines) + " lines were read.");
-    }
-    return what + "\nThe file will be kept under a name of its own at the first Record:\n" +
-           s.StatePath;
+    const int lines = s.LastLine + 1;
+    if (status == FileStatus::Unreadable)
+        what = Tr("Record", "The tape file could not be read, so the tape starts empty.");
+    else if (lines == 0)
+        what = Tr("Record", "The tape file could not be read whole: no line was read.");
+    else if (lines == 1)
+        what = Tr("Record", "The tape file could not be read whole: 1 line was read.");
+    else
+        what = Tr("Record", "The tape file could not be read whole: %n lines were read.", nullptr,
+                  lines);
+    return Fill(
+        Tr("Record", "%1\nThe file will be kept under a name of its own at the first Record:\n%2"),
+        what, s.StatePath);
 }
 
 } // namespace
@@ -138,8 +146,8 @@ void SaveState(State& s) {
     FileResult written = WriteStateFile(s.StatePath, file, s.makeStateFolder);
     if (!written.ok()) {
         ErrorBeep(s, Refusal::RecordFailed);
-        s.platform->questions().notify("The tape could not be recorded: " + reason(written.error) +
-                                       "\n" + s.StatePath);
+        s.platform->questions().notify(Fill(Tr("Record", "The tape could not be recorded: %1\n%2"),
+                                            reason(written.error), s.StatePath));
         return;
     }
     s.fileSeen = FormatStateFile(file);
@@ -148,7 +156,8 @@ void SaveState(State& s) {
 }
 
 void RecordTape(State& s) {
-    if (s.ConfirmMode.asksBeforeRecord() && !s.platform->questions().askOkCancel("Record screen ?"))
+    if (s.ConfirmMode.asksBeforeRecord() &&
+        !s.platform->questions().askOkCancel(Tr("Record", "Record screen ?")))
         return;
     if (OnNewLine(s) && EditEmpty(s)) {
         recordFile(s);
@@ -166,7 +175,8 @@ void ClearTape(State& s) {
     // to clear wherever the cursor stands.
     if (s.LastLine < 0 && (s.CurLen == 0 || s.EditText == "0"))
         return;
-    if (s.ConfirmMode.asksBeforeClear() && !s.platform->questions().askOkCancel("Clear screen ?"))
+    if (s.ConfirmMode.asksBeforeClear() &&
+        !s.platform->questions().askOkCancel(Tr("Record", "Clear screen ?")))
         return;
     BeforeTapeChange(s);
     s.LastLine = -1;

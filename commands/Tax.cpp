@@ -10,6 +10,7 @@
 #include "tape/Display.h"
 #include "tape/Note.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -141,9 +142,12 @@ TotalLine backedOut(const State& s) {
     // which neither part comes near the 2^127 of a Wide.
     const Rational tax{-static_cast<Wide>(s.GrandTotal) * r->value,
                        static_cast<Wide>(AmountScale) * onePlus};
-    std::string note = "Tax at " + s.TaxPercent + " % backed out of " + AmountText(s.GrandTotal);
-    if (note.size() > NoteSize)
-        note = "Tax backed out of " + AmountText(s.GrandTotal);
+    std::string note =
+        Fill(Tr("Tax", "Tax at %1 % backed out of %2"), s.TaxPercent, AmountText(s.GrandTotal));
+    // The note is counted in characters, as a translation's may take more
+    // than one byte each.
+    if (CleanNote(note) != note)
+        note = Fill(Tr("Tax", "Tax backed out of %1"), AmountText(s.GrandTotal));
     return TotalLine{AmountText(RoundedToCents(tax)), note};
 }
 
@@ -161,7 +165,7 @@ void BackOutTax(State& s) {
 
 void SetTaxRate(State& s) {
     const std::optional<std::string> answer =
-        s.platform->questions().askText("Tax rate in percent:", s.TaxPercent);
+        s.platform->questions().askText(Tr("Tax", "Tax rate in percent:"), s.TaxPercent);
     if (!answer)
         return;
     if (!TakeTaxPercent(s, *answer))

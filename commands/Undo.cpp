@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <unistd.h>
 
 #include "commands/TapeContent.h"
 #include "store/StateFile.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -86,11 +89,20 @@ template <class From, class To> void stepBetween(State& s, From& from, To& to, R
     keepUnrecorded(s);
 }
 
-std::string whenText(const std::tm& t) {
-    char text[64];
-    if (std::strftime(text, sizeof text, "on %Y-%m-%d at %H:%M", &t) == 0)
-        return "earlier";
-    return text;
+// The notice that unrecorded changes are there to bring back, with the time
+// they were made when the file says it.
+std::string unrecordedNotice(const std::optional<std::tm>& t) {
+    char day[32];
+    char time[16];
+    if (!t || std::strftime(day, sizeof day, "%Y-%m-%d", &*t) == 0 ||
+        std::strftime(time, sizeof time, "%H:%M", &*t) == 0)
+        return Tr("Undo", "The tape was changed earlier and those changes were not recorded.\n"
+                          "Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded "
+                          "tape.");
+    return Fill(Tr("Undo", "The tape was changed on %1 at %2 and those changes were not "
+                           "recorded.\nCtrl+Z brings them back; Ctrl+Shift+Z then returns to the "
+                           "recorded tape."),
+                day, time);
 }
 
 } // namespace
@@ -163,12 +175,8 @@ void OfferUnrecorded(State& s) {
     h.undo.push_back(std::move(offered));
 
     const auto changed = ModifiedAt(path);
-    const std::string when =
-        changed ? whenText(s.platform->scheduling().localTimeAt(*changed)) : "earlier";
-    s.platform->questions().notify(
-        "The tape was changed " + when +
-        " and those changes were not recorded.\nCtrl+Z brings them back; "
-        "Ctrl+Shift+Z then returns to the recorded tape.");
+    s.platform->questions().notify(unrecordedNotice(
+        changed ? std::optional(s.platform->scheduling().localTimeAt(*changed)) : std::nullopt));
 }
 
 void TapeRecorded(State& s) {

@@ -9,13 +9,16 @@
 
 #include "dispatch/Dispatch.h"
 #include "tape/Keys.h"
+#include "tape/Translate.h"
 
 enum class MenuGroup { Tape, Line, Totals, File, View, Help };
 
 struct MenuEntry {
     MenuGroup group;
-    const char* words; // what the command does, as the menu says it
-    Command command;   // what its keys run while the calculator is idle
+    // What the command does, as the menu says it in English; MenuWords says
+    // it in the user's language.
+    const char* words;
+    Command command; // what its keys run while the calculator is idle
     // Its keys, the first the one the menu entry sends; none for a command
     // only the menu has.
     std::vector<KeyStroke> keys;
@@ -25,8 +28,11 @@ struct MenuEntry {
 // lists them.
 const std::vector<MenuEntry>& MenuEntries();
 
+// What an entry's command does, as the menu shows it: "Line up".
+std::string MenuWords(const MenuEntry& entry);
+
 // The group's name as the menu shows it: "Tape", "Totals".
-const char* MenuGroupWords(MenuGroup group);
+std::string MenuGroupWords(MenuGroup group);
 
 // A key as the user reads it: "R", "Ctrl+Shift+C", "Page Up", "Shift+F10",
 // "%" for a key that only types its character.

@@ -5,6 +5,7 @@
 #include "host/DesktopPaths.h"
 #include "store/StateFile.h"
 #include "store/TapeListing.h"
+#include "tape/Translate.h"
 
 std::optional<StateFileContent> TapeToPrint(const TapeLocation& where, bool unrecorded,
                                             std::ostream& err) {
@@ -12,12 +13,15 @@ std::optional<StateFileContent> TapeToPrint(const TapeLocation& where, bool unre
         const std::string path = UnrecordedPath(where.statePath);
         StateFileContent content = ReadStateFile(path);
         if (content.status == FileStatus::Missing) {
-            err << "pennyrow: there are no unrecorded changes to the tape: the tape file holds "
-                   "the tape as it was left\n";
+            err << "pennyrow: "
+                << Tr("PrintTape", "there are no unrecorded changes to the tape: the tape file "
+                                   "holds the tape as it was left")
+                << "\n";
             return std::nullopt;
         }
         if (content.status != FileStatus::Whole) {
-            err << "pennyrow: the unrecorded changes cannot be read: " << path << "\n";
+            err << "pennyrow: "
+                << Fill(Tr("PrintTape", "the unrecorded changes cannot be read: %1"), path) << "\n";
             return std::nullopt;
         }
         return content;
@@ -25,13 +29,16 @@ std::optional<StateFileContent> TapeToPrint(const TapeLocation& where, bool unre
     const std::string& path = where.seedPath.empty() ? where.statePath : where.seedPath;
     StateFileContent content = ReadStateFile(path);
     if (content.status == FileStatus::Unreadable) {
-        err << "pennyrow: the tape file cannot be read: " << path << "\n";
+        err << "pennyrow: " << Fill(Tr("PrintTape", "the tape file cannot be read: %1"), path)
+            << "\n";
         return std::nullopt;
     }
     if (content.status == FileStatus::Damaged)
-        err << "pennyrow: the tape file could not be read whole; printed are the lines before "
-               "the fault: "
-            << path << "\n";
+        err << "pennyrow: "
+            << Fill(Tr("PrintTape", "the tape file could not be read whole; printed are the "
+                                    "lines before the fault: %1"),
+                    path)
+            << "\n";
     return content;
 }
 

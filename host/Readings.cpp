@@ -2,42 +2,53 @@
 
 #include <algorithm>
 
+#include "tape/Translate.h"
+#include "tape/Utf8.h"
+
+// A reading is a list of what the user would see, its parts joined by ", "
+// (the line and its expression, its amount, its balance, its note), each
+// part whole in the user's language; the sentences of an announcement are
+// joined by ". ".
+
 namespace {
 
-std::string lineName(int line) {
-    return "Line " + std::to_string(line + 1);
+// How a line's reading starts: its number and its expression.
+std::string lineHeadPattern() {
+    return Tr("Readings", "Line %1: %2");
+}
+
+std::string lineHead(int line, const std::string& expr) {
+    return Fill(lineHeadPattern(), line + 1, expr);
 }
 
 std::string storedExpr(const std::string& expr) {
-    return expr == "0" ? "blank" : expr;
+    return expr == "0" ? Tr("Readings", "blank") : expr;
 }
 
 bool isStored(const State& s, int line) {
     return line >= 0 && line <= s.LastLine;
 }
 
-// The subtotal's range as the user counts lines. The new line can be the
-// anchor, but holds nothing, so the range is told up to the last stored line.
-std::string rangeName(const State& s) {
+// The subtotal and its range, as the user counts lines. The new line can be
+// the anchor, but holds nothing, so the range is told up to the last stored
+// line.
+std::string subtotalPrefix(const State& s) {
+    if (s.SubMode == 0)
+        return "";
     const int lo = std::min<int>(s.SubStart, s.CurLine);
     int hi = std::max<int>(s.SubStart, s.CurLine);
     if (hi > s.LastLine && lo <= s.LastLine)
         hi = s.LastLine;
+    const std::string amount = SpokenAmount(s.SubTotal);
     if (lo == hi)
-        return "line " + std::to_string(lo + 1);
-    return "lines " + std::to_string(lo + 1) + " to " + std::to_string(hi + 1);
-}
-
-std::string subtotalPrefix(const State& s) {
-    if (s.SubMode == 0)
-        return "";
-    return "Subtotal of " + rangeName(s) + ": " + SpokenAmount(s.SubTotal) + ". ";
+        return Fill(Tr("Readings", "Subtotal of line %1: %2"), lo + 1, amount) + ". ";
+    return Fill(Tr("Readings", "Subtotal of lines %1 to %2: %3"), lo + 1, hi + 1, amount) + ". ";
 }
 
 // A line's note, which shows on the screen as a mark and a tooltip.
 std::string noteWords(const State& s, int line) {
     const std::string& note = s.TapeNote[static_cast<std::size_t>(line)];
-    return note.empty() ? "" : ", note: " + note;
+    return note.empty() ? "" : ", " + Fill(Tr("Readings", "note: %1"), note);
 }
 
 // The running balance after a stored line, as the printed tape gives it;
@@ -45,7 +56,7 @@ std::string noteWords(const State& s, int line) {
 std::string balanceWords(const State& s, int line) {
     if (line == 0)
         return "";
-    return ", balance " + SpokenAmount(RunningBalance(s, line));
+    return ", " + Fill(Tr("Readings", "balance %1"), SpokenAmount(RunningBalance(s, line)));
 }
 
 // A blank line reads "0" in the edit line, as it is stored.
@@ -63,8 +74,8 @@ std::string SpokenAmount(Amount a) {
 }
 
 std::string StoredLineReading(const State& s, int line) {
-    return lineName(line) + ": " + storedExpr(s.TapeExpr[line]) + ", " +
-           SpokenAmount(s.TapeValue[line]) + noteWords(s, line);
+    return lineHead(line, storedExpr(s.TapeExpr[line])) + ", " + SpokenAmount(s.TapeValue[line]) +
+           noteWords(s, line);
 }
 
 bool EditingStoredLine(const State& s) {
@@ -76,16 +87,17 @@ std::string EditLineReading(const State& s, bool stillEditing) {
     if (s.CurLen > 0)
         expr = s.EditText.substr(0, s.CurLen);
     else if (showsBlank(s))
-        expr = "blank";
+        expr = Tr("Readings", "blank");
     else
-        expr = "empty";
-    std::string text = lineName(s.CurLine) + ": " + expr;
+        expr = Tr("Readings", "empty");
+    std::string text = lineHead(s.CurLine, expr);
     if (!isStored(s, s.CurLine))
         return text;
     if (EditingStoredLine(s) || stillEditing)
-        return text + ", editing; stored " + storedExpr(s.TapeExpr[s.CurLine]) + ", " +
-               SpokenAmount(s.TapeValue[s.CurLine]) + balanceWords(s, s.CurLine) +
-               noteWords(s, s.CurLine);
+        return text + ", " +
+               Fill(Tr("Readings", "editing; stored %1, %2"), storedExpr(s.TapeExpr[s.CurLine]),
+                    SpokenAmount(s.TapeValue[s.CurLine])) +
+               balanceWords(s, s.CurLine) + noteWords(s, s.CurLine);
     return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]) + balanceWords(s, s.CurLine) +
            noteWords(s, s.CurLine);
 }
@@ -95,19 +107,26 @@ std::string CurrentLineReading(const State& s, bool stillEditing) {
 }
 
 int CurrentLineCaret(const State& s) {
-    const std::size_t expressionStart = subtotalPrefix(s).size() + lineName(s.CurLine).size() + 2;
+    // The expression starts where the line's head puts it, in whatever
+    // order a translation gives the number and the expression; counted in
+    // characters, as the screen reader counts them.
+    const std::string pattern = lineHeadPattern();
+    const std::string beforeExpr =
+        Fill(std::string_view(pattern).substr(0, pattern.find("%2")), s.CurLine + 1);
+    const std::size_t expressionStart =
+        Utf8Characters(subtotalPrefix(s)) + Utf8Characters(beforeExpr);
     return static_cast<int>(expressionStart) + (s.CurLen > 0 ? s.CurPos : 0);
 }
 
 std::string TotalReading(const State& s) {
     if (s.SubMode != 0)
-        return "Subtotal " + SpokenAmount(s.SubTotal);
+        return Fill(Tr("Readings", "Subtotal %1"), SpokenAmount(s.SubTotal));
     // An empty tape shows a blank total field, which is a total of 0.
-    return "Total " + SpokenAmount(s.GrandTotal);
+    return Fill(Tr("Readings", "Total %1"), SpokenAmount(s.GrandTotal));
 }
 
 std::string TaxRateReading(const State& s) {
-    return "Tax rate " + s.TaxPercent + " percent";
+    return Fill(Tr("Readings", "Tax rate %1 percent"), s.TaxPercent);
 }
 
 std::string RowReading(const State& s, int row, bool stillEditing) {
@@ -116,7 +135,7 @@ std::string RowReading(const State& s, int row, bool stillEditing) {
         return EditLineReading(s, stillEditing);
     if (isStored(s, line))
         return StoredLineReading(s, line);
-    return "Empty row";
+    return Tr("Readings", "Empty row");
 }
 
 Readings TakeReadings(const State& s, const std::string& currentLine) {
@@ -151,86 +170,88 @@ std::string RefusalReason(Refusal why) {
     case Refusal::Unsaid:
         return "";
     case Refusal::NestedParentheses:
-        return "a parenthesis inside a parenthesis";
+        return Tr("Refusal", "a parenthesis inside a parenthesis");
     case Refusal::UnopenedParenthesis:
-        return "a parenthesis is closed that was not opened";
+        return Tr("Refusal", "a parenthesis is closed that was not opened");
     case Refusal::OpenParenthesis:
-        return "a parenthesis is not closed";
+        return Tr("Refusal", "a parenthesis is not closed");
     case Refusal::MorePointsThanDigits:
-        return "more points than digits";
+        return Tr("Refusal", "more points than digits");
     case Refusal::EndsWithOperator:
-        return "the line ends with an operator";
+        return Tr("Refusal", "the line ends with an operator");
     case Refusal::OperatorFirst:
-        return "times or divided by needs a number before it";
+        return Tr("Refusal", "times or divided by needs a number before it");
     case Refusal::TwoOperators:
-        return "two operators in a row";
+        return Tr("Refusal", "two operators in a row");
     case Refusal::EmptyParentheses:
-        return "nothing between the parentheses";
+        return Tr("Refusal", "nothing between the parentheses");
     case Refusal::NumberMissing:
-        return "an operator needs a number after it";
+        return Tr("Refusal", "an operator needs a number after it");
     case Refusal::NumberAfterParenthesis:
-        return "a number right after a closing parenthesis";
+        return Tr("Refusal", "a number right after a closing parenthesis");
     case Refusal::TwoPoints:
-        return "two points in one number";
+        return Tr("Refusal", "two points in one number");
     case Refusal::PointAlone:
-        return "a point without digits";
+        return Tr("Refusal", "a point without digits");
     case Refusal::StrayCharacter:
-        return "a character that is not part of a sum";
+        return Tr("Refusal", "a character that is not part of a sum");
     case Refusal::DivisionByZero:
-        return "division by zero";
+        return Tr("Refusal", "division by zero");
     case Refusal::AmountTooLarge:
-        return "the amount is too large";
+        return Tr("Refusal", "the amount is too large");
     case Refusal::TotalTooLarge:
-        return "the total would be too large";
+        return Tr("Refusal", "the total would be too large");
     case Refusal::LineTooLong:
-        return "the line is too long";
+        return Tr("Refusal", "the line is too long");
     case Refusal::LineEmpty:
-        return "the line is empty";
+        return Tr("Refusal", "the line is empty");
     case Refusal::CursorNotAtEnd:
-        return "percent goes at the end of the line";
+        return Tr("Refusal", "percent goes at the end of the line");
     case Refusal::AmountAboveTooLong:
-        return "the amount above is too long to go on from";
+        return Tr("Refusal", "the amount above is too long to go on from");
     case Refusal::TapeFull:
-        return "the tape is full";
+        return Tr("Refusal", "the tape is full");
     case Refusal::LastLineOfTape:
-        return "line 100 is the last line of the tape";
+        return Tr("Refusal", "line 100 is the last line of the tape");
     case Refusal::NewLineFollows:
-        return "the new line already follows the last line";
+        return Tr("Refusal", "the new line already follows the last line");
     case Refusal::NoStoredLineToNote:
-        return "no stored line to note";
+        return Tr("Refusal", "no stored line to note");
     case Refusal::NothingToUndo:
-        return "nothing to undo";
+        return Tr("Refusal", "nothing to undo");
     case Refusal::NothingToRedo:
-        return "nothing to redo";
+        return Tr("Refusal", "nothing to redo");
     case Refusal::SubtotalTooLarge:
-        return "the subtotal is too large";
+        return Tr("Refusal", "the subtotal is too large");
     case Refusal::NoRoomForTax:
-        return "no room on the tape for the tax line";
+        return Tr("Refusal", "no room on the tape for the tax line");
     case Refusal::TaxLineTooLong:
-        return "the tax line is too long";
+        return Tr("Refusal", "the tax line is too long");
     case Refusal::RecordInSubtotalMode:
-        return "the tape is not recorded in subtotal mode";
+        return Tr("Refusal", "the tape is not recorded in subtotal mode");
     case Refusal::RecordFailed:
-        return "the tape could not be recorded";
+        return Tr("Refusal", "the tape could not be recorded");
     case Refusal::NotATaxRate:
-        return "a tax rate is a percent such as 8.25";
+        return Tr("Refusal", "a tax rate is a percent such as 8.25");
     case Refusal::NoTaxToBackOut:
-        return "there is no tax to back out at this rate";
+        return Tr("Refusal", "there is no tax to back out at this rate");
     case Refusal::NothingToPaste:
-        return "there is nothing to paste";
+        return Tr("Refusal", "there is nothing to paste");
     case Refusal::PastedNoAmount:
-        return "what was pasted is no amount";
+        return Tr("Refusal", "what was pasted is no amount");
     case Refusal::AmbiguousComma:
-        return "a comma followed by three digits could group thousands or be a decimal point";
+        return Tr("Refusal",
+                  "a comma followed by three digits could group thousands or be a decimal point");
     case Refusal::NoRoomForPasted:
-        return "no room on the tape for the lines pasted";
+        return Tr("Refusal", "no room on the tape for the lines pasted");
     }
     return "";
 }
 
 std::string RefusalWords(Refusal why) {
     const std::string reason = RefusalReason(why);
-    return reason.empty() ? "Not accepted" : "Not accepted: " + reason;
+    return reason.empty() ? Tr("Refusal", "Not accepted")
+                          : Fill(Tr("Refusal", "Not accepted: %1"), reason);
 }
 
 std::string HappenedWords(const Happened& h) {
@@ -243,14 +264,14 @@ std::string HappenedWords(const Happened& h) {
     if (h.refused)
         say(h.notice.empty() ? RefusalWords(h.reason) : h.notice.substr(0, h.notice.find('\n')));
     if (h.recorded)
-        say("Tape recorded");
+        say(Tr("Readings", "Tape recorded"));
     if (h.copied)
-        say("Copied " + *h.copied);
+        say(Fill(Tr("Readings", "Copied %1"), *h.copied));
     // The whole tape is too long to hear again.
     if (h.copiedTape)
-        say("Copied the tape");
+        say(Tr("Readings", "Copied the tape"));
     if (h.cleared)
-        say("Tape cleared");
+        say(Tr("Readings", "Tape cleared"));
     return text;
 }
 
@@ -260,7 +281,7 @@ std::string SignWords(const Happened& h) {
     shown.cleared = false;
     std::string text = HappenedWords(shown);
     if (h.soundFailed)
-        text += std::string(text.empty() ? "" : ". ") + "No sound could be played";
+        text += std::string(text.empty() ? "" : ". ") + Tr("Readings", "No sound could be played");
     return text;
 }
 
@@ -290,8 +311,7 @@ std::string Announcement(const Readings& before, const State& after, const std::
     // A line added at the end while the user stood elsewhere: the tax line.
     const int added = after.LastLine;
     if (severalAdded)
-        say("Lines " + std::to_string(firstAdded + 1) + " to " + std::to_string(added + 1) +
-            " added");
+        say(Fill(Tr("Readings", "Lines %1 to %2 added"), firstAdded + 1, added + 1));
     else if (added > before.lastLine && after.CurLine == added + 1 && added != left)
         say(StoredLineReading(after, added));
     if (after.TaxPercent != before.taxPercent)

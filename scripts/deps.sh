@@ -26,6 +26,9 @@ window_packages=(
   fonts-liberation2
   fontconfig
   qt6-wayland # native Wayland, where the desktop runs Wayland
+  # The translations: lupdate and lrelease, and the CMake files that run them.
+  qt6-l10n-tools
+  qt6-tools-dev
 )
 
 # The tests, besides the window's packages: one package a line.

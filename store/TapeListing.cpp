@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tape/Translate.h"
+#include "tape/Utf8.h"
+
 namespace {
 
 constexpr std::size_t NumberWidth = 3;
@@ -22,7 +25,7 @@ void appendRow(std::string& out, const std::string& number, const std::string& e
                const std::string& note = "") {
     std::string row(NumberWidth - std::min(NumberWidth, number.size()), ' ');
     row += number + " " + expr;
-    row.append(ExprWidth - std::min(ExprWidth, expr.size() + 1), ' ');
+    row.append(ExprWidth - std::min(ExprWidth, Utf8Characters(expr) + 1), ' ');
     appendAmount(row, amount);
     if (!balance.empty())
         appendAmount(row, balance);
@@ -51,10 +54,20 @@ Amount shownTotal(const StateFileContent& content) {
     return content.lines.empty() ? 0 : content.total;
 }
 
-// How many lines hold an entry, as the total says it: "3 items".
+// How many lines hold an entry, as the CSV's total row says it: "3 items".
+// The CSV is for other programs to read, so its words stay as they are in
+// every language.
 std::string itemsText(const StateFileContent& content) {
     const int items = ItemCount(content.lines);
     return std::to_string(items) + (items == 1 ? " item" : " items");
+}
+
+// The printed tape's last line: "Total, 3 items".
+std::string totalWords(const StateFileContent& content) {
+    const int items = ItemCount(content.lines);
+    if (items == 1)
+        return Tr("Listing", "Total, 1 item");
+    return Tr("Listing", "Total, %n items", nullptr, items);
 }
 
 } // namespace
@@ -68,7 +81,7 @@ std::string TapeListingText(const StateFileContent& content) {
                   FormatAmount(content.lines[i].value), FormatAmount(balance),
                   content.lines[i].note);
     }
-    appendRow(out, "", "Total, " + itemsText(content),
+    appendRow(out, "", totalWords(content),
               content.lines.empty() ? "" : FormatAmount(shownTotal(content)), "");
     return out;
 }
