@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <ctime>
 
+#include "app/BoxPlace.h"
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
 #include "tape/Note.h"
@@ -25,7 +26,8 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    PlayWaveFileThroughModule(path);
+    if (!PlayWaveFileThroughModule(path))
+        window_.noteSoundFailed();
 }
 
 void QtPlatform::finishSound() {
@@ -33,14 +35,18 @@ void QtPlatform::finishSound() {
 }
 
 void QtPlatform::systemBeep() {
-    PlayBeepToneThroughModule();
+    if (!PlayBeepToneThroughModule())
+        window_.noteSoundFailed();
 }
 
 void QtPlatform::refused(Refusal why) {
     window_.noteRefusal(why);
 }
 
+// A readback moves the current line as it reads: the row it is on is
+// shown before the window draws.
 void QtPlatform::pumpEvents() {
+    window_.markCurrentRow();
     QCoreApplication::processEvents();
 }
 
@@ -48,8 +54,9 @@ bool QtPlatform::askOkCancel(const std::string& text) {
     if (window_.closing())
         return false;
     window_.noteQuestion();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"), QString::fromStdString(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, window_.dialogParent());
+    PlacedBox<QMessageBox> box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"),
+                               QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel,
+                               window_.dialogParent());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -59,7 +66,7 @@ std::optional<std::string> QtPlatform::askText(const std::string& prompt, const 
     if (window_.closing())
         return std::nullopt;
     window_.noteQuestion();
-    QInputDialog dialog(window_.dialogParent());
+    PlacedBox<QInputDialog> dialog(window_.dialogParent());
     dialog.setWindowTitle(QStringLiteral("Pennyrow"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -75,8 +82,9 @@ void QtPlatform::notify(const std::string& text) {
     if (window_.closing())
         return;
     window_.noteNotice(text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pennyrow"), QString::fromStdString(text),
-                    QMessageBox::Ok, window_.dialogParent());
+    PlacedBox<QMessageBox> box(QMessageBox::Warning, QStringLiteral("Pennyrow"),
+                               QString::fromStdString(text), QMessageBox::Ok,
+                               window_.dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -254,6 +254,16 @@ std::string HappenedWords(const Happened& h) {
     return text;
 }
 
+std::string SignWords(const Happened& h) {
+    // A cleared tape shows itself.
+    Happened shown = h;
+    shown.cleared = false;
+    std::string text = HappenedWords(shown);
+    if (h.soundFailed)
+        text += std::string(text.empty() ? "" : ". ") + "No sound could be played";
+    return text;
+}
+
 std::string Announcement(const Readings& before, const State& after, const std::string& happened,
                          const std::string& current) {
     std::string text = happened;

@@ -72,6 +72,7 @@ struct Happened {
     std::optional<std::string> copied{}; // an amount
     bool copiedTape = false;
     bool cleared = false;
+    bool soundFailed = false; // a sound could not be played
 };
 
 // The input left the current line where it was and its stored line as it
@@ -94,6 +95,11 @@ std::string RefusalWords(Refusal why);
 // recorded", "Copied 15", "Copied the tape", "Tape cleared"; empty when
 // nothing did.
 std::string HappenedWords(const Happened& h);
+
+// The words of the sign the window shows of what happened, for the eye: the
+// words heard for a refusal, a Record and a copy, and "No sound could be
+// played" when a sound was not heard; empty when there is nothing to show.
+std::string SignWords(const Happened& h);
 
 // What one input changed, as a screen reader should say it: the happened
 // words, the line just left when the input stored or changed it, a line the

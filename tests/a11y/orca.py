@@ -108,6 +108,18 @@ STEPS = [
     ("the window has the keyboard back", ["focus"],
      FOCUS + ["Line 4: empty.", DESCRIPTION,
               Prefix("notification The tape could not be recorded: ")], False),
+    # The menu of every command: its groups, then each entry by what it does
+    # and its key; Esc closes a group, then the menu, and the current line is
+    # read again.
+    ("Shift+F10 opens the menu", ["shift+F10"], ["left shift", "F10"], False),
+    ("Down to the first group", ["Down"], ["Tape."], False),
+    ("Right into it", ["Right"], ["Line up up."], False),
+    ("Down", ["Down"], ["Line down down."], False),
+    ("Esc leaves the group", ["Escape"], ["escape"], False),
+    ("Esc closes the menu", ["Escape"],
+     ["escape", "Pennyrow", "Current line text.", "Line 4: empty.", DESCRIPTION], False),
+    ("F1 opens the keys", ["F1"], ["F1", Prefix("Pennyrow keys dialog"), "tree."], False),
+    ("Esc closes them", ["Escape"], ["escape"], False),
 ]
 
 # A typed line is heard key by key: Orca never reads these texts.
