@@ -90,6 +90,9 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Value)
             return spoken();
+        const SpokenLineSource* source = owner();
+        if (which == QAccessible::Description && source != nullptr)
+            return source->spokenDescription();
         return QAccessibleWidget::text(which);
     }
     // The scroll bar itself sits at the window's edge; what it stands for is

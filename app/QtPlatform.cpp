@@ -40,7 +40,12 @@ void QtPlatform::refused(Refusal why) {
     window_.noteRefusal(why);
 }
 
+void QtPlatform::readbackEnded(bool stopped, int line, bool range) {
+    window_.noteReadbackEnded(stopped, line, range);
+}
+
 void QtPlatform::pumpEvents() {
+    window_.beforePump();
     QCoreApplication::processEvents();
 }
 

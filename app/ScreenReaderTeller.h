@@ -53,7 +53,6 @@ struct Hearing {
     int caret = 0;
     bool caretMoved = false; // since the screen reader was last told of it
     Heard heard = Heard::Told;
-    bool ownVoice = false; // the readback ran, which is heard in its own voice
     bool boxShown = false; // a question or a notice took the keyboard
 };
 
@@ -75,11 +74,17 @@ class ScreenReaderTeller {
 
     QString spokenLine() const { return spokenLine_; }
     int spokenCaret() const { return spokenCaret_; }
+    // What Where Am I reads after the line: the totals and what to do.
+    QString spokenDescription() const { return description_; }
     // The state an input starts from, with the current line as it was heard.
     Readings readingsBefore(const State& s) const;
     // Brings the words up to date with the state record and has a screen
     // reader hear, once, what the input did.
     void tell(const State& s, const Readings& before, Happened happened, Heard heard, Command ran);
+    // During a readback: the current line's reading follows the line being
+    // read, quietly, as the text a screen reader finds when it looks; what
+    // the readback did is told once it has ended.
+    void follow(const State& s);
     // What a box left to say is old news once the user does something else.
     void forgetPending() { pending_.clear(); }
     // Says what a box left to say, after the events already queued, so that
@@ -97,6 +102,7 @@ class ScreenReaderTeller {
     SpokenNotice* notice_;
     QString spokenLine_;
     int spokenCaret_ = 0;
+    QString description_;
     int sentCaret_ = -1;  // the caret a screen reader was last told of
     int markedLine_ = -1; // the line whose reading says it is being edited
     // What happened while a box had the keyboard, to be said with the current

@@ -168,7 +168,7 @@ void ClearTape(State& s) {
         return;
     if (s.ConfirmMode.asksBeforeClear() && !s.platform->questions().askOkCancel("Clear screen ?"))
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Clear, 0);
     s.LastLine = -1;
     s.TopLine = 0;
     s.CurLine = 0;

@@ -1,6 +1,7 @@
 #include "commands/Tax.h"
 
 #include "commands/Navigate.h"
+#include "commands/Undo.h"
 #include "store/TaxRate.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
@@ -80,6 +81,9 @@ void AddTax(State& s) {
         ShowCurrentLine(s);
         return;
     }
+    // The step is the tax line, though a typed line may have been stored on
+    // the way; a refused tax line changes nothing and makes no step.
+    BeforeTapeChange(s, Change::Tax, s.CurLine);
     SetEditText(s, expr);
     ShowEditLine(s);
 

@@ -40,6 +40,7 @@ const Operations& RealOperations() {
         .PrintRoll = PrintRoll,
         .UndoChange = UndoChange,
         .RedoChange = RedoChange,
+        .OpenLine = OpenLine,
         .KeyChar = KeyChar,
         .KeyOperator = KeyOperator,
         .ChainOperator = ChainOperator,
@@ -142,7 +143,17 @@ constexpr Chord Chords[] = {
     {Vk::Letter('Z'), Mod::Ctrl, Guard::Idle, Command::UndoChange},
     {Vk::Letter('Z'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RedoChange},
     {Vk::Letter('Y'), Mod::Ctrl, Guard::Idle, Command::RedoChange},
+    // Insert is the screen reader's own key on a desktop keyboard, so a line
+    // can be opened with Ctrl+Enter too.
+    {Vk::Enter, Mod::Ctrl, Guard::Idle, Command::OpenLine},
 };
+
+bool isChord(int keyCode, int modifiers) {
+    for (const Chord& chord : Chords)
+        if (chord.key == keyCode && chord.modifiers == modifiers)
+            return true;
+    return false;
+}
 
 // "+", "*" and "/" on an empty line below another continue from that line's
 // result; "-" always starts a line, so a line can begin with a minus sign.
@@ -278,13 +289,14 @@ constexpr Runner Runners[] = {
     {Command::PageScroll, nullptr, &Operations::PageScroll},
     {Command::StopReadback, nullptr, nullptr},
     {Command::CopyTotal, nullptr, nullptr},
+    {Command::OpenLine, &Operations::OpenLine, nullptr},
 };
 
 constexpr bool runnersInOrder() {
     for (std::size_t i = 0; i < std::size(Runners); ++i)
         if (static_cast<std::size_t>(Runners[i].command) != i)
             return false;
-    return static_cast<std::size_t>(Command::CopyTotal) + 1 == std::size(Runners);
+    return static_cast<std::size_t>(Command::OpenLine) + 1 == std::size(Runners);
 }
 static_assert(runnersInOrder(), "one runner for each command, in the commands' order");
 
@@ -331,6 +343,9 @@ Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Op
     // One key is one command, whatever its two events do.
     CommandScope command(s);
     const Command down = OnKeyDown(s, keyCode, modifiers, ops);
+    // A chord's character (Ctrl+Enter's Enter) is part of the chord.
+    if (isChord(keyCode, modifiers))
+        return down;
     Command then = Command::None;
     if (keyCode == Vk::Escape)
         then = OnClick(s, Button::BtnAc, 0, ops);

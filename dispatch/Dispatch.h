@@ -63,6 +63,7 @@ enum class Command {
     PageScroll,
     StopReadback, // Clr or Esc while a readback runs: StopSpeech is set
     CopyTotal,    // "C": the total goes to the clipboard
+    OpenLine,
 };
 
 // The operations the dispatcher calls, so that a test can see which one an
@@ -92,6 +93,7 @@ struct Operations {
     std::function<void(State&)> PrintRoll;
     std::function<void(State&)> UndoChange;
     std::function<void(State&)> RedoChange;
+    std::function<void(State&)> OpenLine;
     std::function<void(State&, int)> KeyChar;
     std::function<void(State&, int)> KeyOperator;
     std::function<void(State&, int)> ChainOperator;

@@ -96,6 +96,62 @@ std::string TotalReading(const State& s) {
     return "Total " + SpokenAmount(s.GrandTotal);
 }
 
+std::string TapeSummary(const State& s) {
+    const int lines = s.LastLine + 1;
+    if (lines <= 0)
+        return "";
+    return (lines == 1 ? std::string("1 line") : std::to_string(lines) + " lines") + ", total " +
+           SpokenAmount(s.GrandTotal);
+}
+
+std::string StartReading(const State& s) {
+    const std::string summary = TapeSummary(s);
+    return (summary.empty() ? "" : summary + ". ") + CurrentLineReading(s);
+}
+
+std::string TotalsReading(const State& s) {
+    if (s.SubMode == 0)
+        return "Total " + SpokenAmount(s.GrandTotal);
+    return "Subtotal of " + rangeName(s) + ": " + SpokenAmount(s.SubTotal) + "; total " +
+           SpokenAmount(s.GrandTotal);
+}
+
+std::string TaxLineReading(const State& s, int line) {
+    return "Tax " + s.TaxPercent + " %: " + SpokenAmount(s.TapeValue[line]);
+}
+
+std::string StepWords(const State& after) {
+    if (!after.history.taken)
+        return "";
+    const StepTaken& step = *after.history.taken;
+    const std::string line = "line " + std::to_string(step.line + 1);
+    if (step.typing)
+        return "Undid the typing on " + line;
+    const std::string did = step.redo ? "Redid " : "Undid ";
+    switch (step.kind) {
+    case Change::Line:
+        return did + "the change to " + line;
+    case Change::Note:
+        return did + "the note on " + line;
+    case Change::Insert:
+        return did + "the line inserted as " + line;
+    case Change::Remove:
+        return did + "the removal of " + line;
+    case Change::Tax:
+        return did + "the tax line";
+    case Change::Clear: {
+        if (step.redo)
+            return "Redid Clear";
+        const int lines = after.LastLine + 1;
+        return "Undid Clear: " +
+               (lines == 1 ? std::string("1 line") : std::to_string(lines) + " lines") + " back";
+    }
+    case Change::Unrecorded:
+        return step.redo ? "Back to the recorded tape" : "The changes not recorded are back";
+    }
+    return "";
+}
+
 std::string RowReading(const State& s, int row, bool stillEditing) {
     const int line = s.TopLine + row;
     if (line == s.CurLine)
@@ -129,6 +185,31 @@ bool SameStoredLine(const Readings& before, const State& after) {
 bool TapeCleared(const Readings& before, const State& after) {
     return !before.subMode && after.LastLine < 0 && after.CurLen == 0 &&
            (before.lastLine >= 0 || !before.editEmpty);
+}
+
+void AddWhatTheStateShows(Happened& h, const Readings& before, const State& after, Command ran,
+                          bool lineKey) {
+    h.cleared = ran == Command::ClearTape && TapeCleared(before, after);
+    if (ran == Command::DeleteKey && LineRemoved(before, after))
+        h.removedLine = before.curLine;
+    else if (ran == Command::DeleteKey && LineEmptied(before, after))
+        h.emptiedLine = after.CurLine;
+    if (ran == Command::UndoChange || ran == Command::RedoChange)
+        h.step = StepWords(after);
+    // A Down during a readback only stops it.
+    const bool stayed = !h.refused && before.curLine == after.CurLine && after.Speaking == 0;
+    h.atTop = stayed && ran == Command::LineUp && after.CurLine == 0;
+    h.atEnd = stayed && OnNewLine(after) && after.CurLen == 0 &&
+              ((ran == Command::LineDown && lineKey) || ran == Command::PageScroll);
+}
+
+bool LineRemoved(const Readings& before, const State& after) {
+    return after.LastLine == before.lastLine - 1 && after.CurLine == before.curLine;
+}
+
+bool LineEmptied(const Readings& before, const State& after) {
+    return !before.editEmpty && after.CurLen == 0 && after.CurLine == before.curLine &&
+           after.LastLine == before.lastLine;
 }
 
 std::string RefusalReason(Refusal why) {
@@ -215,6 +296,27 @@ std::string HappenedWords(const Happened& h) {
     };
     if (h.refused)
         say(h.notice.empty() ? RefusalWords(h.reason) : h.notice.substr(0, h.notice.find('\n')));
+    if (!h.step.empty())
+        say(h.step);
+    if (h.removedLine >= 0)
+        say(lineName(h.removedLine) + " removed");
+    if (h.emptiedLine >= 0)
+        say(lineName(h.emptiedLine) + " emptied");
+    if (h.atTop)
+        say("Top of the tape");
+    if (h.atEnd)
+        say("End of the tape");
+    switch (h.readback) {
+    case Happened::Readback::None:
+        break;
+    case Happened::Readback::Stopped:
+        say(h.stoppedAt < 0 ? (h.range ? "Stopped in the subtotal" : "Stopped in the total")
+                            : "Stopped at line " + std::to_string(h.stoppedAt + 1));
+        break;
+    case Happened::Readback::Finished:
+        say(h.range ? "Read to the end of the range" : "Read to the end of the tape");
+        break;
+    }
     if (h.recorded)
         say("Tape recorded");
     if (h.copied)
@@ -222,31 +324,53 @@ std::string HappenedWords(const Happened& h) {
     // The whole tape is too long to hear again.
     if (h.copiedTape)
         say("Copied the tape");
+    switch (h.print) {
+    case Happened::Print::None:
+        break;
+    case Happened::Print::Printed:
+        say("Printed to " + h.printedTo);
+        break;
+    case Happened::Print::Cancelled:
+        say("Printing cancelled");
+        break;
+    case Happened::Print::Failed:
+        say("The tape could not be printed to " + h.printedTo);
+        break;
+    }
     if (h.cleared)
         say("Tape cleared");
     return text;
 }
 
 std::string Announcement(const Readings& before, const State& after, const std::string& happened,
-                         const std::string& current) {
+                         const std::string& current, Command ran) {
     std::string text = happened;
     auto say = [&text](const std::string& part) {
         if (!text.empty())
             text += ". ";
         text += part;
     };
+    // A step taken back or done again puts a whole tape in place: its words
+    // say what it was.
+    const bool wholeTape = ran == Command::UndoChange || ran == Command::RedoChange;
+    // The tax line is told as tax, wherever it was typed from.
+    auto lineReading = [&](int line) {
+        const bool taxLine =
+            ran == Command::AddTax && line == after.LastLine && after.LastLine > before.lastLine;
+        return taxLine ? TaxLineReading(after, line) : StoredLineReading(after, line);
+    };
     // The line just left, when this input stored it or changed what it holds.
     const int left = before.curLine;
-    if (left != after.CurLine && isStored(after, left)) {
+    if (!wholeTape && left != after.CurLine && isStored(after, left)) {
         const bool wasStored = left <= before.lastLine;
         if (!wasStored || after.TapeExpr[left] != before.lineExpr ||
             after.TapeValue[left] != before.lineValue)
-            say(StoredLineReading(after, left));
+            say(lineReading(left));
     }
     // A line added at the end while the user stood elsewhere: the tax line.
     const int added = after.LastLine;
-    if (added > before.lastLine && after.CurLine == added + 1 && added != left)
-        say(StoredLineReading(after, added));
+    if (!wholeTape && added > before.lastLine && after.CurLine == added + 1 && added != left)
+        say(lineReading(added));
     // In subtotal mode the current line's reading carries the subtotal.
     const std::string total = TotalReading(after);
     if (total != before.total && after.SubMode == 0)

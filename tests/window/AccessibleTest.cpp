@@ -447,16 +447,16 @@ void AccessibleTest::commandsAreToldInANotice_data() {
                                             << "Line 1: 12+3, 15";
     QTest::newRow("X") << "12+3\r4\r"
                        << "x"
-                       << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                       << "Tax 5 %: 0.95. Total 19.95. Line 4: empty"
                        << "Line 4: empty";
     QTest::newRow("Z from a stored line") << "12+3\r4\r\x01\x01"
                                           << "z"
-                                          << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                                          << "Tax 5 %: 0.95. Total 19.95. Line 4: empty"
                                           << "Line 4: empty";
     QTest::newRow("X from a line just typed")
         << "12+3\r4"
         << "x"
-        << "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+        << "Line 2: 4, 4. Tax 5 %: 0.95. Total 19.95. Line 4: empty"
         << "Line 4: empty";
     QTest::newRow("C") << "12+3\r"
                        << "c"
@@ -520,7 +520,7 @@ void AccessibleTest::commandsAreToldInANotice_data() {
                                           << "Line 1: 12+3, 15";
     QTest::newRow("Delete of an emptied line") << "12\r3\r\x01\b"
                                                << "\x7f"
-                                               << "Total 12. Line 2: empty"
+                                               << "Line 2 removed. Total 12. Line 2: empty"
                                                << "Line 2: empty";
 }
 
@@ -547,7 +547,7 @@ void AccessibleTest::clicksAreToldInANotice() {
     };
     QCOMPARE(click("BtnNum49"), QStringList{"Notice:Line 1: 1"});
     QCOMPARE(click("BtnDown"), QStringList{"Notice:Line 1: 1, 1. Total 1. Line 2: empty"});
-    QCOMPARE(click("BtnTax"), QStringList{"Notice:Line 2: 1*.05, 0.05. Total 1.05. Line 3: empty"});
+    QCOMPARE(click("BtnTax"), QStringList{"Notice:Tax 5 %: 0.05. Total 1.05. Line 3: empty"});
     events_.clear();
     QTest::mouseClick(window_->findChild<QLabel*>("EqaWin0"), Qt::LeftButton);
     QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Line 3: 1"});
@@ -617,14 +617,18 @@ void AccessibleTest::failedRecordToldWithItsReason() {
              qPrintable(notice));
 }
 
-// The readback is heard in its own voice, so its end is not talked over;
-// the focus follows quietly.
+// The readback is heard in its own voice, which nothing talks over: the
+// focus follows the line being read quietly, its text changing without a
+// caret move or a notice, and where the reading ended is told once the
+// voice has.
 void AccessibleTest::readbackIsNotTalkedOver() {
     typeKeys(*window_, "12\r3\r");
     events_.clear();
     typeKeys(*window_, "s");
     QCOMPARE(window_->state().Speaking, FlagClear);
-    QCOMPARE(events_.filter("Notice:"), QStringList{});
+    QVERIFY2(events_.contains("TextUpdated:Line 2: 3, 3"), qPrintable(events_.join('|')));
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:Read to the end of the tape. Line 3: empty"});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
 }
 
@@ -637,7 +641,8 @@ void AccessibleTest::chordsAreToldInANotice() {
     // Undo takes the line just stored off the tape, and says what is left.
     QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window_->state().LastLine, 0);
-    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Total 12. " + spokenText(sink())});
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:Undid the change to line 2. Total 12. " + spokenText(sink())});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
 }
 

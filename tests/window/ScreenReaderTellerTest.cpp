@@ -169,11 +169,12 @@ void ScreenReaderTellerTest::eventsChosen_data() {
                    "Subtotal of line 2: 4. Line 2: 4, 4", 32)
         << QStringList{"Inserted 0:Subtotal of line 2: 4. ",
                        "Notice:Subtotal of line 2: 4. Line 2: 4, 4"};
-    Hearing readback = hearing(Heard::Told, "Line 2: 3", "Line 3: empty",
-                               "Line 2: 3, 3. Total 15. Line 3: empty", 8);
-    readback.ownVoice = true;
-    QTest::newRow("the readback, in its own voice")
-        << readback << QStringList{"Removed 5:2: 3", "Inserted 5:3: empty"};
+    // Its voice has been heard to its end: where it ended is told after it,
+    // and the focus has followed it quietly.
+    QTest::newRow("the end of a readback")
+        << hearing(Heard::Told, "Line 3: empty", "Line 3: empty",
+                   "Read to the end of the tape. Line 3: empty", 8)
+        << QStringList{"Notice:Read to the end of the tape. Line 3: empty"};
     Hearing cleared = hearing(Heard::Told, "Line 2: empty", "Line 1: empty",
                               "Tape cleared. Total 0. Line 1: empty", 8);
     cleared.boxShown = true;
