@@ -19,7 +19,9 @@ const KeyEntry Keys[] = {
      "Clears the tape; in subtotal mode leaves it; during reading stops it. Key: Escape"},
     {"BtnRec", "Record tape", "Saves the tape. Key: R"},
     {"BtnTax", "Tax", "Adds the tax on the total as a new line. Key: X or Z"},
-    {"BtnIns", "Insert line", "Inserts a character space, or opens a blank line. Key: Insert"},
+    {"BtnIns", "Insert line",
+     "Inserts a character space, or opens a blank line. Keys: Insert; Ctrl+Enter opens the line "
+     "wherever the cursor stands"},
     {"BtnDel", "Delete", "Deletes the character at the cursor, or an emptied line. Key: Delete"},
     {"BtnLeft", "Cursor left", "Moves the cursor one character left. Key: Left arrow"},
     {"BtnRight", "Cursor right", "Moves the cursor one character right. Key: Right arrow"},

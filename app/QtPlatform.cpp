@@ -12,6 +12,7 @@
 
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
+#include "app/SoundThread.h"
 #include "tape/Note.h"
 
 QtPlatform::QtPlatform(WindowParts& window) : window_(window) {}
@@ -25,15 +26,15 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    PlayWaveFileThroughModule(path);
+    OnSoundThread([&path] { PlayWaveFileThroughModule(path); });
 }
 
 void QtPlatform::finishSound() {
-    FinishSoundThroughModule();
+    OnSoundThread([] { FinishSoundThroughModule(); });
 }
 
 void QtPlatform::systemBeep() {
-    PlayBeepToneThroughModule();
+    OnSoundThread([] { PlayBeepToneThroughModule(); });
 }
 
 void QtPlatform::refused(Refusal why) {
@@ -117,9 +118,24 @@ void QtPlatform::printTape(const std::string& listing) {
         return;
     // The print dialog takes the keyboard as a question box does.
     window_.noteQuestion();
-    if (!PrintRollThroughModule(window_.dialogParent(), listing))
+    const std::optional<PrintOutcome> outcome =
+        PrintRollThroughModule(window_.dialogParent(), listing);
+    if (!outcome) {
         notify("The tape could not be printed: the printing module pennyrow-print.so is "
                "missing beside the program.");
+        return;
+    }
+    switch (outcome->kind) {
+    case PrintOutcome::Kind::Printed:
+        window_.notePrinted(Happened::Print::Printed, outcome->where);
+        break;
+    case PrintOutcome::Kind::Cancelled:
+        window_.notePrinted(Happened::Print::Cancelled, "");
+        break;
+    case PrintOutcome::Kind::Failed:
+        window_.notePrinted(Happened::Print::Failed, outcome->where);
+        break;
+    }
 }
 
 void QtPlatform::focusSink() {

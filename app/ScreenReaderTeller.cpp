@@ -12,7 +12,7 @@
 Heard HeardOfKey(int code, int modifiers, int character) {
     // A chord is a command of its own, which no text field has.
     if ((modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
-        return Heard::Told;
+        return Heard::Chord;
     switch (code) {
     case Vk::PageUp:
     case Vk::PageDown:
@@ -49,6 +49,7 @@ bool asATextField(Heard key, Command ran) {
     case Heard::Erase:
         return ran == Command::Backspace || ran == Command::DeleteKey;
     case Heard::Told:
+    case Heard::Chord:
         return false;
     }
     return false;
@@ -117,6 +118,7 @@ bool heardByItself(const Hearing& h, bool prefixed, bool erased) {
     case Heard::Erase:
         return !prefixed && erased;
     case Heard::Told:
+    case Heard::Chord:
         return false;
     }
     return false;
@@ -125,6 +127,8 @@ bool heardByItself(const Hearing& h, bool prefixed, bool erased) {
 } // namespace
 
 Heard HeardFor(Heard key, Command ran) {
+    if (key == Heard::Chord)
+        return key;
     return ran == Command::None || asATextField(key, ran) ? key : Heard::Told;
 }
 
@@ -155,7 +159,8 @@ Telling ChooseTelling(const Hearing& h) {
     if (!heardByItself(h, prefixed, erased.has_value())) {
         // Told without a caret move, which a screen reader would read over
         // the notice; the readback is heard in its own voice.
-        addChange(telling.events, spanChange(h.old, h.now));
+        if (h.heard != Heard::Chord && h.heard != Heard::Erase)
+            addChange(telling.events, spanChange(h.old, h.now));
         telling.notice = h.said;
         return telling;
     }

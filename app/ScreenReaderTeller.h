@@ -23,8 +23,11 @@ class TapeView;
 // reads the text that Enter puts in, the line the caret lands on after Up,
 // Down and the Page keys, the character at the caret after Left and Right,
 // and what Backspace and Delete take out. Anything else (letters it takes
-// for typing, Home, End, Esc, chords, clicks) it must be told.
-enum class Heard { Typing, Stored, LineMove, CharMove, Erase, Told };
+// for typing, Home, End, Esc, chords, clicks) it must be told. After a chord
+// it reads out any text that comes in, taking it for the command's doing,
+// and after Backspace and Delete any text that goes: a change it is told of
+// in a notice goes without its events then, or it would be heard twice.
+enum class Heard { Typing, Stored, LineMove, CharMove, Erase, Told, Chord };
 
 // How a screen reader hears a key stroke (tape/Keys.h codes) as a text
 // field's key.

@@ -151,6 +151,7 @@ class AccessibleTest : public QObject, private WindowFixture {
     void failedRecordToldWithItsReason();
     void readbackIsNotTalkedOver();
     void chordsAreToldInANotice();
+    void printingCancelledIsTold();
     void noteIsReadWithItsLine();
     void unchangedInputRaisesNothing();
 
@@ -186,7 +187,7 @@ void AccessibleTest::keysSayWhatTheyDo_data() {
         {"BtnRec", "Rec", "Record tape", "R"},
         {"BtnCk", "Sd", "Speak tape", "S"},
         {"BtnTax", "Tax", "Tax", "X or Z"},
-        {"BtnIns", "Ins", "Insert line", "Insert"},
+        {"BtnIns", "Ins", "Insert line", "Ctrl+Enter"},
         {"BtnDel", "Del", "Delete", "Delete"},
         {"BtnLeft", "Lt", "Cursor left", "Left arrow"},
         {"BtnRight", "Rt", "Cursor right", "Right arrow"},
@@ -644,6 +645,20 @@ void AccessibleTest::chordsAreToldInANotice() {
     QCOMPARE(events_.filter("Notice:"),
              QStringList{"Notice:Undid the change to line 2. Total 12. " + spokenText(sink())});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+// The print dialog takes the keyboard like a question box: how it ended is
+// told once the window has the keyboard back.
+void AccessibleTest::printingCancelledIsTold() {
+    typeKeys(*window_, "12\r");
+    events_.clear();
+    const Answerer<QDialog> cancel([](QDialog* dialog) { dialog->reject(); });
+    QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(cancel.seen());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:"),
+                 QStringList{"Notice:Printing cancelled. Line 2: empty"});
 }
 
 // A note shows on the screen as a mark; a screen reader hears it with its

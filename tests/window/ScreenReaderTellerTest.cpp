@@ -68,9 +68,9 @@ void ScreenReaderTellerTest::keysAsATextFieldHasThem_data() {
     QTest::newRow("Home") << Vk::Home << Mod::None << 0 << Heard::Told;
     QTest::newRow("Esc") << Vk::Escape << Mod::None << 0 << Heard::Told;
     QTest::newRow("Insert") << Vk::Insert << Mod::None << 0 << Heard::Told;
-    QTest::newRow("Ctrl+Left") << Vk::Left << Mod::Ctrl << 0 << Heard::Told;
-    QTest::newRow("Ctrl+Enter") << Vk::Enter << Mod::Ctrl << Chr::Enter << Heard::Told;
-    QTest::newRow("Alt chord") << Vk::Letter('X') << Mod::Alt << 0 << Heard::Told;
+    QTest::newRow("Ctrl+Left") << Vk::Left << Mod::Ctrl << 0 << Heard::Chord;
+    QTest::newRow("Ctrl+Enter") << Vk::Enter << Mod::Ctrl << Chr::Enter << Heard::Chord;
+    QTest::newRow("Alt chord") << Vk::Letter('X') << Mod::Alt << 0 << Heard::Chord;
 }
 
 void ScreenReaderTellerTest::keysAsATextFieldHasThem() {
@@ -104,6 +104,7 @@ void ScreenReaderTellerTest::heardFromTheCommandRun_data() {
     QTest::newRow("Delete") << Heard::Erase << Command::DeleteKey << Heard::Erase;
     QTest::newRow("Home") << Heard::Told << Command::GoHome << Heard::Told;
     QTest::newRow("a click") << Heard::Told << Command::KeyChar << Heard::Told;
+    QTest::newRow("Ctrl+Enter") << Heard::Chord << Command::OpenLine << Heard::Chord;
 }
 
 void ScreenReaderTellerTest::heardFromTheCommandRun() {
@@ -159,11 +160,16 @@ void ScreenReaderTellerTest::eventsChosen_data() {
                    "Line 1: 12+, editing; stored 12+3, 15", 11)
         << QStringList{"Removed 11:3", "Inserted 13:editing; stored 12+3, ", "Caret 11"};
     QTest::newRow("Delete that took out a line")
-        << hearing(Heard::Erase, "Line 2: empty", "Line 2: empty", "Total 12. Line 2: empty", 8)
-        << QStringList{"Notice:Total 12. Line 2: empty"};
+        << hearing(Heard::Erase, "Line 2: blank, 0", "Line 2: 3, 3", "Line 2 removed. Line 2: 3, 3",
+                   9)
+        << QStringList{"Notice:Line 2 removed. Line 2: 3, 3"};
+    // A screen reader reads the text a chord puts in: the notice alone says it.
+    QTest::newRow("Ctrl+Enter") << hearing(Heard::Chord, "Line 1: 5, 5", "Line 2: blank, 0",
+                                           "Line 2: blank, 0", 8)
+                                << QStringList{"Notice:Line 2: blank, 0"};
     QTest::newRow("an erase key that erased nothing")
         << hearing(Heard::Erase, "Line 1: 1", "Line 1: 12", "Line 1: 12", 10)
-        << QStringList{"Inserted 9:2", "Notice:Line 1: 12"};
+        << QStringList{"Notice:Line 1: 12"};
     QTest::newRow("T into subtotal mode")
         << hearing(Heard::Told, "Line 2: 4, 4", "Subtotal of line 2: 4. Line 2: 4, 4",
                    "Subtotal of line 2: 4. Line 2: 4, 4", 32)
