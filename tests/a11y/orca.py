@@ -129,9 +129,9 @@ FINAL_STEPS = [
 READBACK_STEPS = [
     ("S reads the tape, S again stops it", ["s", "s"],
      ["s", "s", Prefix("notification Stopped at line ")], False),
-    ("S reads on from there to the end", ["Home", "s"],
-     ["notification Line 1: 5, 5.", "s", "notification Read to the end of the tape. Line 4: empty."],
-     False),
+    ("Home", ["Home"], ["notification Line 1: 5, 5."], True),
+    ("S reads on from there to the end", ["s"],
+     ["s", "notification Read to the end of the tape. Line 4: empty."], True),
 ]
 
 # Under the desktop layout, after STEPS' last line is stored, before the
@@ -188,8 +188,8 @@ DESKTOP_STEPS = [
 ]
 
 # Under the laptop layout, on a recorded tape: the start gives the total,
-# Insert and Ctrl+Enter both open a line, Where Am I (Caps Lock+Enter) gives
-# the total.
+# Insert and Ctrl+Enter both open a line, Insert on the last stored line says
+# why it is refused, Where Am I (Caps Lock+Enter) gives the total.
 LAPTOP_TAPE = "5\r\n1\r\n1\r\n12*3\r\n36\r\n4\r\n4\r\n40\r\n"
 LAPTOP_STEPS = [
     ("start on a recorded tape", [],
@@ -197,8 +197,6 @@ LAPTOP_STEPS = [
     ("Insert opens a line", ["Insert"], ["notification Line 2: blank, 0."], False),
     ("Up", ["Up"], ["Line 1: 12*3, 36"], True),
     ("Ctrl+Enter opens another", ["ctrl+Return"], ["notification Line 2: blank, 0."], False),
-    ("Where am I (Caps Lock+Enter)", ["Caps_Lock+Return"],
-     ["Current line text.", "Line 2: blank, 0.", description("Total 40")], False),
     ("Down", ["Down"], ["Line 3: blank, 0"], True),
     ("Down", ["Down"], ["Line 4: 4, 4"], True),
     ("Insert on the last stored line", ["Insert"],
@@ -206,6 +204,9 @@ LAPTOP_STEPS = [
      False),
     ("3", ["3"], ["3"], True),
     ("Enter", ["Return"], ["return", "Line 4: 43, 43. Total 79. Line 5: empty"], True),
+    # Last: a chord with Caps Lock held, which Orca takes for itself.
+    ("Where am I (Caps Lock+Enter)", ["Caps_Lock+Return"],
+     ["Current line text.", "Line 5: empty.", description("Total 79")], False),
 ]
 
 # A typed line is heard key by key: Orca never reads these texts.
