@@ -38,6 +38,8 @@ int rangeCode(int key) {
         return Vk::Digit0 + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return Vk::F1 + (key - Qt::Key_F1);
+    if (key == Qt::Key_Comma)
+        return Vk::Comma;
     return 0;
 }
 

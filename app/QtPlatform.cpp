@@ -108,6 +108,20 @@ void QtPlatform::setClipboardTable(const std::string& text, const std::string& c
     window_.noteCopiedTape();
 }
 
+std::optional<std::string> QtPlatform::clipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText())
+        return std::nullopt;
+    return data->text().toStdString();
+}
+
+void QtPlatform::showSettings() {
+    if (window_.closing())
+        return;
+    window_.noteQuestion();
+    window_.showSettings();
+}
+
 void QtPlatform::setRowNote(int row, const std::string& note) {
     if (!window_.closing())
         window_.markRowNote(row, QString::fromStdString(note));

@@ -44,6 +44,8 @@ class WindowParts {
     virtual void beforePump() = 0;
     // Marks a view row as holding a line with a note ("" for none).
     virtual void markRowNote(int row, const QString& note) = 0;
+    // Shows the settings, as a box that takes the keyboard until it is closed.
+    virtual void showSettings() = 0;
     // Runs the task after the window has drawn, in place of one still waiting.
     virtual void whenIdle(std::function<void()> task) = 0;
 };
@@ -66,9 +68,11 @@ class QtPlatform : public PlatformOfAllRoles {
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
     void notify(const std::string& text) override;
+    void showSettings() override;
     // The desk.
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;
+    std::optional<std::string> clipboardText() override;
     void printTape(const std::string& listing) override;
     void tapeRecorded() override;
     // The scheduling.

@@ -1,7 +1,12 @@
 #include "app/TapeWidgets.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
 #include <utility>
 
 #include "app/Accessible.h"
@@ -23,6 +28,32 @@ void TapeLabel::setNoteMark(bool marked) {
     update();
 }
 
+void TapeLabel::setDigitGroups(bool on) {
+    if (on == digitGroups_)
+        return;
+    digitGroups_ = on;
+    update();
+}
+
+void TapeLabel::setTipSource(std::function<QString()> source) {
+    tipSource_ = std::move(source);
+}
+
+QString TapeLabel::tipText() const {
+    return tipSource_ ? tipSource_() : toolTip();
+}
+
+bool TapeLabel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !tipSource_)
+        return QLabel::event(event);
+    const QString tip = tipSource_();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    return true;
+}
+
 void TapeLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
@@ -35,7 +66,13 @@ void TapeLabel::mouseReleaseEvent(QMouseEvent* event) {
 // A style may draw a plain box in any colour it likes, or none at all: the
 // border is drawn over whatever it drew.
 void TapeLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    bool grouped = false;
+    if (digitGroups_) {
+        QPainter painter(this);
+        grouped = paintGrouped(painter);
+    }
+    if (!grouped)
+        QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QPen(border_, 0));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -50,12 +87,46 @@ void TapeLabel::paintEvent(QPaintEvent* event) {
     painter.drawPolygon(corner, 3);
 }
 
+// An amount as the answer column and the total field show it: its sign, its
+// digits, and ".50" or the three spaces of a whole amount.
+bool TapeLabel::paintGrouped(QPainter& painter) {
+    static const QRegularExpression amount(QStringLiteral("^(-?)([0-9]+)(\\.[0-9]{2}|   )$"));
+    const QRegularExpressionMatch parts = amount.match(text());
+    if (!parts.hasMatch() ||
+        !(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight))
+        return false;
+    drawFrame(&painter);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(font());
+    const QRect inside = contentsRect();
+    int right = inside.right() + 1;
+    auto put = [&](const QString& piece) {
+        const int width = metrics.horizontalAdvance(piece);
+        painter.drawText(QRect(right - width, inside.top(), width, inside.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, piece);
+        right -= width;
+    };
+    put(parts.captured(3));
+    const QString digits = parts.captured(2);
+    for (qsizetype end = digits.size(); end > 0; end -= 3) {
+        const qsizetype start = std::max<qsizetype>(0, end - 3);
+        put((start == 0 ? parts.captured(1) : QString()) + digits.mid(start, end - start));
+        right -= DigitGroupGap;
+    }
+    return true;
+}
+
 GuideLine::GuideLine(QWidget* parent, const char* name, int x) : QWidget(parent) {
     setObjectName(QString::fromLatin1(name));
     setGeometry(x, 8, 1, 129);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The guide lines only mark digit groups for the eye.
     HideFromAssistiveTechnology(this);
+}
+
+void GuideLine::moveTo(int x) {
+    move(x, y());
 }
 
 void GuideLine::paintEvent(QPaintEvent*) {
@@ -66,6 +137,15 @@ void GuideLine::paintEvent(QPaintEvent*) {
 }
 
 namespace {
+
+// The guides over the answers: Line2 between the thousands and the
+// hundreds, in the last column of the thousands' cell, which stays in the gap
+// a digit group draws there; Line1 between the millions and the
+// hundred-thousands, which moves into the gap the groups draw there, two
+// pixels further left.
+constexpr int Line1X = 247;
+constexpr int Line2X = 271;
+constexpr int Line1InGapX = Line1X - DigitGroupGap;
 
 TapeLabel* makeCell(QWidget* window, const QString& name, QRect rect, Qt::Alignment align,
                     const QFont& font, std::function<void()> onMouseUp) {
@@ -110,7 +190,7 @@ TapeView::TapeView(QWidget* window, const std::function<void(Label, int)>& mouse
     HideFromAssistiveTechnology(totalWin0_);
     totalWin_ =
         cell(Label::TotalWin, -1, QRect(184, 120, 137, 17), Qt::AlignRight, answerFont, "TotalWin");
-    guides_ = {new GuideLine(window, "Line1", 247), new GuideLine(window, "Line2", 271)};
+    guides_ = {new GuideLine(window, "Line1", Line1X), new GuideLine(window, "Line2", Line2X)};
 }
 
 TapeLabel* TapeView::label(Label which, int row) const {
@@ -158,7 +238,18 @@ void TapeView::markNote(int row, const QString& note) {
         return;
     eqaWin_[row]->setNoteMark(!note.isEmpty());
     eqaWin_[row]->setToolTip(note);
-    ansWin_[row]->setToolTip(note);
+}
+
+void TapeView::setDigitGroups(bool on) {
+    for (TapeLabel* answer : ansWin_)
+        answer->setDigitGroups(on);
+    totalWin_->setDigitGroups(on);
+    guides_[0]->moveTo(on ? Line1InGapX : Line1X);
+}
+
+void TapeView::setAnswerTips(const std::function<QString(int row)>& tip) {
+    for (int r = 0; r < ViewRows; ++r)
+        ansWin_[r]->setTipSource([tip, r] { return tip(r); });
 }
 
 bool TapeView::noteMarked(int row) const {

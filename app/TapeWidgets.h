@@ -37,8 +37,16 @@ class TapeLabel : public QLabel {
     // expression cell, as a spreadsheet marks a cell with a comment.
     void setNoteMark(bool marked);
     bool noteMark() const { return marked_; }
+    // An amount drawn with a thin gap between its groups of three digits;
+    // the text itself stays as it was set.
+    void setDigitGroups(bool on);
+    // The tooltip's text, asked for when the pointer rests on the cell, or
+    // the tooltip set on it when there is no source.
+    void setTipSource(std::function<QString()> source);
+    QString tipText() const;
 
   protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -48,9 +56,15 @@ class TapeLabel : public QLabel {
     // glyphs, which never reach the top two pixels of the row.
     static constexpr int NoteMarkSize = 5;
 
+    // Draws an amount's text group by group from the right; false for a
+    // text that is no amount, which the label draws as it is.
+    bool paintGrouped(QPainter& painter);
+
     std::function<void()> onMouseUp_;
+    std::function<QString()> tipSource_;
     QColor border_;
     bool marked_ = false;
+    bool digitGroups_ = false;
 };
 
 // A dotted guide over the answer column that marks a digit group; clicks go
@@ -58,6 +72,8 @@ class TapeLabel : public QLabel {
 class GuideLine : public QWidget {
   public:
     GuideLine(QWidget* parent, const char* name, int x);
+    // Where the guide stands over the answers, in the window.
+    void moveTo(int x);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,6 +94,11 @@ class TapeView {
     void paint(const TapeColours& colours);
     void markNote(int row, const QString& note);
     bool noteMarked(int row) const;
+    // The answers and the total with their digit groups drawn apart, and the
+    // guide that marks the millions moved into the gap it then falls in.
+    void setDigitGroups(bool on);
+    // What an answer cell's tooltip says, asked with its row.
+    void setAnswerTips(const std::function<QString(int row)>& tip);
 
   private:
     std::array<TapeLabel*, ViewRows> eqaWin_{};

@@ -17,6 +17,7 @@
 #include "app/KeyTranslation.h"
 #include "app/Keypad.h"
 #include "app/PixelFont.h"
+#include "app/SettingsDialog.h"
 #include "app/TapeWidgets.h"
 #include "app/Theme.h"
 #include "app/WindowIcon.h"
@@ -49,6 +50,20 @@ Window::Window(TapeLocation where, const Operations& ops)
         dispatch([this, which, index] { return OnClick(state_, which, index, ops_); }, Heard::Told);
     });
     applyTheme();
+    // An answer's tooltip gives the running balance after its line, and the
+    // line's note, which the expression's own tooltip shows too.
+    tape_->setAnswerTips([this](int row) {
+        const int line = state_.TopLine + row;
+        if (line < 0 || line > state_.LastLine)
+            return QString();
+        QString tip = QStringLiteral("Balance ") +
+                      QString::fromStdString(SpokenAmount(RunningBalance(state_, line)));
+        const std::string& note = state_.TapeNote[static_cast<std::size_t>(line)];
+        if (!note.empty())
+            tip += QLatin1Char('\n') + QString::fromStdString(note);
+        return tip;
+    });
+    applyPreferences();
 
     // The scroll bar only holds the focus, so that no key ever has it; all of
     // it but one column lies outside the window.
@@ -151,6 +166,17 @@ void Window::beforePump() {
 
 void Window::markRowNote(int row, const QString& note) {
     tape_->markNote(row, note);
+}
+
+void Window::showSettings() {
+    SettingsDialog dialog(this, state_, preferences_, [this] { applyPreferences(); });
+    dialog.exec();
+}
+
+void Window::applyPreferences() {
+    state_.AddingMachine = preferences_.on(Preference::AddingMachine);
+    state_.DeskPercent = preferences_.on(Preference::DeskPercent);
+    tape_->setDigitGroups(preferences_.on(Preference::DigitGroups));
 }
 
 bool Window::rowNoteMarked(int row) const {

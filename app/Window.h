@@ -42,6 +42,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     State& state() { return state_; }
     // The program's own preferences, from the user's configuration folder.
     Preferences& preferences() { return preferences_; }
+    // The preferences as they stand, in the state record's flags and the
+    // tape's look; after each change.
+    void applyPreferences();
     Platform& platform() { return platform_; }
     // Where the tape lives, as the load reads it.
     const TapeLocation& tapeLocation() const { return where_; }
@@ -81,6 +84,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     }
     void beforePump() override;
     void markRowNote(int row, const QString& note) override;
+    void showSettings() override;
     void whenIdle(std::function<void()> task) override;
     // Whether view row `row` shows the mark of a line with a note.
     bool rowNoteMarked(int row) const;

@@ -4,7 +4,9 @@
 
 #include "tape/State.h"
 
-void PutChar(State& s, char c);
+// Stores one character at the cursor; `typed` when a key typed it as it
+// stands, which adding-machine entry needs to know of a digit.
+void PutChar(State& s, char c, bool typed = false);
 void KeyChar(State& s, int code);
 void KeyOperator(State& s, int code);
 void ChainOperator(State& s, int code);

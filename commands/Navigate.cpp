@@ -1,5 +1,6 @@
 #include "commands/Navigate.h"
 
+#include "commands/AddingMachine.h"
 #include "commands/Subtotal.h"
 #include "commands/Undo.h"
 #include "eval/Evaluate.h"
@@ -13,6 +14,26 @@ void setView(State& s, int top, int line) {
     s.CurLine = static_cast<std::int16_t>(line);
 }
 
+// The edit line as the user left it.
+struct EditLine {
+    std::array<char, EditSize> cells;
+    std::array<bool, EditSize> typed;
+    std::string text;
+    std::int16_t len, pos;
+};
+
+EditLine editLine(const State& s) {
+    return {s.EditCell, s.TypedCell, s.EditText, s.CurLen, s.CurPos};
+}
+
+void restore(State& s, const EditLine& line) {
+    s.EditCell = line.cells;
+    s.TypedCell = line.typed;
+    s.EditText = line.text;
+    s.CurLen = line.len;
+    s.CurPos = line.pos;
+}
+
 } // namespace
 
 void CommitLine(State& s) {
@@ -20,21 +41,38 @@ void CommitLine(State& s) {
     if (OnNewLine(s) ? EditEmpty(s) : s.EditText == s.TapeExpr[s.CurLine])
         return;
 
+    // With adding-machine entry the numbers typed get their points first; a
+    // line refused goes back to what was typed, to be corrected.
+    const EditLine typed = editLine(s);
+    if (s.AddingMachine) {
+        const std::string pointed = AddingMachineLine(s);
+        if (pointed.size() > static_cast<std::size_t>(EditSize)) {
+            Refuse(s, Refusal::LineTooLong);
+            return;
+        }
+        if (pointed != s.EditText)
+            SetEditText(s, pointed);
+    }
+
     // The evaluator sounds its own refusals; sounding here as well would beep
     // twice for one bad line.
     CheckExpr(s);
-    if (s.ErrFlag == FlagSet)
+    if (s.ErrFlag == FlagSet) {
+        restore(s, typed);
         return;
+    }
 
     // Rounding to cents can carry a value just below the limit up onto it, so
     // the line is checked again after evaluation.
     if (AmountOverLimit(s.LineValue)) {
+        restore(s, typed);
         Refuse(s, Refusal::AmountTooLarge);
         return;
     }
     Amount total = OnNewLine(s) ? s.GrandTotal + s.LineValue
                                 : s.GrandTotal - s.TapeValue[s.CurLine] + s.LineValue;
     if (AmountOverLimit(total)) {
+        restore(s, typed);
         Refuse(s, Refusal::TotalTooLarge);
         return;
     }

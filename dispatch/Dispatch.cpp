@@ -8,8 +8,10 @@
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
 #include "commands/Note.h"
+#include "commands/Paste.h"
 #include "commands/Readback.h"
 #include "commands/Record.h"
+#include "commands/Settings.h"
 #include "commands/SubtotalMode.h"
 #include "commands/Tax.h"
 #include "commands/Undo.h"
@@ -47,6 +49,10 @@ const Operations& RealOperations() {
         .RecallExpr = RecallExpr,
         .RecallValue = RecallValue,
         .PageScroll = PageScroll,
+        .SetTaxRate = SetTaxRate,
+        .BackOutTax = BackOutTax,
+        .PasteClipboard = PasteClipboard,
+        .OpenSettings = OpenSettings,
     };
     return ops;
 }
@@ -116,6 +122,7 @@ constexpr Entry KeyPresses[] = {
     {'x', Guard::Idle, Command::AddTax},
     {'z', Guard::Idle, Command::AddTax},
     {'n', Guard::Idle, Command::NoteLine},
+    {'i', Guard::Idle, Command::BackOutTax},
 };
 
 constexpr Entry Clicks[] = {
@@ -143,6 +150,10 @@ constexpr Chord Chords[] = {
     {Vk::Letter('Z'), Mod::Ctrl, Guard::Idle, Command::UndoChange},
     {Vk::Letter('Z'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RedoChange},
     {Vk::Letter('Y'), Mod::Ctrl, Guard::Idle, Command::RedoChange},
+    {Vk::Letter('T'), Mod::Ctrl, Guard::Idle, Command::SetTaxRate},
+    {Vk::Letter('V'), Mod::Ctrl, Guard::Idle, Command::PasteClipboard},
+    {Vk::Insert, Mod::Shift, Guard::Idle, Command::PasteClipboard},
+    {Vk::Comma, Mod::Ctrl, Guard::NotSpeaking, Command::OpenSettings},
     // Insert is the screen reader's own key on a desktop keyboard, so a line
     // can be opened with Ctrl+Enter too.
     {Vk::Enter, Mod::Ctrl, Guard::Idle, Command::OpenLine},
@@ -289,6 +300,10 @@ constexpr Runner Runners[] = {
     {Command::PageScroll, nullptr, &Operations::PageScroll},
     {Command::StopReadback, nullptr, nullptr},
     {Command::CopyTotal, nullptr, nullptr},
+    {Command::SetTaxRate, &Operations::SetTaxRate, nullptr},
+    {Command::BackOutTax, &Operations::BackOutTax, nullptr},
+    {Command::PasteClipboard, &Operations::PasteClipboard, nullptr},
+    {Command::OpenSettings, &Operations::OpenSettings, nullptr},
     {Command::OpenLine, &Operations::OpenLine, nullptr},
 };
 

@@ -63,6 +63,10 @@ enum class Command {
     PageScroll,
     StopReadback, // Clr or Esc while a readback runs: StopSpeech is set
     CopyTotal,    // "C": the total goes to the clipboard
+    SetTaxRate,
+    BackOutTax,
+    PasteClipboard,
+    OpenSettings,
     OpenLine,
 };
 
@@ -100,6 +104,10 @@ struct Operations {
     std::function<void(State&, int)> RecallExpr;
     std::function<void(State&, int)> RecallValue;
     std::function<void(State&, int)> PageScroll;
+    std::function<void(State&)> SetTaxRate;
+    std::function<void(State&)> BackOutTax;
+    std::function<void(State&)> PasteClipboard;
+    std::function<void(State&)> OpenSettings;
 };
 const Operations& RealOperations();
 

@@ -435,3 +435,7 @@ void Evaluate(State& s) {
     }
     s.LineValue = roundToCents(*sum);
 }
+
+Amount RoundedToCents(const Rational& value) {
+    return roundToCents(value);
+}

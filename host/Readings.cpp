@@ -40,6 +40,14 @@ std::string noteWords(const State& s, int line) {
     return note.empty() ? "" : ", note: " + note;
 }
 
+// The running balance after a stored line, as the printed tape gives it;
+// on line 1 it is the line's own amount, and goes unsaid.
+std::string balanceWords(const State& s, int line) {
+    if (line == 0)
+        return "";
+    return ", balance " + SpokenAmount(RunningBalance(s, line));
+}
+
 // A blank line reads "0" in the edit line, as it is stored.
 bool showsBlank(const State& s) {
     return isStored(s, s.CurLine) && s.TapeExpr[s.CurLine] == "0" && s.EditText == "0";
@@ -76,8 +84,10 @@ std::string EditLineReading(const State& s, bool stillEditing) {
         return text;
     if (EditingStoredLine(s) || stillEditing)
         return text + ", editing; stored " + storedExpr(s.TapeExpr[s.CurLine]) + ", " +
-               SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
-    return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
+               SpokenAmount(s.TapeValue[s.CurLine]) + balanceWords(s, s.CurLine) +
+               noteWords(s, s.CurLine);
+    return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]) + balanceWords(s, s.CurLine) +
+           noteWords(s, s.CurLine);
 }
 
 std::string CurrentLineReading(const State& s, bool stillEditing) {
@@ -148,8 +158,14 @@ std::string StepWords(const State& after) {
     }
     case Change::Unrecorded:
         return step.redo ? "Back to the recorded tape" : "The changes not recorded are back";
+    case Change::Paste:
+        return did + "the lines pasted from " + line;
     }
     return "";
+}
+
+std::string TaxRateReading(const State& s) {
+    return "Tax rate " + s.TaxPercent + " percent";
 }
 
 std::string RowReading(const State& s, int row, bool stillEditing) {
@@ -169,6 +185,7 @@ Readings TakeReadings(const State& s, const std::string& currentLine) {
     r.lastLine = s.LastLine;
     r.subMode = s.SubMode != 0;
     r.editEmpty = s.CurLen == 0;
+    r.taxPercent = s.TaxPercent;
     if (isStored(s, s.CurLine)) {
         r.lineExpr = s.TapeExpr[s.CurLine];
         r.lineValue = s.TapeValue[s.CurLine];
@@ -278,6 +295,18 @@ std::string RefusalReason(Refusal why) {
         return "the tape is not recorded in subtotal mode";
     case Refusal::RecordFailed:
         return "the tape could not be recorded";
+    case Refusal::NotATaxRate:
+        return "a tax rate is a percent such as 8.25";
+    case Refusal::NoTaxToBackOut:
+        return "there is no tax to back out at this rate";
+    case Refusal::NothingToPaste:
+        return "there is nothing to paste";
+    case Refusal::PastedNoAmount:
+        return "what was pasted is no amount";
+    case Refusal::AmbiguousComma:
+        return "a comma followed by three digits could group thousands or be a decimal point";
+    case Refusal::NoRoomForPasted:
+        return "no room on the tape for the lines pasted";
     }
     return "";
 }
@@ -359,9 +388,18 @@ std::string Announcement(const Readings& before, const State& after, const std::
             ran == Command::AddTax && line == after.LastLine && after.LastLine > before.lastLine;
         return taxLine ? TaxLineReading(after, line) : StoredLineReading(after, line);
     };
-    // The line just left, when this input stored it or changed what it holds.
+    // Several lines added at the end at once (a paste) are told by their
+    // numbers: each of a column of them would be too long to hear.
+    // A line typed on the new line and stored on the way counts apart.
     const int left = before.curLine;
-    if (!wholeTape && left != after.CurLine && isStored(after, left)) {
+    const int firstAdded = before.lastLine + 1;
+    const int typedAndStored = left > before.lastLine && !before.editEmpty ? 1 : 0;
+    const bool severalAdded = !wholeTape &&
+                              after.LastLine - before.lastLine - typedAndStored >= 2 &&
+                              after.CurLine == after.LastLine + 1;
+    // The line just left, when this input stored it or changed what it holds.
+    if (!wholeTape && left != after.CurLine && isStored(after, left) &&
+        !(severalAdded && left >= firstAdded)) {
         const bool wasStored = left <= before.lastLine;
         if (!wasStored || after.TapeExpr[left] != before.lineExpr ||
             after.TapeValue[left] != before.lineValue)
@@ -369,8 +407,13 @@ std::string Announcement(const Readings& before, const State& after, const std::
     }
     // A line added at the end while the user stood elsewhere: the tax line.
     const int added = after.LastLine;
-    if (!wholeTape && added > before.lastLine && after.CurLine == added + 1 && added != left)
+    if (severalAdded)
+        say("Lines " + std::to_string(firstAdded + 1) + " to " + std::to_string(added + 1) +
+            " added");
+    else if (!wholeTape && added > before.lastLine && after.CurLine == added + 1 && added != left)
         say(lineReading(added));
+    if (after.TaxPercent != before.taxPercent)
+        say(TaxRateReading(after));
     // In subtotal mode the current line's reading carries the subtotal.
     const std::string total = TotalReading(after);
     if (total != before.total && after.SubMode == 0)

@@ -22,10 +22,11 @@ std::string StoredLineReading(const State& s, int line);
 bool EditingStoredLine(const State& s);
 
 // The current line as the edit line holds it: "Line 4: 12+", "Line 4:
-// empty", "Line 3: 12+3, 15" on a stored line. A stored line being edited
-// says so and gives what is stored, since its amount is not the edit line's:
-// "Line 1: 12+5, editing; stored 12+3, 15". A note follows, as on a stored
-// line. With `stillEditing` the editing words stay where the edit line holds
+// empty", "Line 3: 12+3, 15, balance 46" on a stored line, with the running
+// balance after it from line 2 on. A stored line being edited says so and
+// gives what is stored, since its amount is not the edit line's: "Line 2:
+// 12+5, editing; stored 12+3, 15, balance 27". A note follows, as on a
+// stored line. With `stillEditing` the editing words stay where the edit line holds
 // the stored text again.
 std::string EditLineReading(const State& s, bool stillEditing = false);
 
@@ -60,6 +61,9 @@ std::string TaxLineReading(const State& s, int line);
 // "Undid the typing on line 3"; empty when it took none.
 std::string StepWords(const State& after);
 
+// The tape's tax rate: "Tax rate 8.25 percent".
+std::string TaxRateReading(const State& s);
+
 // The row r (0..6) of the view as one text: the current line, a stored line,
 // or "Empty row" below the end of the tape.
 std::string RowReading(const State& s, int row, bool stillEditing = false);
@@ -74,6 +78,7 @@ struct Readings {
     bool editEmpty = true;
     std::string lineExpr; // the stored line at curLine, as it was
     Amount lineValue = 0;
+    std::string taxPercent;
 };
 Readings TakeReadings(const State& s, const std::string& currentLine);
 
@@ -141,7 +146,9 @@ std::string HappenedWords(const Happened& h);
 
 // What one input changed, as a screen reader should say it: the happened
 // words, the line just left when the input stored or changed it, a line the
-// input added at the end of the tape, the total when it changed, and the
+// input added at the end of the tape (several added at once, as a paste
+// adds them, by their numbers: "Lines 3 to 5 added"), the tax rate when it
+// changed, the total when it changed, and the
 // current line's reading `current` when it changed or anything was said.
 // Empty when nothing worth saying changed. An undo or redo (`ran`) puts
 // back a whole tape: only the total and the current line follow its words;

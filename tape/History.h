@@ -25,6 +25,7 @@ enum class Change {
     Tax,        // the tax line
     Clear,      // the whole tape
     Unrecorded, // the changes not recorded, offered at the start
+    Paste,      // lines pasted at the end of the tape
 };
 
 struct TapeSnapshot {

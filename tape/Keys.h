@@ -14,6 +14,8 @@ constexpr int Backspace = 8, Enter = 13, Escape = 27, PageUp = 33, PageDown = 34
 constexpr int Digit0 = '0';
 constexpr int LetterA = 'A', LetterZ = 'Z';
 constexpr int F1 = 112, F12 = 123;
+// The comma key, for the chord Ctrl+, (its KeyPress is the comma itself).
+constexpr int Comma = 188;
 
 constexpr int Letter(char capital) {
     return capital;

@@ -64,6 +64,9 @@ class Questions {
     // A notice with only an OK button, for what the user must know about the
     // tape file: a Record that failed, a damaged file kept aside.
     virtual void notify(const std::string& text) = 0;
+    // The settings: the tape's tax rate and confirmation, and the program's
+    // own preferences, which the window keeps; nothing to show without one.
+    virtual void showSettings() {}
 };
 
 // The desktop around the window.
@@ -75,6 +78,9 @@ class Desk {
     // Clears the clipboard and puts a table on it, as plain text and as CSV,
     // so that it pastes as text into a mail and as cells into a spreadsheet.
     virtual void setClipboardTable(const std::string& text, const std::string& csv) = 0;
+    // The clipboard's plain text, as this or another program put it there;
+    // nothing when it holds no text.
+    virtual std::optional<std::string> clipboardText() = 0;
     // Offers the tape, in its printed form, to the desktop's printing.
     virtual void printTape(const std::string& listing) = 0;
     // Record has written the tape to its file. Nothing is shown for it; the

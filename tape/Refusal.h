@@ -40,4 +40,12 @@ enum class Refusal {
     TaxLineTooLong, // the total times the rate does not fit in a line
     RecordInSubtotalMode,
     RecordFailed, // the notice that follows says why
+    // The tax rate and the tax backed out.
+    NotATaxRate,    // a rate the tape file cannot hold
+    NoTaxToBackOut, // a rate of -100 % or below holds none
+    // A paste.
+    NothingToPaste,  // no text on the clipboard
+    PastedNoAmount,  // a line of it is no amount
+    AmbiguousComma,  // 1,234: a thousand, or a decimal comma?
+    NoRoomForPasted, // the lines pasted and the new line after them need room
 };

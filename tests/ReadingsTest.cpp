@@ -18,7 +18,8 @@ namespace {
 // Keys as the window delivers them, written as typed, with the keys that
 // type nothing as control characters: \r Enter, \b Backspace, \x7f Delete,
 // \x1b Esc, \x01 Up, \x04 Down, \x02 Left, \x03 Right, \x05 Home, \x06 End,
-// \x0e Page Up, \x0f Page Down, \x0b Insert, \x1a Ctrl+Z, \x19 Ctrl+Y.
+// \x0e Page Up, \x0f Page Down, \x0b Insert, \x1a Ctrl+Z, \x19 Ctrl+Y,
+// \x14 Ctrl+T, \x16 Ctrl+V.
 // Returns the command the last key ran.
 Command press(Harness& h, const std::string& keys) {
     Command ran = Command::None;
@@ -36,7 +37,8 @@ Command press(Harness& h, const std::string& keys) {
         {'\x05', Vk::Home, Mod::None, 0},         {'\x06', Vk::End, Mod::None, 0},
         {'\x0e', Vk::PageUp, Mod::None, 0},       {'\x0f', Vk::PageDown, Mod::None, 0},
         {'\x0b', Vk::Insert, Mod::None, 0},       {'\x1a', Vk::Letter('Z'), Mod::Ctrl, 0},
-        {'\x19', Vk::Letter('Y'), Mod::Ctrl, 0},
+        {'\x19', Vk::Letter('Y'), Mod::Ctrl, 0},  {'\x14', Vk::Letter('T'), Mod::Ctrl, 0},
+        {'\x16', Vk::Letter('V'), Mod::Ctrl, 0},
     };
     for (char c : keys) {
         const Named* key = nullptr;
@@ -138,7 +140,15 @@ TEST(Readings, TheCurrentLineReadsAsTheEditLineHoldsIt) {
          .caret = 9},
         {.name = "blank line", .keys = "0\r\x01", .current = "Line 1: blank, 0", .caret = 8},
         {.name = "negative line", .keys = "-5\r\x01", .current = "Line 1: -5, -5", .caret = 10},
-        {.name = "a later line", .keys = "1\r2\r3\r\x01", .current = "Line 3: 3, 3", .caret = 9},
+        {.name = "a later line",
+         .keys = "1\r2\r3\r\x01",
+         .current = "Line 3: 3, 3, balance 6",
+         .caret = 9},
+        {.name = "a later line with its note",
+         .keys = "12+3\r5\r\x01n",
+         .note = "rent",
+         .current = "Line 2: 5, 5, balance 20, note: rent",
+         .caret = 9},
         {.name = "a line with its note",
          .keys = "12+3\r\x01n",
          .note = "rent",
@@ -160,15 +170,15 @@ TEST(Readings, TheCurrentLineReadsAsTheEditLineHoldsIt) {
          .editLine = "Line 1: 12+3, 15"},
         {.name = "subtotal of one line",
          .keys = "12+3\r4\r\x01t",
-         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4, balance 19",
          .caret = 32,
-         .editLine = "Line 2: 4, 4"},
+         .editLine = "Line 2: 4, 4, balance 19"},
         // The new line holds nothing: the range is told to the last stored line.
         {.name = "subtotal from the new line",
          .keys = "12+3\r4\rt\x01",
-         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4, balance 19",
          .caret = 32,
-         .editLine = "Line 2: 4, 4"},
+         .editLine = "Line 2: 4, 4, balance 19"},
         {.name = "subtotal range upwards",
          .keys = "1\r2\r3\r\x01t\x01\x01",
          .current = "Subtotal of lines 1 to 3: 6. Line 1: 1, 1",
@@ -204,7 +214,7 @@ TEST(Readings, RowsAndTotalReadFromTheTape) {
          .total = "Total 1249.50"},
         {.name = "a blank line and a negative total",
          .keys = "0\r-20\r\x01",
-         .rows = {"Line 1: blank, 0", "Line 2: -20, -20"},
+         .rows = {"Line 1: blank, 0", "Line 2: -20, -20, balance -20"},
          .total = "Total -20"},
         {.name = "subtotal mode on the new line",
          .keys = "12+3\rt",
@@ -221,7 +231,7 @@ TEST(Readings, RowsAndTotalReadFromTheTape) {
          .total = "Total 28"},
         {.name = "a line being edited in the view",
          .keys = "1\r2\r\x01\b9",
-         .rows = {"Line 1: 1, 1", "Line 2: 9, editing; stored 2, 2"},
+         .rows = {"Line 1: 1, 1", "Line 2: 9, editing; stored 2, 2, balance 3"},
          .total = "Total 3"},
         {.name = "after Clear",
          .keys = "12\r3\r\x1b",
@@ -368,6 +378,8 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         const char* before;
         const char* keys;
         const char* announced;
+        const char* answer = "";    // typed into a text question
+        const char* clipboard = ""; // on the clipboard for Ctrl+V
     } rows[] = {
         {.name = "a typed character", .before = "12+", .keys = "3", .announced = "Line 1: 12+3"},
         {.name = "Enter stores the line",
@@ -401,7 +413,7 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "Down over an unchanged line",
          .before = "12+3\r4\r\x01\x01",
          .keys = "\x04",
-         .announced = "Line 2: 4, 4"},
+         .announced = "Line 2: 4, 4, balance 19"},
         {.name = "Left moves no line", .before = "12+3", .keys = "\x02", .announced = ""},
         {.name = "Home on the first line", .before = "12+3\r\x01", .keys = "\x05", .announced = ""},
         {.name = "End",
@@ -420,7 +432,7 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "T into subtotal mode",
          .before = "12+3\r4\r\x01",
          .keys = "t",
-         .announced = "Subtotal of line 2: 4. Line 2: 4, 4"},
+         .announced = "Subtotal of line 2: 4. Line 2: 4, 4, balance 19"},
         {.name = "T out of subtotal mode",
          .before = "12+3\r4\r\x01t\x01",
          .keys = "t",
@@ -441,6 +453,40 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
          .before = "12+3\r4",
          .keys = "x",
          .announced = "Line 2: 4, 4. Tax 5 %: 0.95. Total 19.95. Line 4: empty"},
+        {.name = "Ctrl+T sets the tax rate",
+         .before = "12+3\r",
+         .keys = "\x14",
+         .announced = "Tax rate 8.25 percent. Line 2: empty",
+         .answer = "8.25"},
+        {.name = "Ctrl+T with the rate as it was",
+         .before = "12+3\r",
+         .keys = "\x14",
+         .announced = "",
+         .answer = "5"},
+        {.name = "I backs the tax out",
+         .before = "105\r",
+         .keys = "i",
+         .announced = "Line 2: -105*.05/1.05, -5. Total 100. Line 3: empty"},
+        {.name = "pasted lines",
+         .before = "12+3\r",
+         .keys = "\x16",
+         .announced = "Lines 2 to 3 added. Total 20. Line 4: empty",
+         .clipboard = "2\n3"},
+        {.name = "pasted lines after a line just typed",
+         .before = "12+3\r4",
+         .keys = "\x16",
+         .announced = "Lines 2 to 4 added. Total 24. Line 5: empty",
+         .clipboard = "2\n3"},
+        {.name = "pasted lines from an edited line above",
+         .before = "12+3\r4\r\x01\x01\b\b",
+         .keys = "\x16",
+         .announced = "Line 1: 12, 12. Lines 3 to 4 added. Total 21. Line 5: empty",
+         .clipboard = "2\n3"},
+        {.name = "a pasted amount",
+         .before = "12+3\r",
+         .keys = "\x16",
+         .announced = "Line 2: 12.50",
+         .clipboard = "$12.50"},
         {.name = "C copies the total",
          .before = "12+3\r",
          .keys = "c",
@@ -472,7 +518,7 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "Delete of a blank line",
          .before = "12\r0\r3\r\x01\x01",
          .keys = "\x7f",
-         .announced = "Line 2 removed. Line 2: 3, 3"},
+         .announced = "Line 2 removed. Line 2: 3, 3, balance 15"},
         {.name = "Delete that empties a stored line",
          .before = "12+3\r\x01",
          .keys = "\x7f",
@@ -496,7 +542,7 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "Undo of a removal",
          .before = "12\r3\r\x01\b\x7f",
          .keys = "\x1a",
-         .announced = "Undid the removal of line 2. Total 15. Line 2: 3, 3"},
+         .announced = "Undid the removal of line 2. Total 15. Line 2: 3, 3, balance 15"},
         {.name = "Undo of an inserted line",
          .before = "12\r3\r\x01\x01\x0b",
          .keys = "\x1a",
@@ -544,6 +590,10 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         const TempDir dir; // where Record writes
         Harness h(dir.str());
         press(h, row.before);
+        if (*row.answer != '\0')
+            h.plat.answers.emplace_back(std::string(row.answer));
+        if (*row.clipboard != '\0')
+            h.plat.clipboard = row.clipboard;
         const Readings before = TakeReadings(h.s, CurrentLineReading(h.s));
         h.clearLog();
         const Command ran = press(h, row.keys);

@@ -38,5 +38,9 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.RecallExpr = withArg("RecallExpr");
     ops.RecallValue = withArg("RecallValue");
     ops.PageScroll = withArg("PageScroll");
+    ops.SetTaxRate = one("SetTaxRate");
+    ops.BackOutTax = one("BackOutTax");
+    ops.PasteClipboard = one("PasteClipboard");
+    ops.OpenSettings = one("OpenSettings");
     return ops;
 }

@@ -33,6 +33,7 @@ class RecordingPlatform : public PlatformOfAllRoles {
     // The desk.
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;
+    std::optional<std::string> clipboardText() override { return clipboard; }
     void printTape(const std::string& listing) override { printed.push_back(listing); }
     void tapeRecorded() override { ++recorded; }
     // The scheduling.

@@ -77,9 +77,9 @@ STEPS = [
     ("Enter", ["Return"], ["return", "Line 1: 12+3, 15. Total 15. Line 2: empty"], True),
     ("4", ["4"], ["4"], True),
     ("Enter", ["Return"], ["return", "Line 2: 4, 4. Total 19. Line 3: empty"], True),
-    ("Up", ["Up"], ["Line 2: 4, 4"], True),
-    ("T into subtotal mode", ["t"], ["t", "notification Subtotal of line 2: 4. Line 2: 4, 4."],
-     True),
+    ("Up", ["Up"], ["Line 2: 4, 4, balance 19"], True),
+    ("T into subtotal mode", ["t"],
+     ["t", "notification Subtotal of line 2: 4. Line 2: 4, 4, balance 19."], True),
     ("Up in subtotal mode", ["Up"], ["Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"], True),
     ("T out of subtotal mode", ["t"], ["t", "notification Total 19. Line 1: 12+3, 15."], True),
     ("End", ["End"], ["notification Line 3: empty."], True),
@@ -90,9 +90,11 @@ STEPS = [
     ("Where am I (KP Enter)", ["KP_Enter"],
      ["Current line text.", "Line 1: 12+5, editing; stored 12+3, 15.",
       description("Total 19.95")], False),
-    ("Enter", ["Return"], ["return", "Line 1: 12+5, 17. Total 21.95. Line 2: 4, 4"], True),
-    ("C", ["c"], ["c", "notification Copied 21.95. Line 2: 4, 4."], True),
-    ("R", ["r"], ["r", "notification Tape recorded. Line 3: 19*.05, 0.95."], True),
+    ("Enter", ["Return"],
+     ["return", "Line 1: 12+5, 17. Total 21.95. Line 2: 4, 4, balance 21"], True),
+    ("C", ["c"], ["c", "notification Copied 21.95. Line 2: 4, 4, balance 21."], True),
+    ("R", ["r"], ["r", "notification Tape recorded. Line 3: 19*.05, 0.95, balance 21.95."],
+     True),
     ("Esc", ["Escape"], ["escape", "alert Pennyrow.", "Clear screen ?", "OK push button."], False),
     ("OK", ["Return"], ["return"], False),
     ("the window has the keyboard back", ["focus"],
@@ -111,6 +113,9 @@ STEPS = [
     ("S on a refused line", ["s"],
      ["s", "notification Not accepted: the line ends with an operator. Line 2: 1+"], True),
     ("Backspace after a refusal", ["BackSpace"], ["backspace", "plus"], True),
+    ("Enter", ["Return"], ["return", "Line 2: 1, 1. Total 6. Line 3: empty"], True),
+    ("I", ["i"], ["i", "notification Line 3: -6*.05/1.05, -0.29. Total 5.71. Line 4: empty."],
+     True),
 ]
 
 # Last: the Record that cannot write, and the window back afterwards.
@@ -138,7 +143,6 @@ READBACK_STEPS = [
 # Record that cannot write: every command by a key Orca lets through, and
 # what each did in words.
 DESKTOP_STEPS = [
-    ("Enter", ["Return"], ["return", "Line 2: 1, 1. Total 6. Line 3: empty"], True),
     ("Down on the empty new line", ["Down"], ["notification End of the tape. Line 3: empty."],
      True),
     ("Up", ["Up"], ["Line 2: 1, 1"], True),

@@ -5,9 +5,11 @@
 // keyboard layouts reaching the same entries as the main keys.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -152,6 +154,9 @@ class AccessibleTest : public QObject, private WindowFixture {
     void readbackIsNotTalkedOver();
     void chordsAreToldInANotice();
     void printingCancelledIsTold();
+    void pasteIsToldInANotice_data();
+    void pasteIsToldInANotice();
+    void taxRateIsToldOnceTheBoxIsClosed();
     void noteIsReadWithItsLine();
     void unchangedInputRaisesNothing();
 
@@ -440,8 +445,8 @@ void AccessibleTest::commandsAreToldInANotice_data() {
     QTest::addColumn<QString>("focus");
     QTest::newRow("T into subtotal mode") << "12+3\r4\r\x01"
                                           << "t"
-                                          << "Subtotal of line 2: 4. Line 2: 4, 4"
-                                          << "Subtotal of line 2: 4. Line 2: 4, 4";
+                                          << "Subtotal of line 2: 4. Line 2: 4, 4, balance 19"
+                                          << "Subtotal of line 2: 4. Line 2: 4, 4, balance 19";
     QTest::newRow("T out of subtotal mode") << "12+3\r4\r\x01t\x01"
                                             << "t"
                                             << "Total 19. Line 1: 12+3, 15"
@@ -459,6 +464,10 @@ void AccessibleTest::commandsAreToldInANotice_data() {
         << "x"
         << "Line 2: 4, 4. Tax 5 %: 0.95. Total 19.95. Line 4: empty"
         << "Line 4: empty";
+    QTest::newRow("I") << "105\r"
+                       << "i"
+                       << "Line 2: -105*.05/1.05, -5. Total 100. Line 3: empty"
+                       << "Line 3: empty";
     QTest::newRow("C") << "12+3\r"
                        << "c"
                        << "Copied 15. Line 2: empty"
@@ -627,7 +636,8 @@ void AccessibleTest::readbackIsNotTalkedOver() {
     events_.clear();
     typeKeys(*window_, "s");
     QCOMPARE(window_->state().Speaking, FlagClear);
-    QVERIFY2(events_.contains("TextUpdated:Line 2: 3, 3"), qPrintable(events_.join('|')));
+    QVERIFY2(events_.contains("TextUpdated:Line 2: 3, 3, balance 15"),
+             qPrintable(events_.join('|')));
     QCOMPARE(events_.filter("Notice:"),
              QStringList{"Notice:Read to the end of the tape. Line 3: empty"});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
@@ -659,6 +669,69 @@ void AccessibleTest::printingCancelledIsTold() {
     QApplication::sendEvent(window_.get(), &activate);
     QTRY_COMPARE(events_.filter("Notice:"),
                  QStringList{"Notice:Printing cancelled. Line 2: empty"});
+}
+
+// A paste is a chord: what it put in the line, or the lines it added at
+// the end of the tape, is told.
+void AccessibleTest::pasteIsToldInANotice_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a column") << "1,234.56\n$ 20.00\n-3.5"
+                              << "Lines 2 to 4 added. Total 1266.06. Line 5: empty"
+                              << "Line 5: empty";
+    QTest::newRow("one amount") << "12.50"
+                                << "Line 2: 12.50"
+                                << "Line 2: 12.50";
+    QTest::newRow("no amount") << "hello"
+                               << "Not accepted: what was pasted is no amount. Line 2: empty"
+                               << "Line 2: empty";
+}
+
+void AccessibleTest::pasteIsToldInANotice() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, notice);
+    QFETCH(QString, focus);
+    QGuiApplication::clipboard()->setText(clipboard);
+    typeKeys(*window_, "12+3\r");
+    events_.clear();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:" + notice});
+    QCOMPARE(events_.filter("Caret:"), QStringList{});
+    QCOMPARE(spokenText(sink()), focus);
+}
+
+// Ctrl+T and the settings box take the keyboard: the rate they set is told
+// once the window has it back.
+void AccessibleTest::taxRateIsToldOnceTheBoxIsClosed() {
+    typeKeys(*window_, "12+3\r");
+    events_.clear();
+    {
+        const Answerer<QInputDialog> rate([](QInputDialog* dialog) {
+            dialog->setTextValue("8.25");
+            dialog->accept();
+        });
+        QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(rate.seen());
+    }
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:"),
+                 QStringList{"Notice:Tax rate 8.25 percent. Line 2: empty"});
+    events_.clear();
+    {
+        const Answerer<QDialog> settings([](QDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("TaxRate");
+            QVERIFY(field != nullptr);
+            field->setText("7");
+            dialog->reject();
+        });
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(settings.seen());
+    }
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:"),
+                 QStringList{"Notice:Tax rate 7 percent. Line 2: empty"});
 }
 
 // A note shows on the screen as a mark; a screen reader hears it with its

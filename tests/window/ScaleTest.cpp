@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/TapeWidgets.h"
 #include "app/Window.h"
 #include "tests/window/WindowFixture.h"
 
@@ -71,6 +72,8 @@ class ScaleTest : public QObject, private WindowFixture {
 
 void ScaleTest::init() {
     QVERIFY(openWindow());
+    // The design's own picture, unless a test draws the digit groups.
+    setDigitGroups(false);
     ratio_ = window_->devicePixelRatio();
     // Set through either the whole program's factor or the screen's own; a
     // compositor's scale is what the test command says it gives.
@@ -165,8 +168,14 @@ void ScaleTest::textKeepsItsCells() {
 void ScaleTest::guideLinesOnCellBoundaries_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("x");
-    QTest::newRow("Line1") << "Line1" << 247;
-    QTest::newRow("Line2") << "Line2" << 271;
+    QTest::addColumn<bool>("groups");
+    QTest::addColumn<QString>("answer"); // in every row
+    QTest::newRow("Line1") << "Line1" << 247 << false << QString(16, '8');
+    QTest::newRow("Line2") << "Line2" << 271 << false << QString(16, '8');
+    // With digit groups drawn, each guide stands in a gap of the widest
+    // amount there is.
+    QTest::newRow("Line1 with digit groups") << "Line1" << 245 << true << "-888888888888.88";
+    QTest::newRow("Line2 with digit groups") << "Line2" << 271 << true << "-888888888888.88";
 }
 
 // The dots stand in one or two device columns where the guide's own column
@@ -175,8 +184,11 @@ void ScaleTest::guideLinesOnCellBoundaries_data() {
 void ScaleTest::guideLinesOnCellBoundaries() {
     QFETCH(QString, line);
     QFETCH(int, x);
+    QFETCH(bool, groups);
+    QFETCH(QString, answer);
+    setDigitGroups(groups);
     for (int r = 0; r < 7; ++r)
-        window_->findChild<QLabel*>("AnsWin" + QString::number(r))->setText(QString(16, '8'));
+        window_->findChild<QLabel*>("AnsWin" + QString::number(r))->setText(answer);
     const QImage image = grabbed();
     const QColor dot =
         window_->findChild<QWidget*>(line)->palette().color(QPalette::Active, QPalette::Highlight);
@@ -219,27 +231,39 @@ void ScaleTest::guideLinesOnCellBoundaries() {
 void ScaleTest::noTextClipped_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("gaps"); // drawn between digit groups; -1 for none drawn
     QTest::newRow("expression, all 21 cells") << "EqaWin0"
-                                              << " (1234+567)*8/9-0.05=";
+                                              << " (1234+567)*8/9-0.05=" << -1;
     QTest::newRow("answer") << "AnsWin3"
-                            << "-123456789012.50";
+                            << "-123456789012.50" << -1;
     QTest::newRow("total") << "TotalWin"
-                           << "-123456789012.50";
+                           << "-123456789012.50" << -1;
+    // The widest amount with its three gaps still fits its cell.
+    QTest::newRow("answer with digit groups") << "AnsWin3"
+                                              << "-999999999999.99" << 3;
+    QTest::newRow("total with digit groups") << "TotalWin"
+                                             << "-999999999999.99" << 3;
+    QTest::newRow("a whole amount with digit groups") << "AnsWin0"
+                                                      << "1234567   " << 2;
     QTest::newRow("caption") << "TotalWin0"
-                             << "Subtotal      ";
+                             << "Subtotal      " << -1;
     QTest::newRow("key Clr") << "BtnAc"
-                             << "Clr";
+                             << "Clr" << -1;
     QTest::newRow("key Del") << "BtnDel"
-                             << "Del";
+                             << "Del" << -1;
     QTest::newRow("key 0") << "BtnNum48"
-                           << "0";
+                           << "0" << -1;
 }
 
 // A text's ink in the window is as wide and as tall as the same text drawn
-// alone, at the same ratio, where nothing can clip it.
+// alone, at the same ratio, where nothing can clip it; an amount drawn in
+// its digit groups is wider by its gaps, each of which may round to a device
+// pixel more or less.
 void ScaleTest::noTextClipped() {
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(int, gaps);
+    setDigitGroups(gaps >= 0);
     QWidget* w = window_->findChild<QWidget*>(name);
     QVERIFY(w != nullptr);
     if (auto* label = qobject_cast<QLabel*>(w))
@@ -269,7 +293,10 @@ void ScaleTest::noTextClipped() {
     }
     const QRect free = inkBox(alone, alone.rect(), guide);
     QVERIFY(free.isValid());
-    QVERIFY2(qAbs(shown.width() - free.width()) <= 1 && qAbs(shown.height() - free.height()) <= 1,
+    const int spread = qMax(0, gaps);
+    const int gapped = qRound(spread * DigitGroupGap * ratio_);
+    QVERIFY2(qAbs(shown.width() - free.width() - gapped) <= 1 + spread &&
+                 qAbs(shown.height() - free.height()) <= 1,
              qPrintable(QString("ink %1x%2 in the window, %3x%4 alone")
                             .arg(shown.width())
                             .arg(shown.height())

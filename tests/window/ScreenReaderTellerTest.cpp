@@ -68,6 +68,7 @@ void ScreenReaderTellerTest::keysAsATextFieldHasThem_data() {
     QTest::newRow("Home") << Vk::Home << Mod::None << 0 << Heard::Told;
     QTest::newRow("Esc") << Vk::Escape << Mod::None << 0 << Heard::Told;
     QTest::newRow("Insert") << Vk::Insert << Mod::None << 0 << Heard::Told;
+    QTest::newRow("Shift+Insert pastes") << Vk::Insert << Mod::Shift << 0 << Heard::Told;
     QTest::newRow("Ctrl+Left") << Vk::Left << Mod::Ctrl << 0 << Heard::Chord;
     QTest::newRow("Ctrl+Enter") << Vk::Enter << Mod::Ctrl << Chr::Enter << Heard::Chord;
     QTest::newRow("Alt chord") << Vk::Letter('X') << Mod::Alt << 0 << Heard::Chord;
@@ -95,6 +96,7 @@ void ScreenReaderTellerTest::heardFromTheCommandRun_data() {
     QTest::newRow("= stores") << Heard::Typing << Command::LineDown << Heard::Told;
     QTest::newRow("S reads back") << Heard::Typing << Command::SpeakTape << Heard::Told;
     QTest::newRow("C copies") << Heard::Typing << Command::CopyTotal << Heard::Told;
+    QTest::newRow("I backs the tax out") << Heard::Typing << Command::BackOutTax << Heard::Told;
     QTest::newRow("Enter") << Heard::Stored << Command::LineDown << Heard::Stored;
     QTest::newRow("Down") << Heard::LineMove << Command::LineDown << Heard::LineMove;
     QTest::newRow("Page Up") << Heard::LineMove << Command::PageScroll << Heard::LineMove;

@@ -18,3 +18,8 @@ void WindowFixture::closeWindow() {
     window_.reset();
     dir_.reset();
 }
+
+void WindowFixture::setDigitGroups(bool on) {
+    window_->preferences().set(Preference::DigitGroups, on ? 1 : 0);
+    window_->applyPreferences();
+}

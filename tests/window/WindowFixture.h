@@ -30,6 +30,8 @@ class WindowFixture {
     QWidget* child(const QString& name) const { return window_->findChild<QWidget*>(name); }
     QLabel* labelNamed(const QString& name) const { return window_->findChild<QLabel*>(name); }
     QScrollBar* sink() const { return window_->findChild<QScrollBar*>("VScroll"); }
+    // Turns the digit groups of the answers on or off, as the settings do.
+    void setDigitGroups(bool on);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<Window> window_;
