@@ -1,6 +1,9 @@
 #include "app/Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -179,7 +182,89 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
     }
 };
 
+// An entry of a menu that shows its keys after a tab, where a menu shows a
+// shortcut: a screen reader reads its words as its name and its keys as its
+// key binding, where the toolkit would read the tab and the keys as part of
+// the name. It is pressed as the toolkit's own entries are.
+class KeyedMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    KeyedMenuItemAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text which) const override {
+        if (!isValid())
+            return QString();
+        const QString text = action_->text();
+        if (which == QAccessible::Name)
+            return text.section(QLatin1Char('\t'), 0, 0);
+        if (which == QAccessible::Accelerator)
+            return text.section(QLatin1Char('\t'), 1);
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return QRect();
+        const QRect place = menu_->actionGeometry(action_);
+        return QRect(menu_->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        if (!isValid())
+            return st;
+        st.focusable = true;
+        st.selectable = true;
+        st.disabled = !action_->isEnabled();
+        st.invisible = !action_->isVisible() || !menu_->isVisible();
+        if (menu_->activeAction() == action_) {
+            st.focused = true;
+            st.selected = true;
+        }
+        return st;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name != pressAction() || !isValid() || !action_->isEnabled())
+            return;
+        menu_->hide();
+        action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name != pressAction())
+            return {};
+        // The bridge joins them with ";" into the mnemonic, the menu path
+        // and the shortcut, as a screen reader reads a key binding.
+        return {QString(), QString(), text(QAccessible::Accelerator)};
+    }
+
+  private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        auto* menu = qobject_cast<QMenu*>(action->parent());
+        if (menu != nullptr && action->menu() == nullptr &&
+            action->text().contains(QLatin1Char('\t')))
+            return new KeyedMenuItemAccessible(menu, action);
+        return nullptr;
+    }
     if (auto* notice = dynamic_cast<SpokenNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("Window") && object->isWidgetType() &&

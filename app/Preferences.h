@@ -24,6 +24,10 @@ enum class Preference {
     // "%" after A+B or A-B makes the line A+A*B/100 (or A-A*B/100), as a
     // desk calculator's percent key does; otherwise it appends "/100".
     DeskPercent,
+    // The whole window's size in percent of its own, as the user last chose
+    // it with Ctrl+plus, Ctrl+minus or Ctrl+0; never set, the window takes
+    // the size the desktop's text scaling asks for.
+    WindowSize,
 };
 
 enum class PreferenceKind {
@@ -52,6 +56,8 @@ inline constexpr PreferenceRow PreferenceTable[] = {
      "Adding-machine entry: 1234 is entered as 12.34"},
     {Preference::DeskPercent, "deskPercent", PreferenceKind::Switch, 0, 0, 1,
      "Percent as a desk calculator: 200-10% is 180"},
+    {Preference::WindowSize, "windowSize", PreferenceKind::Number, 100, 100, 300,
+     "Size of the window, in percent of its own"},
 };
 
 const PreferenceRow& RowOf(Preference preference);
@@ -70,6 +76,8 @@ class Preferences {
 
     double value(Preference preference) const;
     bool on(Preference preference) const { return value(preference) != 0; }
+    // The file holds a value of its kind for it, or one was set.
+    bool isSet(Preference preference) const { return values_.count(preference) != 0; }
     // Takes a value, written to the file at once; one outside the
     // preference's range is not taken. False when it was not taken or the
     // file could not be written.

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <ctime>
 
+#include "app/BoxPlace.h"
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
 #include "app/SoundThread.h"
@@ -26,7 +27,10 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    OnSoundThread([&path] { PlayWaveFileThroughModule(path); });
+    bool played = true;
+    OnSoundThread([&] { played = PlayWaveFileThroughModule(path); });
+    if (!played)
+        window_.noteSoundFailed();
 }
 
 void QtPlatform::finishSound() {
@@ -34,7 +38,10 @@ void QtPlatform::finishSound() {
 }
 
 void QtPlatform::systemBeep() {
-    OnSoundThread([] { PlayBeepToneThroughModule(); });
+    bool played = true;
+    OnSoundThread([&] { played = PlayBeepToneThroughModule(); });
+    if (!played)
+        window_.noteSoundFailed();
 }
 
 void QtPlatform::refused(Refusal why) {
@@ -45,7 +52,10 @@ void QtPlatform::readbackEnded(bool stopped, int line, bool range) {
     window_.noteReadbackEnded(stopped, line, range);
 }
 
+// A readback moves the current line as it reads: the row it is on is
+// shown before the window draws, and its reading follows.
 void QtPlatform::pumpEvents() {
+    window_.markCurrentRow();
     window_.beforePump();
     QCoreApplication::processEvents();
 }
@@ -54,8 +64,9 @@ bool QtPlatform::askOkCancel(const std::string& text) {
     if (window_.closing())
         return false;
     window_.noteQuestion();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"), QString::fromStdString(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, window_.dialogParent());
+    PlacedBox<QMessageBox> box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"),
+                               QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel,
+                               window_.dialogParent());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -65,7 +76,7 @@ std::optional<std::string> QtPlatform::askText(const std::string& prompt, const 
     if (window_.closing())
         return std::nullopt;
     window_.noteQuestion();
-    QInputDialog dialog(window_.dialogParent());
+    PlacedBox<QInputDialog> dialog(window_.dialogParent());
     dialog.setWindowTitle(QStringLiteral("Pennyrow"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -81,8 +92,9 @@ void QtPlatform::notify(const std::string& text) {
     if (window_.closing())
         return;
     window_.noteNotice(text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pennyrow"), QString::fromStdString(text),
-                    QMessageBox::Ok, window_.dialogParent());
+    PlacedBox<QMessageBox> box(QMessageBox::Warning, QStringLiteral("Pennyrow"),
+                               QString::fromStdString(text), QMessageBox::Ok,
+                               window_.dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -42,8 +42,12 @@ class WindowParts {
     virtual void noteReadbackEnded(bool stopped, int line, bool range) = 0;
     // The event pump is about to run inside an operation (a readback).
     virtual void beforePump() = 0;
+    // A sound could not be played.
+    virtual void noteSoundFailed() = 0;
     // Marks a view row as holding a line with a note ("" for none).
     virtual void markRowNote(int row, const QString& note) = 0;
+    // The current line's row, highlighted where the view now has it.
+    virtual void markCurrentRow() = 0;
     // Shows the settings, as a box that takes the keyboard until it is closed.
     virtual void showSettings() = 0;
     // Runs the task after the window has drawn, in place of one still waiting.

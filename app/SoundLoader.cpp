@@ -24,9 +24,9 @@ const Module& module() {
 
 } // namespace
 
-void PlayWaveFileThroughModule(const std::string& path) {
-    if (const auto play = module().playWaveFile)
-        play(path.c_str());
+bool PlayWaveFileThroughModule(const std::string& path) {
+    const auto play = module().playWaveFile;
+    return play != nullptr && play(path.c_str()) != 0;
 }
 
 void FinishSoundThroughModule() {
@@ -34,7 +34,7 @@ void FinishSoundThroughModule() {
         finish();
 }
 
-void PlayBeepToneThroughModule() {
-    if (const auto play = module().playBeepTone)
-        play();
+bool PlayBeepToneThroughModule() {
+    const auto play = module().playBeepTone;
+    return play != nullptr && play() != 0;
 }

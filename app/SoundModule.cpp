@@ -4,13 +4,13 @@
 #include "host/WavePlayer.h"
 
 extern "C" {
-__attribute__((visibility("default"))) void PennyrowPlayWaveFile(const char* path) {
-    PlayWaveFile(path);
+__attribute__((visibility("default"))) int PennyrowPlayWaveFile(const char* path) {
+    return PlayWaveFile(path) ? 1 : 0;
 }
 __attribute__((visibility("default"))) void PennyrowFinishSound() {
     FinishSound();
 }
-__attribute__((visibility("default"))) void PennyrowPlayBeepTone() {
-    PlayBeepTone();
+__attribute__((visibility("default"))) int PennyrowPlayBeepTone() {
+    return PlayBeepTone() ? 1 : 0;
 }
 }

@@ -1,8 +1,10 @@
 #include "app/SoundThread.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -56,20 +58,29 @@ class SoundThread {
 
 void OnSoundThread(const std::function<void()>& call) {
     static SoundThread sound;
-    QEventLoop loop;
-    bool done = false;
-    std::mutex doneMutex;
-    sound.post([&] {
+    // What the two threads share lives as long as either needs it, and the
+    // call is waited for to its end whatever ends an event loop meanwhile (a
+    // quit ends every loop at once), since it works on the caller's data.
+    struct Done {
+        std::mutex mutex;
+        bool done = false;
+    };
+    const auto shared = std::make_shared<Done>();
+    sound.post([shared, &call] {
         call();
-        const std::lock_guard<std::mutex> lock(doneMutex);
-        done = true;
-        // Wakes the loop below, from the sound thread.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->done = true;
+        }
+        // Wakes the window's thread if it waits for events.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
     });
-    {
-        const std::lock_guard<std::mutex> lock(doneMutex);
-        if (done)
-            return;
-    }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    auto done = [&shared] {
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        return shared->done;
+    };
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
 }

@@ -1,5 +1,7 @@
 #include "app/TapeWidgets.h"
 
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,11 +9,13 @@
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/Accessible.h"
 #include "app/PixelFont.h"
 #include "app/Theme.h"
+#include "app/Zoom.h"
 
 TapeLabel::TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
     : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
@@ -25,6 +29,11 @@ void TapeLabel::setNoteMark(bool marked) {
     if (marked == marked_)
         return;
     marked_ = marked;
+    update();
+}
+
+void TapeLabel::setZoom(int percent) {
+    percent_ = percent;
     update();
 }
 
@@ -63,8 +72,12 @@ void TapeLabel::mouseReleaseEvent(QMouseEvent* event) {
     onMouseUp_();
 }
 
+void TapeLabel::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
+
 // A style may draw a plain box in any colour it likes, or none at all: the
-// border is drawn over whatever it drew.
+// border is drawn over whatever it drew, as wide as the frame.
 void TapeLabel::paintEvent(QPaintEvent* event) {
     bool grouped = false;
     if (digitGroups_) {
@@ -74,16 +87,19 @@ void TapeLabel::paintEvent(QPaintEvent* event) {
     if (!grouped)
         QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(border_, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int edge = lineWidth();
+    painter.fillRect(0, 0, width(), edge, border_);
+    painter.fillRect(0, height() - edge, width(), edge, border_);
+    painter.fillRect(0, 0, edge, height(), border_);
+    painter.fillRect(width() - edge, 0, edge, height(), border_);
     if (!marked_)
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));
-    const int right = width() - 2; // inside the one-pixel border
-    const QPoint corner[] = {
-        {right - NoteMarkSize + 1, 1}, {right + 1, 1}, {right + 1, NoteMarkSize + 1}};
+    const int leg = Zoomed(NoteMarkSize, percent_);
+    const int right = width() - edge; // inside the border
+    const QPoint corner[] = {{right - leg, edge}, {right, edge}, {right, edge + leg}};
     painter.drawPolygon(corner, 3);
 }
 
@@ -112,7 +128,7 @@ bool TapeLabel::paintGrouped(QPainter& painter) {
     for (qsizetype end = digits.size(); end > 0; end -= 3) {
         const qsizetype start = std::max<qsizetype>(0, end - 3);
         put((start == 0 ? parts.captured(1) : QString()) + digits.mid(start, end - start));
-        right -= DigitGroupGap;
+        right -= Zoomed(DigitGroupGap, percent_);
     }
     return true;
 }
@@ -132,8 +148,9 @@ void GuideLine::moveTo(int x) {
 void GuideLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
-    for (int y = 0; y < height(); y += 2)
-        painter.fillRect(0, y, 1, 1, colour);
+    const int dot = width();
+    for (int y = 0; y < height(); y += 2 * dot)
+        painter.fillRect(0, y, dot, dot, colour);
 }
 
 namespace {
@@ -211,25 +228,106 @@ QRect TapeView::rowRect(int row) const {
     return eqaWin_[row]->geometry().united(ansWin_[row]->geometry());
 }
 
+TapeView::~TapeView() = default;
+
+namespace {
+
+void paintCell(TapeLabel* label, const QColor& back, const QColor& text, const QColor& border) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    label->setPalette(pal);
+    label->setBorder(border);
+}
+
+} // namespace
+
+void TapeView::paintRow(int r) {
+    const TapeColours& c = *colours_;
+    const bool current = r == current_;
+    const QColor back = current ? c.current : r % 2 == 0 ? c.evenRow : c.oddRow;
+    const QColor text = current ? c.currentText : c.rowText;
+    paintCell(eqaWin_[r], back, text, c.border);
+    paintCell(ansWin_[r], back, text, c.border);
+}
+
 void TapeView::paint(const TapeColours& c) {
-    auto paintCell = [&c](TapeLabel* label, const QColor& back, const QColor& text) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::WindowText, text);
-        label->setPalette(pal);
-        label->setBorder(c.border);
-    };
-    for (int r = 0; r < ViewRows; ++r) {
-        const QColor back = r % 2 == 0 ? c.evenRow : c.oddRow;
-        paintCell(eqaWin_[r], back, c.rowText);
-        paintCell(ansWin_[r], back, c.rowText);
-    }
-    paintCell(totalWin0_, c.window, c.text);
-    paintCell(totalWin_, c.window, c.text);
+    colours_ = std::make_unique<TapeColours>(c);
+    for (int r = 0; r < ViewRows; ++r)
+        paintRow(r);
+    paintCell(totalWin0_, c.window, c.text, c.border);
+    paintCell(totalWin_, c.window, c.text, c.border);
     for (GuideLine* guide : guides_) {
         QPalette pal = guide->palette();
         pal.setColor(QPalette::Highlight, c.guide);
         guide->setPalette(pal);
+    }
+}
+
+void TapeView::markCurrent(int row) {
+    if (row < 0 || row >= ViewRows)
+        row = -1;
+    if (row == current_)
+        return;
+    const int was = std::exchange(current_, row);
+    if (colours_ == nullptr)
+        return;
+    if (was >= 0)
+        paintRow(was);
+    if (row >= 0)
+        paintRow(row);
+}
+
+void TapeView::setZoom(int percent) {
+    percent_ = percent;
+    for (TapeLabel* answer : ansWin_)
+        answer->setZoom(percent);
+    totalWin_->setZoom(percent);
+    for (TapeLabel* expression : eqaWin_)
+        expression->setZoom(percent);
+    placeGuides();
+}
+
+// At the layout's own size the guides stand where it puts them. At another,
+// the answers' font has its own whole-pixel advance, which need not be the
+// layout's scaled exactly: a guide goes to the boundary its cells have in
+// that font, counted from the answers' inner right edge, where the text
+// ends. With the digit groups apart it stands in the middle of the gap
+// there; without, it starts in the last column of the cell left of the
+// boundary, as wide as the frame but never wider than the room the font
+// leaves between two digits, so that no dot falls on a digit.
+void TapeView::placeGuides() {
+    constexpr int CellsFromTheRight[] = {9, 6}; // Line1, Line2
+    if (percent_ == 100) {
+        guides_[0]->moveTo(digitGroups_ ? Line1InGapX : Line1X);
+        guides_[1]->moveTo(Line2X);
+        return;
+    }
+    const TapeLabel* answer = ansWin_[0];
+    const QFontMetricsF cells(answer->font());
+    double left = cells.leftBearing(QLatin1Char('0')), right = cells.rightBearing(QLatin1Char('0'));
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        left = std::min(left, cells.leftBearing(QLatin1Char(digit)));
+        right = std::min(right, cells.rightBearing(QLatin1Char(digit)));
+    }
+    const int room = static_cast<int>(std::floor(std::max(0.0, left) + std::max(0.0, right)));
+    const int width = std::max(1, std::min(answer->lineWidth(), room));
+    const double advance = cells.horizontalAdvance(QLatin1Char('0'));
+    const int textEnd = answer->x() + answer->contentsRect().right() + 1;
+    const int gap = Zoomed(DigitGroupGap, percent_);
+    for (std::size_t i = 0; i < guides_.size(); ++i) {
+        const int boundary = static_cast<int>(std::floor(textEnd - CellsFromTheRight[i] * advance));
+        GuideLine* guide = guides_[i];
+        if (digitGroups_) {
+            // The gaps of the groups to the right of it come first.
+            const int gapEnd = boundary - static_cast<int>(i == 0 ? gap : 0);
+            const int inGap = std::min(answer->lineWidth(), gap);
+            guide->setGeometry(gapEnd - inGap - (gap - inGap) / 2, guide->y(), inGap,
+                               guide->height());
+        } else {
+            const int start = boundary - std::max(1, static_cast<int>(std::floor(right)));
+            guide->setGeometry(start, guide->y(), width, guide->height());
+        }
     }
 }
 
@@ -241,10 +339,11 @@ void TapeView::markNote(int row, const QString& note) {
 }
 
 void TapeView::setDigitGroups(bool on) {
+    digitGroups_ = on;
     for (TapeLabel* answer : ansWin_)
         answer->setDigitGroups(on);
     totalWin_->setDigitGroups(on);
-    guides_[0]->moveTo(on ? Line1InGapX : Line1X);
+    placeGuides();
 }
 
 void TapeView::setAnswerTips(const std::function<QString(int row)>& tip) {

@@ -16,9 +16,11 @@
 #include "dispatch/Dispatch.h"
 #include "host/Readings.h"
 
+class CommandWindows;
 class IdleQueue;
 class QLabel;
 class QScrollBar;
+class Sign;
 class TapeView;
 
 class Window : public QWidget, public WindowParts, public SpokenLineSource {
@@ -83,11 +85,20 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
         happened_.range = range;
     }
     void beforePump() override;
+    void noteSoundFailed() override { happened_.soundFailed = true; }
     void markRowNote(int row, const QString& note) override;
+    void markCurrentRow() override;
     void showSettings() override;
     void whenIdle(std::function<void()> task) override;
     // Whether view row `row` shows the mark of a line with a note.
     bool rowNoteMarked(int row) const;
+
+    // The whole window's size, in percent of its own (Zoom.h), which the
+    // user's choice with its keys sets and the preferences keep.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    // The menu, the keys window and the About box.
+    CommandWindows& commandWindows() { return *commandWindows_; }
 
   signals:
     // The window is closed and no operation is running any more: time to quit.
@@ -96,8 +107,11 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // What the window itself does for a command that runs no operation.
+    void actOn(Command ran);
     void applyTheme();
     void useOwnCaption();
     void keyPressed(int key, const QString& text, Qt::KeyboardModifiers held);
@@ -110,6 +124,10 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     template <class Call> void dispatch(Call&& call, Heard key);
 
     TapeLocation where_;
+    // The client area at the window's own size: the layout's, and the title
+    // bar's above it where the window draws its own.
+    QSize actualSize_{329, 273};
+    int zoom_ = 100;
     Preferences preferences_;
     QtPlatform platform_;
     State state_;
@@ -120,7 +138,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     bool captionChecked_ = false;
     QScrollBar* vScroll_ = nullptr;
     std::unique_ptr<ScreenReaderTeller> teller_;
+    std::unique_ptr<CommandWindows> commandWindows_;
     IdleQueue* idle_ = nullptr;
+    Sign* sign_ = nullptr;
     AnswerKeyGuard answerGuard_{this};
 
     bool replaying_ = false; // the kept keys are going to the calculator

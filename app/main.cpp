@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDateTime>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "app/RollPaint.h"
 #include "app/Window.h"
+#include "app/Zoom.h"
 #include "host/CommandLine.h"
 #include "host/DesktopPaths.h"
 #include "host/PrintTape.h"
@@ -52,6 +54,11 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     app.setQuitOnLastWindowClosed(false);
 
     Window window(where);
+    // Until the user chooses a size, the window takes the one the desktop's
+    // text scaling asks for.
+    if (!window.preferences().isSet(Preference::WindowSize))
+        window.setZoom(
+            DesktopZoom(QGuiApplication::primaryScreen()->logicalDotsPerInch(), GnomeTextScale()));
     app.setWindowIcon(window.windowIcon());
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

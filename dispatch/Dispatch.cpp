@@ -135,8 +135,9 @@ constexpr Entry Clicks[] = {
     {static_cast<int>(Button::BtnDown), Guard::None, Command::LineDown},
 };
 
-// The chords: letters held with Ctrl, which type nothing. The shift state
-// is told apart only here; the navigation keys ignore it.
+// The chords: letters held with Ctrl, which type nothing, and the keys of
+// the window's own commands. The shift state is told apart only here; the
+// navigation keys ignore it.
 struct Chord {
     int key;
     int modifiers;
@@ -154,6 +155,20 @@ constexpr Chord Chords[] = {
     {Vk::Letter('V'), Mod::Ctrl, Guard::Idle, Command::PasteClipboard},
     {Vk::Insert, Mod::Shift, Guard::Idle, Command::PasteClipboard},
     {Vk::Comma, Mod::Ctrl, Guard::NotSpeaking, Command::OpenSettings},
+    // The window's: they work whatever the calculator is doing, as its close
+    // box and its frame do.
+    {Vk::Letter('Q'), Mod::Ctrl, Guard::None, Command::Quit},
+    {Vk::Letter('W'), Mod::Ctrl, Guard::None, Command::CloseWindow},
+    // Plus is Shift and "=" on some keyboards, a key of its own on others
+    // and on the number pad.
+    {Vk::Plus, Mod::Ctrl, Guard::None, Command::ZoomIn},
+    {Vk::Plus, Mod::Ctrl | Mod::Shift, Guard::None, Command::ZoomIn},
+    {Vk::Equals, Mod::Ctrl, Guard::None, Command::ZoomIn},
+    {Vk::Minus, Mod::Ctrl, Guard::None, Command::ZoomOut},
+    {Vk::Digit0, Mod::Ctrl, Guard::None, Command::ZoomReset},
+    {Vk::F1, Mod::None, Guard::None, Command::ShowKeys},
+    {Vk::F10, Mod::Shift, Guard::None, Command::ShowMenu},
+    {Vk::Menu, Mod::None, Guard::None, Command::ShowMenu},
     // Insert is the screen reader's own key on a desktop keyboard, so a line
     // can be opened with Ctrl+Enter too.
     {Vk::Enter, Mod::Ctrl, Guard::Idle, Command::OpenLine},
@@ -304,6 +319,14 @@ constexpr Runner Runners[] = {
     {Command::BackOutTax, &Operations::BackOutTax, nullptr},
     {Command::PasteClipboard, &Operations::PasteClipboard, nullptr},
     {Command::OpenSettings, &Operations::OpenSettings, nullptr},
+    {Command::Quit, nullptr, nullptr},
+    {Command::CloseWindow, nullptr, nullptr},
+    {Command::ZoomIn, nullptr, nullptr},
+    {Command::ZoomOut, nullptr, nullptr},
+    {Command::ZoomReset, nullptr, nullptr},
+    {Command::ShowKeys, nullptr, nullptr},
+    {Command::ShowMenu, nullptr, nullptr},
+    {Command::ShowAbout, nullptr, nullptr},
     {Command::OpenLine, &Operations::OpenLine, nullptr},
 };
 
@@ -311,7 +334,7 @@ constexpr bool runnersInOrder() {
     for (std::size_t i = 0; i < std::size(Runners); ++i)
         if (static_cast<std::size_t>(Runners[i].command) != i)
             return false;
-    return static_cast<std::size_t>(Command::OpenLine) + 1 == std::size(Runners);
+    return static_cast<std::size_t>(LastCommand) + 1 == std::size(Runners);
 }
 static_assert(runnersInOrder(), "one runner for each command, in the commands' order");
 

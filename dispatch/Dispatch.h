@@ -67,8 +67,20 @@ enum class Command {
     BackOutTax,
     PasteClipboard,
     OpenSettings,
+    // What the window itself does, which runs no operation: the driver,
+    // which has no window, does nothing for them.
+    Quit,        // the program ends, as when the window is closed
+    CloseWindow, // the window closes, as by its close box
+    ZoomIn,      // the whole window one size larger
+    ZoomOut,     // one size smaller
+    ZoomReset,   // back to its own size
+    ShowKeys,    // the window that lists every key
+    ShowMenu,    // the menu of every command, at the current line
+    ShowAbout,   // the program's version, licence and address
     OpenLine,
 };
+// The last of the commands: a new one is added after it, and named here.
+inline constexpr Command LastCommand = Command::OpenLine;
 
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.

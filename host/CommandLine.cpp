@@ -10,6 +10,8 @@ namespace {
 struct ToolkitOption {
     std::string_view name; // without its dash
     bool takesValue;
+    // Why the window does not take it, for an option it refuses.
+    std::string_view refusal = {};
 };
 
 // The toolkit's standard options on Linux: those of QGuiApplication and
@@ -23,7 +25,11 @@ constexpr ToolkitOption ToolkitOptions[] = {
     {"qwindowgeometry", true},
     {"qwindowicon", true},
     {"qwindowtitle", true},
-    {"reverse", false},
+    // The tape's columns, the amounts, the guide lines between their digit
+    // groups and the keypad keep their places in every language.
+    {"reverse", false,
+     "the window is laid out from left to right in every language, as its "
+     "amounts are"},
     {"session", true},
     {"style", true},
     {"stylesheet", true},
@@ -109,6 +115,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         const ToolkitOption* toolkit = entry ? nullptr : toolkitOption(name);
         if (!entry && !toolkit)
             return refused("unknown option " + quoted(word));
+        if (toolkit && !toolkit->refusal.empty())
+            return refused("option " + quoted(name) +
+                           " is not taken: " + std::string(toolkit->refusal));
         const bool takesValue = entry ? entry->takesValue : toolkit->takesValue;
         if (!takesValue && value)
             return refused("option " + quoted(name) + " takes no value");
@@ -161,8 +170,9 @@ std::string HelpText() {
            "      --            end the options\n"
            "\n"
            "The window also takes Qt's standard options, among them -platform NAME,\n"
-           "-display HOST:SCREEN, -style NAME, -reverse, and -geometry +X+Y for its\n"
-           "place on X11 (-qwindowgeometry +X+Y elsewhere).\n"
+           "-display HOST:SCREEN, -style NAME, and -geometry +X+Y for its place on\n"
+           "X11 (-qwindowgeometry +X+Y elsewhere); it refuses -reverse, since it keeps\n"
+           "its layout from left to right.\n"
            "\n"
            "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default\n"
            "~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a\n"

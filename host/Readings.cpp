@@ -335,7 +335,9 @@ std::string HappenedWords(const Happened& h) {
         say("Top of the tape");
     if (h.atEnd)
         say("End of the tape");
-    switch (h.readback) {
+    // A readback that could not be heard read nothing: that it could not
+    // is what is said.
+    switch (h.soundFailed ? Happened::Readback::None : h.readback) {
     case Happened::Readback::None:
         break;
     case Happened::Readback::Stopped:
@@ -368,6 +370,16 @@ std::string HappenedWords(const Happened& h) {
     }
     if (h.cleared)
         say("Tape cleared");
+    return text;
+}
+
+std::string SignWords(const Happened& h) {
+    // A cleared tape shows itself.
+    Happened shown = h;
+    shown.cleared = false;
+    std::string text = HappenedWords(shown);
+    if (h.soundFailed)
+        text += std::string(text.empty() ? "" : ". ") + "No sound could be played";
     return text;
 }
 

@@ -93,11 +93,12 @@ struct Happened {
     std::optional<std::string> copied{}; // an amount
     bool copiedTape = false;
     bool cleared = false;
-    std::string step{};   // what an undo or redo did (StepWords)
-    int removedLine = -1; // the line a Delete removed
-    int emptiedLine = -1; // the line a Delete emptied
-    bool atTop = false;   // a move up on the first line
-    bool atEnd = false;   // a move down on the empty new line
+    bool soundFailed = false; // a sound could not be played
+    std::string step{};       // what an undo or redo did (StepWords)
+    int removedLine = -1;     // the line a Delete removed
+    int emptiedLine = -1;     // the line a Delete emptied
+    bool atTop = false;       // a move up on the first line
+    bool atEnd = false;       // a move down on the empty new line
     // How the print dialog ended: printed (where to), cancelled, or failed.
     enum class Print { None, Printed, Cancelled, Failed };
     Print print = Print::None;
@@ -143,6 +144,11 @@ std::string RefusalWords(Refusal why);
 // recorded", "Copied 15", "Copied the tape", "Tape cleared"; empty when
 // nothing did.
 std::string HappenedWords(const Happened& h);
+
+// The words of the sign the window shows of what happened, for the eye: the
+// words heard for a refusal, a Record and a copy, and "No sound could be
+// played" when a sound was not heard; empty when there is nothing to show.
+std::string SignWords(const Happened& h);
 
 // What one input changed, as a screen reader should say it: the happened
 // words, the line just left when the input stored or changed it, a line the

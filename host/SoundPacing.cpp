@@ -28,16 +28,16 @@ Clock::duration lengthOf(size_t bytes, const pa_sample_spec& format) {
 
 } // namespace
 
-void SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channels) {
+bool SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channels) {
     if (samples.empty() || rate <= 0 || channels <= 0 ||
         channels > static_cast<int>(PA_CHANNELS_MAX))
-        return;
+        return false;
     pa_sample_spec format{};
     format.format = PA_SAMPLE_S16NE;
     format.rate = static_cast<uint32_t>(rate);
     format.channels = static_cast<uint8_t>(channels);
     if (!pa_sample_spec_valid(&format))
-        return;
+        return false;
     const auto* data = reinterpret_cast<const uint8_t*>(samples.data());
     const size_t bytes = samples.size() * sizeof(int16_t);
     const Clock::time_point deadline = Clock::now() + lengthOf(bytes, format) + LeadIn + PlaySlack;
@@ -49,7 +49,7 @@ void SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channe
         server_.closeStream();
     }
     if (!server_.openFor(format, deadline))
-        return;
+        return false;
     // A stream that starts from rest makes the server rewind the sink to
     // mix it in early, and the first moment of what is written can be
     // lost on the way; a moment of silence ahead of the sound takes that
@@ -58,14 +58,15 @@ void SoundPacing::play(const std::vector<int16_t>& samples, int rate, int channe
         const std::vector<uint8_t> silence(pa_usec_to_bytes(
             std::chrono::duration_cast<std::chrono::microseconds>(LeadIn).count(), &format));
         if (!write(silence.data(), silence.size(), deadline))
-            return;
+            return false;
     }
     if (!write(data, bytes, deadline))
-        return;
+        return false;
     // A file shorter than the prebuffer would wait for the next one; the
     // whole of it is in the server now, so it may start.
     server_.trigger();
     waitForCushion(deadline);
+    return true;
 }
 
 void SoundPacing::finish() {

@@ -15,8 +15,9 @@ class SoundPacing {
     // False while the server is being left alone after a failure.
     bool mayPlay() const { return server_.mayPlay(); }
     // Queues interleaved 16-bit samples behind whatever is playing and
-    // returns once only a few milliseconds of them remain to be heard.
-    void play(const std::vector<int16_t>& samples, int rate, int channels);
+    // returns once only a few milliseconds of them remain to be heard;
+    // whether they went to the server whole.
+    bool play(const std::vector<int16_t>& samples, int rate, int channels);
     // Returns once everything queued has been heard.
     void finish();
 

@@ -101,24 +101,24 @@ SampledSound BeepTone() {
     return tone;
 }
 
-void QueueSamples(const SampledSound& sound) {
-    if (output().mayPlay())
-        output().play(sound.samples, sound.rate, sound.channels);
+bool QueueSamples(const SampledSound& sound) {
+    return output().mayPlay() && output().play(sound.samples, sound.rate, sound.channels);
 }
 
-void PlayWaveFile(const std::string& path) {
+bool PlayWaveFile(const std::string& path) {
     if (!output().mayPlay())
-        return;
-    if (const SampledSound* sound = cachedSound(path))
-        output().play(sound->samples, sound->rate, sound->channels);
+        return false;
+    const SampledSound* sound = cachedSound(path);
+    return sound != nullptr && output().play(sound->samples, sound->rate, sound->channels);
 }
 
 void FinishSound() {
     output().finish();
 }
 
-void PlayBeepTone() {
+bool PlayBeepTone() {
     static const SampledSound tone = BeepTone();
-    QueueSamples(tone);
+    const bool played = QueueSamples(tone);
     FinishSound();
+    return played;
 }

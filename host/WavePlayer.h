@@ -2,9 +2,9 @@
 // queued back to back so that a readback runs without gaps, and the short
 // tone that serves as the system beep. One connection and one playback
 // stream serve every sound; they are opened on the first sound and kept.
-// Nothing here fails or reports anything: a missing file, a missing server
-// or a server that stops answering only means that no sound is heard, and
-// no call waits long for a server that does not answer.
+// Nothing here fails: a missing file, a missing server or a server that
+// stops answering only means that no sound is heard, which a play reports,
+// and no call waits long for a server that does not answer.
 // All calls are made from one thread, the window's.
 #pragma once
 
@@ -15,12 +15,13 @@
 
 // Queues the file behind whatever is playing and returns once only a few
 // milliseconds of it remain to be heard, so that the next file follows
-// without a gap. Files are decoded once and kept.
-void PlayWaveFile(const std::string& path);
+// without a gap. Files are decoded once and kept. False when the sound could
+// not be played: no file there to decode, no server to hear it.
+bool PlayWaveFile(const std::string& path);
 // Returns once everything queued has been heard; at once when nothing is.
 void FinishSound();
-// The full-line alert, played to its end.
-void PlayBeepTone();
+// The full-line alert, played to its end; false when it could not be.
+bool PlayBeepTone();
 
 // The steps behind the calls, kept apart so that decoding and the tone can
 // be checked on a machine without a sound server.
@@ -43,4 +44,4 @@ std::optional<SampledSound> DecodeWaveFile(const std::string& path);
 // The full-line alert: a short high tone, nothing like the error buzz.
 SampledSound BeepTone();
 // Queues the sound like PlayWaveFile does with a file's.
-void QueueSamples(const SampledSound& sound);
+bool QueueSamples(const SampledSound& sound);

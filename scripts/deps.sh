@@ -56,6 +56,9 @@ test_packages=(
   xdotool
   # The colours under GTK's own theme, as GNOME hands it to Qt.
   qt6-gtk-platformtheme
+  # GNOME's text scaling as the window reads it, through gsettings.
+  libglib2.0-bin
+  gsettings-desktop-schemas
   # The window on native Wayland: headless compositors (sway draws the title
   # bars, weston leaves them to the program) and a typist for them.
   sway

@@ -57,7 +57,8 @@ cases=(
     "2||unknown option '--bogus'|out|--bogus --help"
     "2||unexpected argument '--help'|out|-- --help"
     "2||option '-platform' needs a value|out|-platform"
-    "2||option '-reverse' takes no value|out|-reverse=1"
+    "2||option '-nograb' takes no value|out|-nograb=1"
+    "2||option '-reverse' is not taken: the window is laid out from left to right in every language, as its amounts are|out|-style Fusion -reverse"
     "1||write error: No space left on device|full|--help"
     "1||write error: No space left on device|full|--version"
     "1||write error: No space left on device|full|--print-tape"
@@ -65,7 +66,7 @@ cases=(
     "1||write error: Bad file descriptor|closed|--print-tape"
     "1||no display to open the window on|out|"
     "1||no display to open the window on|out|--"
-    "1||no display to open the window on|out|-style Fusion -reverse"
+    "1||no display to open the window on|out|-style Fusion"
 )
 
 for row in "${cases[@]}"; do

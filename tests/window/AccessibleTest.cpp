@@ -629,8 +629,8 @@ void AccessibleTest::failedRecordToldWithItsReason() {
 
 // The readback is heard in its own voice, which nothing talks over: the
 // focus follows the line being read quietly, its text changing without a
-// caret move or a notice, and where the reading ended is told once the
-// voice has.
+// caret move or a notice. Here no sound can play, so no end is told: that it
+// read to the end is said after the voice (the Orca test hears it).
 void AccessibleTest::readbackIsNotTalkedOver() {
     typeKeys(*window_, "12\r3\r");
     events_.clear();
@@ -638,8 +638,7 @@ void AccessibleTest::readbackIsNotTalkedOver() {
     QCOMPARE(window_->state().Speaking, FlagClear);
     QVERIFY2(events_.contains("TextUpdated:Line 2: 3, 3, balance 15"),
              qPrintable(events_.join('|')));
-    QCOMPARE(events_.filter("Notice:"),
-             QStringList{"Notice:Read to the end of the tape. Line 3: empty"});
+    QCOMPARE(events_.filter("Notice:"), QStringList{});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
 }
 

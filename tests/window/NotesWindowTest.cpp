@@ -104,8 +104,10 @@ class NotesWindowTest : public QObject, public WindowFixture {
         const QImage marked = noted->grab().toImage();
         const QColor ink = noted->palette().color(QPalette::WindowText);
         QCOMPARE(QColor(marked.pixel(marked.width() - 3, 2)), ink);
-        const QImage plain = labelNamed("EqaWin1")->grab().toImage();
-        QVERIFY(QColor(plain.pixel(plain.width() - 3, 2)) != ink);
+        QLabel* unnoted = labelNamed("EqaWin1");
+        const QImage plain = unnoted->grab().toImage();
+        QVERIFY(QColor(plain.pixel(plain.width() - 3, 2)) !=
+                unnoted->palette().color(QPalette::WindowText));
     }
 
     // Cancel changes nothing, and the question offers the note there is.

@@ -13,40 +13,8 @@
 
 #include "app/TapeWidgets.h"
 #include "app/Window.h"
+#include "tests/window/Ink.h"
 #include "tests/window/WindowFixture.h"
-
-namespace {
-
-// The device-pixel columns that hold dark ink inside a rectangle of the
-// grabbed window, given in window coordinates; the guide lines' dots drawn
-// over the text are not ink.
-std::pair<int, int> inkColumns(const QImage& image, QRect rect, qreal ratio, QColor guide) {
-    const QRect device(qRound(rect.x() * ratio), qRound(rect.y() * ratio),
-                       qRound(rect.width() * ratio), qRound(rect.height() * ratio));
-    int first = 1 << 20, last = -1;
-    for (int y = device.top() + qRound(ratio); y < device.bottom() - qRound(ratio); ++y) {
-        for (int x = device.left() + qRound(ratio); x < device.right() - qRound(ratio); ++x) {
-            if (qGray(image.pixel(x, y)) < 128 && image.pixelColor(x, y) != guide) {
-                first = qMin(first, x);
-                last = qMax(last, x);
-            }
-        }
-    }
-    return {first, last};
-}
-
-// The device pixels that hold dark ink inside a rectangle of device pixels,
-// as one box.
-QRect inkBox(const QImage& image, QRect device, QColor guide) {
-    QRect box;
-    for (int y = device.top(); y <= device.bottom(); ++y)
-        for (int x = device.left(); x <= device.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128 && image.pixelColor(x, y) != guide)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-} // namespace
 
 class ScaleTest : public QObject, private WindowFixture {
     Q_OBJECT
@@ -156,7 +124,8 @@ void ScaleTest::textKeepsItsCells() {
     label->setText(text);
     const QColor guide = window_->findChild<QWidget*>("Line1")->palette().color(
         QPalette::Active, QPalette::Highlight);
-    const auto [first, last] = inkColumns(grabbed(), label->geometry(), ratio_, guide);
+    const auto [first, last] =
+        inkColumns(grabbed(), label->geometry(), ratio_, inkOf(label, guide));
     const int left = qRound(cellLeft * ratio_);
     const int right = qRound((cellLeft + 8) * ratio_);
     QVERIFY2(
@@ -217,11 +186,12 @@ void ScaleTest::guideLinesOnCellBoundaries() {
     // Inside every row, away from the borders, the guide's columns hold dots
     // and background only.
     for (int r = 0; r < 7; ++r) {
+        const Ink row = inkOf(window_->findChild<QLabel*>("AnsWin" + QString::number(r)), dot);
         for (int y = qRound((9 + 16 * r) * ratio_) + 1; y < qRound((24 + 16 * r) * ratio_) - 1;
              ++y) {
             for (int c : columns) {
                 const QColor pixel = image.pixelColor(c, y);
-                QVERIFY2(pixel == dot || qGray(pixel.rgb()) > 200,
+                QVERIFY2(pixel == dot || row.background(pixel.rgb()),
                          qPrintable(QString("ink at %1,%2 in row %3").arg(c).arg(y).arg(r)));
             }
         }
@@ -280,7 +250,7 @@ void ScaleTest::noTextClipped() {
     const QRect inside = QRect(qRound(g.x() * ratio_), qRound(g.y() * ratio_),
                                qRound(g.width() * ratio_), qRound(g.height() * ratio_))
                              .adjusted(edge, edge, -edge, -edge);
-    const QRect shown = inkBox(grabbed(), inside, guide);
+    const QRect shown = inkBox(grabbed(), inside, inkOf(w, guide));
 
     QImage alone(qCeil(400 * ratio_), qCeil(60 * ratio_), QImage::Format_RGB32);
     alone.setDevicePixelRatio(ratio_);
@@ -291,7 +261,7 @@ void ScaleTest::noTextClipped() {
         painter.setPen(Qt::black);
         painter.drawText(QPointF(20, 40), text);
     }
-    const QRect free = inkBox(alone, alone.rect(), guide);
+    const QRect free = inkBox(alone, alone.rect(), Ink{Qt::white, Qt::black, guide});
     QVERIFY(free.isValid());
     const int spread = qMax(0, gaps);
     const int gapped = qRound(spread * DigitGroupGap * ratio_);

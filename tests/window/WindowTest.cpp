@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/TapeWidgets.h"
+#include "app/Theme.h"
 #include "app/Window.h"
 #include "host/DesktopPaths.h"
 #include "tests/BuildPaths.h"
@@ -188,9 +189,11 @@ void WindowTest::keysStayApartInsideTheWindow() {
 
 void WindowTest::backColour_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("colour"); // "base" is the desktop's own window colour
+    // "base" is the desktop's own window colour, "current" the colours of the
+    // current line's row: the window opens with line 1 current.
+    QTest::addColumn<QString>("colour");
     for (int r = 0; r < 7; ++r) {
-        const QString colour = r % 2 == 0 ? "#ffffe0" : "base";
+        const QString colour = r == 0 ? "current" : r % 2 == 0 ? "#ffffe0" : "base";
         const QByteArray e = "EqaWin" + QByteArray::number(r);
         const QByteArray a = "AnsWin" + QByteArray::number(r);
         QTest::newRow(e) << QString(e) << colour;
@@ -213,15 +216,18 @@ void WindowTest::backColour() {
     QFETCH(QString, colour);
     QWidget* w = child(name);
     QVERIFY(w != nullptr);
-    const QString expected =
-        colour == "base" ? QApplication::palette().color(QPalette::Base).name() : colour;
+    const QPalette theme = QApplication::palette();
+    const QString expected = colour == "base"      ? theme.color(QPalette::Base).name()
+                             : colour == "current" ? ColoursFor(theme).current.name()
+                                                   : colour;
     if (qobject_cast<QPushButton*>(w) != nullptr) {
         QCOMPARE(w->palette().color(QPalette::Button).name(), expected);
     } else {
         QVERIFY(w->autoFillBackground());
         QCOMPARE(w->palette().color(w->backgroundRole()).name(), expected);
-        QCOMPARE(w->palette().color(QPalette::WindowText),
-                 QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(
+            w->palette().color(QPalette::WindowText),
+            theme.color(colour == "current" ? QPalette::HighlightedText : QPalette::WindowText));
     }
 }
 
