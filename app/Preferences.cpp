@@ -1,5 +1,6 @@
 #include "app/Preferences.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +41,8 @@ const PreferenceRow& RowOf(Preference preference) {
 }
 
 Preferences::Preferences(std::optional<QString> file) : file_(std::move(file)) {
-    if (!file_)
+    // Most starts have no preferences file: nothing for QSettings to read.
+    if (!file_ || !QFileInfo::exists(*file_))
         return;
     QSettings settings(*file_, QSettings::IniFormat);
     for (const PreferenceRow& row : PreferenceTable) {

@@ -5,11 +5,11 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/Accessible.h"
@@ -103,12 +103,38 @@ void TapeLabel::paintEvent(QPaintEvent* event) {
     painter.drawPolygon(corner, 3);
 }
 
+namespace {
+
 // An amount as the answer column and the total field show it: its sign, its
-// digits, and ".50" or the three spaces of a whole amount.
+// digits, and ".50" or the three spaces of a whole amount. Nothing for any
+// other text.
+struct ShownAmount {
+    QString sign, digits, tail;
+};
+
+std::optional<ShownAmount> shownAmount(const QString& text) {
+    if (text.size() < 4)
+        return std::nullopt;
+    const QString tail = text.right(3);
+    const bool cents = tail[0] == QLatin1Char('.') && tail[1].isDigit() && tail[2].isDigit();
+    if (!cents && tail != QLatin1String("   "))
+        return std::nullopt;
+    const qsizetype sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const QString digits = text.mid(sign, text.size() - 3 - sign);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return ShownAmount{text.left(sign), digits, tail};
+}
+
+} // namespace
+
 bool TapeLabel::paintGrouped(QPainter& painter) {
-    static const QRegularExpression amount(QStringLiteral("^(-?)([0-9]+)(\\.[0-9]{2}|   )$"));
-    const QRegularExpressionMatch parts = amount.match(text());
-    if (!parts.hasMatch() ||
+    // An amount of one group has no gap: the label draws it as it stands.
+    const std::optional<ShownAmount> parts = shownAmount(text());
+    if (!parts || parts->digits.size() <= 3 ||
         !(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight))
         return false;
     drawFrame(&painter);
@@ -123,11 +149,10 @@ bool TapeLabel::paintGrouped(QPainter& painter) {
                          Qt::AlignRight | Qt::AlignVCenter, piece);
         right -= width;
     };
-    put(parts.captured(3));
-    const QString digits = parts.captured(2);
-    for (qsizetype end = digits.size(); end > 0; end -= 3) {
+    put(parts->tail);
+    for (qsizetype end = parts->digits.size(); end > 0; end -= 3) {
         const qsizetype start = std::max<qsizetype>(0, end - 3);
-        put((start == 0 ? parts.captured(1) : QString()) + digits.mid(start, end - start));
+        put((start == 0 ? parts->sign : QString()) + parts->digits.mid(start, end - start));
         right -= Zoomed(DigitGroupGap, percent_);
     }
     return true;
