@@ -28,8 +28,9 @@ const KeyEntry Keys[] = {
     {"BtnTax", QT_TRANSLATE_NOOP("Accessible", "Tax"),
      QT_TRANSLATE_NOOP("Accessible", "Adds the tax on the total as a new line. Key: X or Z")},
     {"BtnIns", QT_TRANSLATE_NOOP("Accessible", "Insert line"),
-     QT_TRANSLATE_NOOP("Accessible",
-                       "Inserts a character space, or opens a blank line. Key: Insert")},
+     QT_TRANSLATE_NOOP("Accessible", "Inserts a character space, or opens a blank line. Keys: "
+                                     "Insert; Ctrl+Enter opens the line "
+                                     "wherever the cursor stands")},
     {"BtnDel", QT_TRANSLATE_NOOP("Accessible", "Delete"),
      QT_TRANSLATE_NOOP("Accessible",
                        "Deletes the character at the cursor, or an emptied line. Key: Delete")},
@@ -114,6 +115,9 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Value)
             return spoken();
+        const SpokenLineSource* source = owner();
+        if (which == QAccessible::Description && source != nullptr)
+            return source->spokenDescription();
         return QAccessibleWidget::text(which);
     }
     // The scroll bar itself sits at the window's edge; what it stands for is

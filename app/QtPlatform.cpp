@@ -14,6 +14,7 @@
 #include "app/BoxPlace.h"
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
+#include "app/SoundThread.h"
 #include "app/TapeWidgets.h"
 #include "tape/Note.h"
 
@@ -28,16 +29,20 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
 }
 
 void QtPlatform::playWave(const std::string& path) {
-    if (!PlayWaveFileThroughModule(path))
+    bool played = true;
+    OnSoundThread([&] { played = PlayWaveFileThroughModule(path); });
+    if (!played)
         window_.noteSoundFailed();
 }
 
 void QtPlatform::finishSound() {
-    FinishSoundThroughModule();
+    OnSoundThread([] { FinishSoundThroughModule(); });
 }
 
 void QtPlatform::systemBeep() {
-    if (!PlayBeepToneThroughModule())
+    bool played = true;
+    OnSoundThread([&] { played = PlayBeepToneThroughModule(); });
+    if (!played)
         window_.noteSoundFailed();
 }
 
@@ -45,10 +50,15 @@ void QtPlatform::refused(Refusal why) {
     window_.noteRefusal(why);
 }
 
+void QtPlatform::readbackEnded(bool stopped, int line, bool range) {
+    window_.noteReadbackEnded(stopped, line, range);
+}
+
 // A readback moves the current line as it reads: the row it is on is
-// shown before the window draws.
+// shown before the window draws, and its reading follows.
 void QtPlatform::pumpEvents() {
     window_.markCurrentRow();
+    window_.beforePump();
     QCoreApplication::processEvents();
 }
 
@@ -136,11 +146,26 @@ void QtPlatform::printTape(const std::string& listing) {
         return;
     // The print dialog takes the keyboard as a question box does.
     window_.noteQuestion();
-    if (!PrintRollThroughModule(window_.dialogParent(), listing))
+    const std::optional<PrintOutcome> outcome =
+        PrintRollThroughModule(window_.dialogParent(), listing);
+    if (!outcome) {
         notify(QCoreApplication::translate("QtPlatform",
                                            "The tape could not be printed: the printing module "
                                            "pennyrow-print.so is missing beside the program.")
                    .toStdString());
+        return;
+    }
+    switch (outcome->kind) {
+    case PrintOutcome::Kind::Printed:
+        window_.notePrinted(Happened::Print::Printed, outcome->where);
+        break;
+    case PrintOutcome::Kind::Cancelled:
+        window_.notePrinted(Happened::Print::Cancelled, "");
+        break;
+    case PrintOutcome::Kind::Failed:
+        window_.notePrinted(Happened::Print::Failed, outcome->where);
+        break;
+    }
 }
 
 void QtPlatform::focusSink() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "host/Readings.h"
 #include "tape/Platform.h"
 
 class QLabel;
@@ -35,6 +36,12 @@ class WindowParts {
     virtual void noteCopied(const std::string& text) = 0;
     virtual void noteCopiedTape() = 0;
     virtual void noteRecorded() = 0;
+    // How the print dialog ended, and where the tape went.
+    virtual void notePrinted(Happened::Print how, const std::string& where) = 0;
+    // A readback has ended, stopped on `line` (-1 in the total) or not.
+    virtual void noteReadbackEnded(bool stopped, int line, bool range) = 0;
+    // The event pump is about to run inside an operation (a readback).
+    virtual void beforePump() = 0;
     // A sound could not be played.
     virtual void noteSoundFailed() = 0;
     // Marks a view row as holding a line with a note ("" for none).
@@ -60,6 +67,7 @@ class QtPlatform : public PlatformOfAllRoles {
     void finishSound() override;
     void systemBeep() override;
     void refused(Refusal why) override;
+    void readbackEnded(bool stopped, int line, bool range) override;
     // The questions.
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;

@@ -177,6 +177,11 @@ QRect Window::spokenRect() const {
     return QRect(mapToGlobal(cells.topLeft()), cells.size());
 }
 
+void Window::beforePump() {
+    if (!closing_ && state_.Speaking != FlagClear)
+        teller_->follow(state_);
+}
+
 void Window::markRowNote(int row, const QString& note) {
     tape_->markNote(row, note);
 }

@@ -59,6 +59,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // with the caret where the edit line's cursor stands, over its row.
     QString spokenLine() const override { return teller_->spokenLine(); }
     int spokenCaret() const override { return teller_->spokenCaret(); }
+    QString spokenDescription() const override { return teller_->spokenDescription(); }
     QRect spokenRect() const override;
     void noteRefusal(Refusal why) override {
         // The first cause is the one the user is told: it stopped the input.
@@ -74,6 +75,16 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void noteCopied(const std::string& text) override { happened_.copied = text; }
     void noteCopiedTape() override { happened_.copiedTape = true; }
     void noteRecorded() override { happened_.recorded = true; }
+    void notePrinted(Happened::Print how, const std::string& where) override {
+        happened_.print = how;
+        happened_.printedTo = where;
+    }
+    void noteReadbackEnded(bool stopped, int line, bool range) override {
+        happened_.readback = stopped ? Happened::Readback::Stopped : Happened::Readback::Finished;
+        happened_.stoppedAt = line;
+        happened_.range = range;
+    }
+    void beforePump() override;
     void noteSoundFailed() override { happened_.soundFailed = true; }
     void markRowNote(int row, const QString& note) override;
     void markCurrentRow() override;

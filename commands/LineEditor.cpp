@@ -307,22 +307,33 @@ void DeleteKey(State& s) {
     ShowEditLine(s);
 }
 
+void OpenLine(State& s) {
+    keepInLine(s);
+    // The full tape is tested before anything else, so Insert at the end of
+    // any line of a full tape sounds the error.
+    if (s.LastLine >= LastTapeLine) {
+        ErrorBeep(s, Refusal::TapeFull);
+        return;
+    }
+    // Below the last stored line the new line is there already: the user
+    // who asks for a line there is told so rather than hearing nothing.
+    if (s.CurLine == s.LastLine) {
+        ErrorBeep(s, Refusal::NewLineFollows);
+        return;
+    }
+    if (OnNewLine(s))
+        return;
+    if (EditEmpty(s))
+        return;
+    if (!LineCommitted(s))
+        return;
+    InsertLine(s);
+}
+
 void InsertKey(State& s) {
     keepInLine(s);
     if (s.CurPos == s.CurLen) {
-        // The full tape is tested before anything else, so Insert at the end
-        // of any line of a full tape sounds the error.
-        if (s.LastLine >= LastTapeLine) {
-            ErrorBeep(s, Refusal::TapeFull);
-            return;
-        }
-        if (s.CurLine >= s.LastLine)
-            return;
-        if (EditEmpty(s))
-            return;
-        if (!LineCommitted(s))
-            return;
-        InsertLine(s);
+        OpenLine(s);
         return;
     }
     if (s.CurLen == EditSize) {

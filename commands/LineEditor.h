@@ -16,5 +16,8 @@ void CursorRight(State& s);
 void Backspace(State& s);
 void DeleteKey(State& s);
 void InsertKey(State& s);
+// Opens a blank line after the current stored line, as Insert does at the
+// end of the line, wherever the cursor stands (Ctrl+Enter).
+void OpenLine(State& s);
 void RecallExpr(State& s, int row);
 void RecallValue(State& s, int row);

@@ -77,7 +77,7 @@ void CommitLine(State& s) {
         return;
     }
 
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Line, s.CurLine);
     // An emptied line is kept as a blank line, never as an empty expression.
     s.TapeExpr[s.CurLine] = s.EditText.empty() ? "0" : s.EditText;
     s.TapeValue[s.CurLine] = s.LineValue;
@@ -216,7 +216,7 @@ void InsertLine(State& s) {
     // below it.
     if (OnNewLine(s) || FullTape(s))
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Insert, s.CurLine + 1);
     for (int k = s.LastLine; k > s.CurLine; --k) {
         s.TapeExpr[k + 1] = s.TapeExpr[k];
         s.TapeValue[k + 1] = s.TapeValue[k];
@@ -235,7 +235,7 @@ void InsertLine(State& s) {
 void RemoveLine(State& s) {
     if (OnNewLine(s))
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Remove, s.CurLine);
     // The line removed was just committed empty, so its value is 0 and the
     // total stands as it is.
     for (int k = s.CurLine; k < s.LastLine; ++k) {

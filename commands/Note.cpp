@@ -19,7 +19,7 @@ void NoteLine(State& s) {
     std::string note = CleanNote(*answer);
     if (note == s.TapeNote[line])
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Note, s.CurLine);
     s.TapeNote[line] = std::move(note);
     s.platform->screen().setRowNote(CurrentRow(s), s.TapeNote[line]);
 }

@@ -126,7 +126,7 @@ void typeIntoLine(State& s, const std::string& amount) {
 // them current; the view moves only as far as it must to show that line.
 void storeAtEnd(State& s, const std::vector<std::string>& amounts,
                 const std::vector<Amount>& values) {
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Paste, s.LastLine + 1);
     for (std::size_t k = 0; k < amounts.size(); ++k) {
         const auto at = static_cast<std::size_t>(++s.LastLine);
         s.TapeExpr[at] = amounts[k];

@@ -17,10 +17,13 @@ void startReading(State& s) {
     s.StopSpeech = FlagClear;
 }
 
-// The last sound is heard out before anything else happens.
-void stopReading(State& s) {
+// The last sound is heard out before anything else happens; then the window
+// is told where the reading ended: stopped on tape line `line` (-1 in the
+// total), or at its end.
+void stopReading(State& s, int line, bool range) {
     s.Speaking = FlagClear;
     FinishSound(s);
+    s.platform->sound().readbackEnded(stopAsked(s), line, range);
 }
 
 } // namespace
@@ -90,12 +93,12 @@ void SpeakRange(State& s) {
         s.platform->scheduling().pumpEvents();
         Speak(s, s.TapeExpr[i]);
         if (stopAsked(s)) {
-            stopReading(s);
+            stopReading(s, i, true);
             return;
         }
     }
     SpeakSubtotal(s);
-    stopReading(s);
+    stopReading(s, -1, true);
 }
 
 void SpeakTape(State& s) {
@@ -135,7 +138,7 @@ void SpeakTape(State& s) {
         s.platform->scheduling().pumpEvents();
         Speak(s, s.TapeExpr[i]);
         if (stopAsked(s)) {
-            stopReading(s);
+            stopReading(s, i, false);
             return;
         }
         // A line heard on the bottom row keeps the cursor until the next
@@ -151,5 +154,5 @@ void SpeakTape(State& s) {
     if (row > LastRow && s.LastLine < LastTapeLine)
         PageScroll(s, +ViewRows);
     SpeakTotal(s);
-    stopReading(s);
+    stopReading(s, -1, false);
 }

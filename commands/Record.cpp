@@ -178,7 +178,7 @@ void ClearTape(State& s) {
     if (s.ConfirmMode.asksBeforeClear() &&
         !s.platform->questions().askOkCancel(Tr("Record", "Clear screen ?")))
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Clear, 0);
     s.LastLine = -1;
     s.TopLine = 0;
     s.CurLine = 0;

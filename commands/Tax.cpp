@@ -5,6 +5,7 @@
 
 #include "commands/Navigate.h"
 #include "commands/Settings.h"
+#include "commands/Undo.h"
 #include "eval/Evaluate.h"
 #include "store/TaxRate.h"
 #include "tape/Display.h"
@@ -100,6 +101,9 @@ void appendToTotal(State& s, const std::function<TotalLine(const State&)>& make)
         ShowCurrentLine(s);
         return;
     }
+    // The step is the tax line, though a typed line may have been stored on
+    // the way; a refused tax line changes nothing and makes no step.
+    BeforeTapeChange(s, Change::Tax, s.CurLine);
     SetEditText(s, line.expr);
     ShowEditLine(s);
 

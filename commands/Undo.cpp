@@ -77,16 +77,27 @@ TapeSnapshot now(const State& s) {
 
 // Returns to the newest tape of `from`, keeping the tape as it stands on
 // `to` for the way back; the error sound, for `none`, when `from` holds none.
-template <class From, class To> void stepBetween(State& s, From& from, To& to, Refusal none) {
+template <class From, class To>
+void stepBetween(State& s, From& from, To& to, Refusal none, bool redo) {
     if (from.empty()) {
         ErrorBeep(s, none);
         return;
     }
     TapeSnapshot back = std::move(from.back());
     from.pop_back();
-    to.push_back(now(s));
+    // The way back is the same step.
+    TapeSnapshot here = now(s);
+    here.kind = back.kind;
+    here.line = back.line;
+    to.push_back(std::move(here));
+    s.history.taken = StepTaken{.redo = redo, .kind = back.kind, .line = back.line};
     restore(s, back);
     keepUnrecorded(s);
+}
+
+// Of the changes one command makes, the one its step is named after.
+int weight(Change kind) {
+    return static_cast<int>(kind);
 }
 
 // The notice that unrecorded changes are there to bring back, with the time
@@ -112,16 +123,23 @@ void BeginCommand(State& s) {
     if (h.depth++ > 0)
         return;
     h.changing = false;
+    h.taken.reset();
     h.startCurLine = s.CurLine;
     h.startTopLine = s.TopLine;
 }
 
-void BeforeTapeChange(State& s) {
+void BeforeTapeChange(State& s, Change kind, int line) {
     History& h = s.history;
-    if (h.depth == 0 || h.changing)
+    if (h.depth == 0)
         return;
-    h.changing = true;
-    h.before = snapshot(s, h.startCurLine, h.startTopLine);
+    if (!h.changing) {
+        h.changing = true;
+        h.before = snapshot(s, h.startCurLine, h.startTopLine);
+    } else if (weight(kind) < weight(h.before.kind)) {
+        return;
+    }
+    h.before.kind = kind;
+    h.before.line = static_cast<std::int16_t>(line);
 }
 
 void EndCommand(State& s) {
@@ -140,14 +158,15 @@ void EndCommand(State& s) {
 
 void UndoChange(State& s) {
     if (lineEdited(s)) {
+        s.history.taken = StepTaken{.typing = true, .line = s.CurLine};
         ShowCurrentLine(s);
         return;
     }
-    stepBetween(s, s.history.undo, s.history.redo, Refusal::NothingToUndo);
+    stepBetween(s, s.history.undo, s.history.redo, Refusal::NothingToUndo, false);
 }
 
 void RedoChange(State& s) {
-    stepBetween(s, s.history.redo, s.history.undo, Refusal::NothingToRedo);
+    stepBetween(s, s.history.redo, s.history.undo, Refusal::NothingToRedo, true);
 }
 
 void OfferUnrecorded(State& s) {
@@ -172,6 +191,7 @@ void OfferUnrecorded(State& s) {
     offered.curLine = static_cast<std::int16_t>(
         std::min<int>(static_cast<int>(offered.lines.size()), LastTapeLine));
     offered.topLine = static_cast<std::int16_t>(std::max(0, offered.curLine - LastRow));
+    offered.kind = Change::Unrecorded;
     h.undo.push_back(std::move(offered));
 
     const auto changed = ModifiedAt(path);

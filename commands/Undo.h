@@ -26,8 +26,8 @@ class CommandScope {
 };
 
 // Every operation calls this just before it changes the tape, so that the
-// tape as it was can be taken back.
-void BeforeTapeChange(State& s);
+// tape as it was can be taken back; `kind` and `line` name the change.
+void BeforeTapeChange(State& s, Change kind, int line);
 
 // Ctrl+Z: first drops text typed on the current line but not stored; then
 // takes back the latest step. The error sound when there is nothing to undo.

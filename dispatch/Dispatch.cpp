@@ -42,6 +42,7 @@ const Operations& RealOperations() {
         .PrintRoll = PrintRoll,
         .UndoChange = UndoChange,
         .RedoChange = RedoChange,
+        .OpenLine = OpenLine,
         .KeyChar = KeyChar,
         .KeyOperator = KeyOperator,
         .ChainOperator = ChainOperator,
@@ -168,7 +169,17 @@ constexpr Chord Chords[] = {
     {Vk::F1, Mod::None, Guard::None, Command::ShowKeys},
     {Vk::F10, Mod::Shift, Guard::None, Command::ShowMenu},
     {Vk::Menu, Mod::None, Guard::None, Command::ShowMenu},
+    // Insert is the screen reader's own key on a desktop keyboard, so a line
+    // can be opened with Ctrl+Enter too.
+    {Vk::Enter, Mod::Ctrl, Guard::Idle, Command::OpenLine},
 };
+
+bool isChord(int keyCode, int modifiers) {
+    for (const Chord& chord : Chords)
+        if (chord.key == keyCode && chord.modifiers == modifiers)
+            return true;
+    return false;
+}
 
 // "+", "*" and "/" on an empty line below another continue from that line's
 // result; "-" always starts a line, so a line can begin with a minus sign.
@@ -316,6 +327,7 @@ constexpr Runner Runners[] = {
     {Command::ShowKeys, nullptr, nullptr},
     {Command::ShowMenu, nullptr, nullptr},
     {Command::ShowAbout, nullptr, nullptr},
+    {Command::OpenLine, &Operations::OpenLine, nullptr},
 };
 
 constexpr bool runnersInOrder() {
@@ -369,6 +381,9 @@ Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Op
     // One key is one command, whatever its two events do.
     CommandScope command(s);
     const Command down = OnKeyDown(s, keyCode, modifiers, ops);
+    // A chord's character (Ctrl+Enter's Enter) is part of the chord.
+    if (isChord(keyCode, modifiers))
+        return down;
     Command then = Command::None;
     if (keyCode == Vk::Escape)
         then = OnClick(s, Button::BtnAc, 0, ops);

@@ -77,9 +77,10 @@ enum class Command {
     ShowKeys,    // the window that lists every key
     ShowMenu,    // the menu of every command, at the current line
     ShowAbout,   // the program's version, licence and address
+    OpenLine,
 };
 // The last of the commands: a new one is added after it, and named here.
-inline constexpr Command LastCommand = Command::ShowAbout;
+inline constexpr Command LastCommand = Command::OpenLine;
 
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
@@ -108,6 +109,7 @@ struct Operations {
     std::function<void(State&)> PrintRoll;
     std::function<void(State&)> UndoChange;
     std::function<void(State&)> RedoChange;
+    std::function<void(State&)> OpenLine;
     std::function<void(State&, int)> KeyChar;
     std::function<void(State&, int)> KeyOperator;
     std::function<void(State&, int)> ChainOperator;

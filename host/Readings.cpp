@@ -1,6 +1,7 @@
 #include "host/Readings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tape/Translate.h"
 #include "tape/Utf8.h"
@@ -29,20 +30,25 @@ bool isStored(const State& s, int line) {
     return line >= 0 && line <= s.LastLine;
 }
 
-// The subtotal and its range, as the user counts lines. The new line can be
-// the anchor, but holds nothing, so the range is told up to the last stored
-// line.
-std::string subtotalPrefix(const State& s) {
-    if (s.SubMode == 0)
-        return "";
+// The subtotal's range as the user counts lines, first and last. The new
+// line can be the anchor, but holds nothing, so the range is told up to the
+// last stored line.
+std::pair<int, int> subtotalRange(const State& s) {
     const int lo = std::min<int>(s.SubStart, s.CurLine);
     int hi = std::max<int>(s.SubStart, s.CurLine);
     if (hi > s.LastLine && lo <= s.LastLine)
         hi = s.LastLine;
+    return {lo + 1, hi + 1};
+}
+
+std::string subtotalPrefix(const State& s) {
+    if (s.SubMode == 0)
+        return "";
+    const auto [first, last] = subtotalRange(s);
     const std::string amount = SpokenAmount(s.SubTotal);
-    if (lo == hi)
-        return Fill(Tr("Readings", "Subtotal of line %1: %2"), lo + 1, amount) + ". ";
-    return Fill(Tr("Readings", "Subtotal of lines %1 to %2: %3"), lo + 1, hi + 1, amount) + ". ";
+    if (first == last)
+        return Fill(Tr("Readings", "Subtotal of line %1: %2"), first, amount) + ". ";
+    return Fill(Tr("Readings", "Subtotal of lines %1 to %2: %3"), first, last, amount) + ". ";
 }
 
 // A line's note, which shows on the screen as a mark and a tooltip.
@@ -125,6 +131,83 @@ std::string TotalReading(const State& s) {
     return Fill(Tr("Readings", "Total %1"), SpokenAmount(s.GrandTotal));
 }
 
+std::string TapeSummary(const State& s) {
+    const int lines = s.LastLine + 1;
+    if (lines <= 0)
+        return "";
+    const std::string total = SpokenAmount(s.GrandTotal);
+    if (lines == 1)
+        return Fill(Tr("Readings", "1 line, total %1"), total);
+    return Fill(Tr("Readings", "%n lines, total %1", nullptr, lines), total);
+}
+
+std::string StartReading(const State& s) {
+    const std::string summary = TapeSummary(s);
+    return (summary.empty() ? "" : summary + ". ") + CurrentLineReading(s);
+}
+
+std::string TotalsReading(const State& s) {
+    const std::string total = SpokenAmount(s.GrandTotal);
+    if (s.SubMode == 0)
+        return Fill(Tr("Readings", "Total %1"), total);
+    const auto [first, last] = subtotalRange(s);
+    const std::string subtotal = SpokenAmount(s.SubTotal);
+    if (first == last)
+        return Fill(Tr("Readings", "Subtotal of line %1: %2; total %3"), first, subtotal, total);
+    return Fill(Tr("Readings", "Subtotal of lines %1 to %2: %3; total %4"), first, last, subtotal,
+                total);
+}
+
+std::string TaxLineReading(const State& s, int line) {
+    return Fill(Tr("Readings", "Tax %1 %: %2"), s.TaxPercent, SpokenAmount(s.TapeValue[line]));
+}
+
+std::string StepWords(const State& after) {
+    if (!after.history.taken)
+        return "";
+    const StepTaken& step = *after.history.taken;
+    const int line = step.line + 1;
+    if (step.typing)
+        return Fill(Tr("Readings", "Undid the typing on line %1"), line);
+    const bool redo = step.redo;
+    switch (step.kind) {
+    case Change::Line:
+        return Fill(redo ? Tr("Readings", "Redid the change to line %1")
+                         : Tr("Readings", "Undid the change to line %1"),
+                    line);
+    case Change::Note:
+        return Fill(redo ? Tr("Readings", "Redid the note on line %1")
+                         : Tr("Readings", "Undid the note on line %1"),
+                    line);
+    case Change::Insert:
+        return Fill(redo ? Tr("Readings", "Redid the line inserted as line %1")
+                         : Tr("Readings", "Undid the line inserted as line %1"),
+                    line);
+    case Change::Remove:
+        return Fill(redo ? Tr("Readings", "Redid the removal of line %1")
+                         : Tr("Readings", "Undid the removal of line %1"),
+                    line);
+    case Change::Tax:
+        return redo ? Tr("Readings", "Redid the tax line") : Tr("Readings", "Undid the tax line");
+    case Change::Clear: {
+        if (redo)
+            return Tr("Readings", "Redid Clear");
+        const int lines = after.LastLine + 1;
+        if (lines == 1)
+            return Tr("Readings", "Undid Clear: 1 line back");
+        return Tr("Readings", "Undid Clear: %n lines back", nullptr, lines);
+    }
+    case Change::Unrecorded:
+        return redo ? Tr("Readings", "Back to the recorded tape")
+                    : Tr("Readings", "The changes not recorded are back");
+    case Change::Paste:
+        return Fill(redo ? Tr("Readings", "Redid the lines pasted from line %1")
+                         : Tr("Readings", "Undid the lines pasted from line %1"),
+                    line);
+    }
+    return "";
+}
+
 std::string TaxRateReading(const State& s) {
     return Fill(Tr("Readings", "Tax rate %1 percent"), s.TaxPercent);
 }
@@ -163,6 +246,31 @@ bool SameStoredLine(const Readings& before, const State& after) {
 bool TapeCleared(const Readings& before, const State& after) {
     return !before.subMode && after.LastLine < 0 && after.CurLen == 0 &&
            (before.lastLine >= 0 || !before.editEmpty);
+}
+
+void AddWhatTheStateShows(Happened& h, const Readings& before, const State& after, Command ran,
+                          bool lineKey) {
+    h.cleared = ran == Command::ClearTape && TapeCleared(before, after);
+    if (ran == Command::DeleteKey && LineRemoved(before, after))
+        h.removedLine = before.curLine;
+    else if (ran == Command::DeleteKey && LineEmptied(before, after))
+        h.emptiedLine = after.CurLine;
+    if (ran == Command::UndoChange || ran == Command::RedoChange)
+        h.step = StepWords(after);
+    // A Down during a readback only stops it.
+    const bool stayed = !h.refused && before.curLine == after.CurLine && after.Speaking == 0;
+    h.atTop = stayed && ran == Command::LineUp && after.CurLine == 0;
+    h.atEnd = stayed && OnNewLine(after) && after.CurLen == 0 &&
+              ((ran == Command::LineDown && lineKey) || ran == Command::PageScroll);
+}
+
+bool LineRemoved(const Readings& before, const State& after) {
+    return after.LastLine == before.lastLine - 1 && after.CurLine == before.curLine;
+}
+
+bool LineEmptied(const Readings& before, const State& after) {
+    return !before.editEmpty && after.CurLen == 0 && after.CurLine == before.curLine &&
+           after.LastLine == before.lastLine;
 }
 
 std::string RefusalReason(Refusal why) {
@@ -263,6 +371,33 @@ std::string HappenedWords(const Happened& h) {
     };
     if (h.refused)
         say(h.notice.empty() ? RefusalWords(h.reason) : h.notice.substr(0, h.notice.find('\n')));
+    if (!h.step.empty())
+        say(h.step);
+    if (h.removedLine >= 0)
+        say(Fill(Tr("Readings", "Line %1 removed"), h.removedLine + 1));
+    if (h.emptiedLine >= 0)
+        say(Fill(Tr("Readings", "Line %1 emptied"), h.emptiedLine + 1));
+    if (h.atTop)
+        say(Tr("Readings", "Top of the tape"));
+    if (h.atEnd)
+        say(Tr("Readings", "End of the tape"));
+    // A readback that could not be heard read nothing: that it could not
+    // is what is said.
+    switch (h.soundFailed ? Happened::Readback::None : h.readback) {
+    case Happened::Readback::None:
+        break;
+    case Happened::Readback::Stopped:
+        if (h.stoppedAt >= 0)
+            say(Fill(Tr("Readings", "Stopped at line %1"), h.stoppedAt + 1));
+        else
+            say(h.range ? Tr("Readings", "Stopped in the subtotal")
+                        : Tr("Readings", "Stopped in the total"));
+        break;
+    case Happened::Readback::Finished:
+        say(h.range ? Tr("Readings", "Read to the end of the range")
+                    : Tr("Readings", "Read to the end of the tape"));
+        break;
+    }
     if (h.recorded)
         say(Tr("Readings", "Tape recorded"));
     if (h.copied)
@@ -270,6 +405,19 @@ std::string HappenedWords(const Happened& h) {
     // The whole tape is too long to hear again.
     if (h.copiedTape)
         say(Tr("Readings", "Copied the tape"));
+    switch (h.print) {
+    case Happened::Print::None:
+        break;
+    case Happened::Print::Printed:
+        say(Fill(Tr("Readings", "Printed to %1"), h.printedTo));
+        break;
+    case Happened::Print::Cancelled:
+        say(Tr("Readings", "Printing cancelled"));
+        break;
+    case Happened::Print::Failed:
+        say(Fill(Tr("Readings", "The tape could not be printed to %1"), h.printedTo));
+        break;
+    }
     if (h.cleared)
         say(Tr("Readings", "Tape cleared"));
     return text;
@@ -286,12 +434,21 @@ std::string SignWords(const Happened& h) {
 }
 
 std::string Announcement(const Readings& before, const State& after, const std::string& happened,
-                         const std::string& current) {
+                         const std::string& current, Command ran) {
     std::string text = happened;
     auto say = [&text](const std::string& part) {
         if (!text.empty())
             text += ". ";
         text += part;
+    };
+    // A step taken back or done again puts a whole tape in place: its words
+    // say what it was.
+    const bool wholeTape = ran == Command::UndoChange || ran == Command::RedoChange;
+    // The tax line is told as tax, wherever it was typed from.
+    auto lineReading = [&](int line) {
+        const bool taxLine =
+            ran == Command::AddTax && line == after.LastLine && after.LastLine > before.lastLine;
+        return taxLine ? TaxLineReading(after, line) : StoredLineReading(after, line);
     };
     // Several lines added at the end at once (a paste) are told by their
     // numbers: each of a column of them would be too long to hear.
@@ -299,21 +456,23 @@ std::string Announcement(const Readings& before, const State& after, const std::
     const int left = before.curLine;
     const int firstAdded = before.lastLine + 1;
     const int typedAndStored = left > before.lastLine && !before.editEmpty ? 1 : 0;
-    const bool severalAdded = after.LastLine - before.lastLine - typedAndStored >= 2 &&
+    const bool severalAdded = !wholeTape &&
+                              after.LastLine - before.lastLine - typedAndStored >= 2 &&
                               after.CurLine == after.LastLine + 1;
     // The line just left, when this input stored it or changed what it holds.
-    if (left != after.CurLine && isStored(after, left) && !(severalAdded && left >= firstAdded)) {
+    if (!wholeTape && left != after.CurLine && isStored(after, left) &&
+        !(severalAdded && left >= firstAdded)) {
         const bool wasStored = left <= before.lastLine;
         if (!wasStored || after.TapeExpr[left] != before.lineExpr ||
             after.TapeValue[left] != before.lineValue)
-            say(StoredLineReading(after, left));
+            say(lineReading(left));
     }
     // A line added at the end while the user stood elsewhere: the tax line.
     const int added = after.LastLine;
     if (severalAdded)
         say(Fill(Tr("Readings", "Lines %1 to %2 added"), firstAdded + 1, added + 1));
-    else if (added > before.lastLine && after.CurLine == added + 1 && added != left)
-        say(StoredLineReading(after, added));
+    else if (!wholeTape && added > before.lastLine && after.CurLine == added + 1 && added != left)
+        say(lineReading(added));
     if (after.TaxPercent != before.taxPercent)
         say(TaxRateReading(after));
     // In subtotal mode the current line's reading carries the subtotal.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dispatch/Dispatch.h"
 #include "tape/State.h"
 
 // An amount as the answer column shows it, without the padding of a whole
@@ -39,6 +40,26 @@ int CurrentLineCaret(const State& s);
 // The total field: "Total 1234.50", "Total 0" on an empty tape (whose field
 // is blank), "Subtotal 45".
 std::string TotalReading(const State& s);
+
+// The tape at a glance, as the window opens: "5 lines, total 51.19", "1
+// line, total 36"; empty for an empty tape.
+std::string TapeSummary(const State& s);
+
+// What the focus reads as the window opens: the summary, then the current
+// line: "5 lines, total 51.19. Line 1: 12*3, 36".
+std::string StartReading(const State& s);
+
+// The totals for Where Am I: "Total 51.19"; in subtotal mode "Subtotal of
+// lines 2 to 5: 45.50; total 51.19".
+std::string TotalsReading(const State& s);
+
+// The tax line just added: "Tax 5 %: 0.95".
+std::string TaxLineReading(const State& s, int line);
+
+// What Ctrl+Z or Ctrl+Shift+Z did in the command that just ran, from the
+// step it took: "Undid Clear: 4 lines back", "Redid the removal of line 2",
+// "Undid the typing on line 3"; empty when it took none.
+std::string StepWords(const State& after);
 
 // The tape's tax rate: "Tax rate 8.25 percent".
 std::string TaxRateReading(const State& s);
@@ -73,6 +94,21 @@ struct Happened {
     bool copiedTape = false;
     bool cleared = false;
     bool soundFailed = false; // a sound could not be played
+    std::string step{};       // what an undo or redo did (StepWords)
+    int removedLine = -1;     // the line a Delete removed
+    int emptiedLine = -1;     // the line a Delete emptied
+    bool atTop = false;       // a move up on the first line
+    bool atEnd = false;       // a move down on the empty new line
+    // How the print dialog ended: printed (where to), cancelled, or failed.
+    enum class Print { None, Printed, Cancelled, Failed };
+    Print print = Print::None;
+    std::string printedTo{};
+    // How a readback ended: stopped (on which line, -1 in the total) or read
+    // to its end.
+    enum class Readback { None, Stopped, Finished };
+    Readback readback = Readback::None;
+    int stoppedAt = -1;
+    bool range = false; // the readback read a subtotal's range
 };
 
 // The input left the current line where it was and its stored line as it
@@ -81,6 +117,19 @@ bool SameStoredLine(const Readings& before, const State& after);
 
 // Clear emptied a tape that held lines, or a line typed on an empty one.
 bool TapeCleared(const Readings& before, const State& after);
+
+// Adds to `h` what the input did that the state record shows, by the
+// command it ran: the tape cleared, the line a Delete removed or emptied,
+// the step an undo or redo took, a move that could not go further up or
+// down the tape (`lineKey`: an arrow or Page key, not Enter).
+void AddWhatTheStateShows(Happened& h, const Readings& before, const State& after, Command ran,
+                          bool lineKey);
+
+// A Delete removed the line it stood on, which it stays on.
+bool LineRemoved(const Readings& before, const State& after);
+
+// A Delete emptied the edit line of the line it stands on.
+bool LineEmptied(const Readings& before, const State& after);
 
 // Why an input was refused, as the end of a sentence: "two operators in a
 // row", "a parenthesis is not closed"; empty for a refusal without a cause.
@@ -107,6 +156,8 @@ std::string SignWords(const Happened& h);
 // adds them, by their numbers: "Lines 3 to 5 added"), the tax rate when it
 // changed, the total when it changed, and the
 // current line's reading `current` when it changed or anything was said.
-// Empty when nothing worth saying changed.
+// Empty when nothing worth saying changed. An undo or redo (`ran`) puts
+// back a whole tape: only the total and the current line follow its words;
+// the tax line is read as tax.
 std::string Announcement(const Readings& before, const State& after, const std::string& happened,
-                         const std::string& current);
+                         const std::string& current, Command ran = Command::None);

@@ -76,6 +76,9 @@ test_packages=(
   orca
   speech-dispatcher
   speech-dispatcher-audio-plugins
+  # The window manager the screen-reader test runs under, as a desktop has
+  # one: it gives the window the keyboard back when a box closes.
+  openbox
 )
 
 list=false

@@ -45,6 +45,10 @@ class Sound {
     // An input was refused for the cause `why`; the error sound follows. The
     // window tells a screen reader so, and why, in words.
     virtual void refused(Refusal why) = 0;
+    // A readback has ended: stopped while reading tape line `line` (-1 in
+    // the total or subtotal), or read to its end; `range` for a subtotal's.
+    // The window tells a screen reader where it stopped.
+    virtual void readbackEnded(bool /*stopped*/, int /*line*/, bool /*range*/) {}
 };
 
 // The modal boxes: the window takes no input while one is open.

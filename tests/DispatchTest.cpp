@@ -74,6 +74,7 @@ Command commandFor(const std::string& expected) {
         {"PrintRoll", Command::PrintRoll},
         {"UndoChange", Command::UndoChange},
         {"RedoChange", Command::RedoChange},
+        {"OpenLine", Command::OpenLine},
         {"KeyChar", Command::KeyChar},
         {"KeyOperator", Command::KeyOperator},
         {"ChainOperator", Command::ChainOperator},
@@ -132,6 +133,14 @@ const GuardCase guardCases[] = {
      .fire = down(Vk::Letter('Z'), Mod::Ctrl | Mod::Shift),
      .idle = "RedoChange"},
     {.name = "CtrlY", .fire = down(Vk::Letter('Y'), Mod::Ctrl), .idle = "RedoChange"},
+    {.name = "CtrlEnter", .fire = down(Vk::Enter, Mod::Ctrl), .idle = "OpenLine"},
+    // Its Enter is part of the chord: it never also stores the line.
+    {.name = "CtrlEnterStroke",
+     .fire =
+         [](State& s, const Operations& o) {
+             return OnKeyStroke(s, Vk::Enter, Mod::Ctrl, Chr::Enter, o);
+         },
+     .idle = "OpenLine"},
     {.name = "CtrlUpIsUp", .fire = down(Vk::Up, Mod::Ctrl), .idle = "LineUp", .subtotal = "LineUp"},
     {.name = "CtrlT", .fire = down(Vk::Letter('T'), Mod::Ctrl), .idle = "SetTaxRate"},
     {.name = "CtrlV", .fire = down(Vk::Letter('V'), Mod::Ctrl), .idle = "PasteClipboard"},

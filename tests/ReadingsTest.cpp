@@ -20,7 +20,9 @@ namespace {
 // \x1b Esc, \x01 Up, \x04 Down, \x02 Left, \x03 Right, \x05 Home, \x06 End,
 // \x0e Page Up, \x0f Page Down, \x0b Insert, \x1a Ctrl+Z, \x19 Ctrl+Y,
 // \x14 Ctrl+T, \x16 Ctrl+V.
-void press(Harness& h, const std::string& keys) {
+// Returns the command the last key ran.
+Command press(Harness& h, const std::string& keys) {
+    Command ran = Command::None;
     struct Named {
         char c;
         int code;
@@ -44,10 +46,28 @@ void press(Harness& h, const std::string& keys) {
             if (n.c == c)
                 key = &n;
         if (key != nullptr)
-            OnKeyStroke(h.s, key->code, key->mods, key->typed);
+            ran = OnKeyStroke(h.s, key->code, key->mods, key->typed);
         else
-            OnKeyStroke(h.s, 0, Mod::None, static_cast<unsigned char>(c));
+            ran = OnKeyStroke(h.s, 0, Mod::None, static_cast<unsigned char>(c));
     }
+    return ran;
+}
+
+// What the window learns of the keys from the platform, and what the state
+// shows of the command the last key ran.
+Happened happenedOf(const Harness& h, const Readings& before, Command ran, bool lineKey) {
+    Happened happened;
+    if (!h.plat.reasons.empty()) {
+        happened.refused = true;
+        happened.reason = h.plat.reasons.front();
+    }
+    happened.recorded = h.plat.recorded > 0;
+    if (h.plat.clipboardSet && h.plat.clipboardCsv)
+        happened.copiedTape = true;
+    else if (h.plat.clipboardSet)
+        happened.copied = *h.plat.clipboardSet;
+    AddWhatTheStateShows(happened, before, h.s, ran, lineKey);
+    return happened;
 }
 
 // Keys, with the answer to a note's question when one is asked.
@@ -240,6 +260,39 @@ TEST(Readings, RowsAndTotalReadFromTheTape) {
     }
 }
 
+// As the window opens the focus says how much the tape holds; Where Am I
+// gives the totals, the subtotal too in subtotal mode.
+TEST(Readings, TheStartAndWhereAmIGiveTheTotal) {
+    struct Row {
+        const char* name;
+        const char* keys;
+        bool load; // read back from the tape file, as at a start
+        const char* start;
+        const char* totals;
+    } rows[] = {
+        {"an empty tape", "", true, "Line 1: empty", "Total 0"},
+        {"one line", "12*3\rr", true, "1 line, total 36. Line 1: 12*3, 36", "Total 36"},
+        {"five lines", "12*3\r4\r5.19\r3\r3\rr", true, "5 lines, total 51.19. Line 1: 12*3, 36",
+         "Total 51.19"},
+        {"subtotal mode", "12*3\r4\r5\r\x01t\x01", false, "",
+         "Subtotal of lines 2 to 3: 9; total 45"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDir dir;
+        Harness h(dir.str());
+        press(h, row.keys);
+        Harness started(dir.str());
+        Harness& at = row.load ? started : h;
+        if (row.load)
+            started.load();
+        EXPECT_EQ(TotalsReading(at.s), row.totals);
+        if (!row.load)
+            continue;
+        EXPECT_EQ(StartReading(at.s), row.start);
+    }
+}
+
 TEST(Readings, StoredLinesReadWithTheirNotes) {
     Harness h;
     pressNoting(h, "12+3\r0\r\x01\x01n", "rent");
@@ -282,6 +335,27 @@ TEST(Readings, HappenedWordsNameWhatHappenedInOrder) {
          .happened = {.copiedTape = true},
          .words = "Copied the tape"},
         {.name = "cleared", .happened = {.cleared = true}, .words = "Tape cleared"},
+        {.name = "printed",
+         .happened = {.print = Happened::Print::Printed, .printedTo = "/home/u/tape.pdf"},
+         .words = "Printed to /home/u/tape.pdf"},
+        {.name = "printing cancelled",
+         .happened = {.print = Happened::Print::Cancelled},
+         .words = "Printing cancelled"},
+        {.name = "printing failed",
+         .happened = {.print = Happened::Print::Failed, .printedTo = "/full/tape.pdf"},
+         .words = "The tape could not be printed to /full/tape.pdf"},
+        {.name = "a readback stopped on a line",
+         .happened = {.readback = Happened::Readback::Stopped, .stoppedAt = 1},
+         .words = "Stopped at line 2"},
+        {.name = "a readback stopped in the total",
+         .happened = {.readback = Happened::Readback::Stopped},
+         .words = "Stopped in the total"},
+        {.name = "a readback to its end",
+         .happened = {.readback = Happened::Readback::Finished},
+         .words = "Read to the end of the tape"},
+        {.name = "a subtotal's readback to its end",
+         .happened = {.readback = Happened::Readback::Finished, .range = true},
+         .words = "Read to the end of the range"},
         {.name = "all of it, in the order said",
          .happened = {.refused = true,
                       .recorded = true,
@@ -303,7 +377,6 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         const char* name;
         const char* before;
         const char* keys;
-        const char* happened = ""; // the words for what the platform heard of
         const char* announced;
         const char* answer = "";    // typed into a text question
         const char* clipboard = ""; // on the clipboard for Ctrl+V
@@ -320,13 +393,11 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "a refused Enter",
          .before = "12+",
          .keys = "\r",
-         .happened = "Not accepted",
-         .announced = "Not accepted. Line 1: 12+"},
+         .announced = "Not accepted: the line ends with an operator. Line 1: 12+"},
         {.name = "a refused operator",
          .before = "",
          .keys = "*",
-         .happened = "Not accepted",
-         .announced = "Not accepted. Line 1: empty"},
+         .announced = "Not accepted: times or divided by needs a number before it. Line 1: empty"},
         {.name = "Up to a stored line",
          .before = "12+3\r",
          .keys = "\x01",
@@ -373,15 +444,15 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "X adds the tax line",
          .before = "12+3\r4\r",
          .keys = "x",
-         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+         .announced = "Tax 5 %: 0.95. Total 19.95. Line 4: empty"},
         {.name = "Z from a stored line",
          .before = "12+3\r4\r\x01\x01",
          .keys = "z",
-         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+         .announced = "Tax 5 %: 0.95. Total 19.95. Line 4: empty"},
         {.name = "X from a line just typed",
          .before = "12+3\r4",
          .keys = "x",
-         .announced = "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+         .announced = "Line 2: 4, 4. Tax 5 %: 0.95. Total 19.95. Line 4: empty"},
         {.name = "Ctrl+T sets the tax rate",
          .before = "12+3\r",
          .keys = "\x14",
@@ -419,27 +490,22 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "C copies the total",
          .before = "12+3\r",
          .keys = "c",
-         .happened = "Copied 15",
          .announced = "Copied 15. Line 2: empty"},
         {.name = "C in subtotal mode",
          .before = "12+3\r4\r\x01t\x01",
          .keys = "c",
-         .happened = "Copied 19",
          .announced = "Copied 19. Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
         {.name = "Record with the line stored",
          .before = "12+3",
          .keys = "r",
-         .happened = "Tape recorded",
          .announced = "Tape recorded. Line 1: 12+3, 15. Total 15. Line 2: empty"},
         {.name = "Record with nothing else changed",
          .before = "12+3\r",
          .keys = "r",
-         .happened = "Tape recorded",
          .announced = "Tape recorded. Line 2: empty"},
         {.name = "Esc clears the tape",
          .before = "12+3\r",
          .keys = "\x1b",
-         .happened = "Tape cleared",
          .announced = "Tape cleared. Total 0. Line 1: empty"},
         {.name = "Esc in subtotal mode",
          .before = "12+3\r\x01t",
@@ -448,16 +514,75 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "Delete of an emptied line",
          .before = "12\r3\r\x01\b",
          .keys = "\x7f",
-         .announced = "Total 12. Line 2: empty"},
+         .announced = "Line 2 removed. Total 12. Line 2: empty"},
+        {.name = "Delete of a blank line",
+         .before = "12\r0\r3\r\x01\x01",
+         .keys = "\x7f",
+         .announced = "Line 2 removed. Line 2: 3, 3, balance 15"},
+        {.name = "Delete that empties a stored line",
+         .before = "12+3\r\x01",
+         .keys = "\x7f",
+         .announced = "Line 1 emptied. Line 1: empty, editing; stored 12+3, 15"},
+        {.name = "Delete of a character is heard from the text",
+         .before = "123\x02",
+         .keys = "\x7f",
+         .announced = "Line 1: 12"},
         {.name = "Undo takes the line just stored",
          .before = "12\r3\r",
          .keys = "\x1a",
-         .announced = "Total 12. Line 2: empty"},
+         .announced = "Undid the change to line 2. Total 12. Line 2: empty"},
+        {.name = "Undo of a Clear",
+         .before = "12\r3\r4\r5\r\x1b",
+         .keys = "\x1a",
+         .announced = "Undid Clear: 4 lines back. Total 24. Line 5: empty"},
+        {.name = "Redo of a Clear",
+         .before = "12\r3\r\x1b\x1a",
+         .keys = "\x19",
+         .announced = "Redid Clear. Total 0. Line 1: empty"},
+        {.name = "Undo of a removal",
+         .before = "12\r3\r\x01\b\x7f",
+         .keys = "\x1a",
+         .announced = "Undid the removal of line 2. Total 15. Line 2: 3, 3, balance 15"},
+        {.name = "Undo of an inserted line",
+         .before = "12\r3\r\x01\x01\x0b",
+         .keys = "\x1a",
+         .announced = "Undid the line inserted as line 2. Line 1: 12, 12"},
+        {.name = "Undo of the tax line",
+         .before = "12\rx",
+         .keys = "\x1a",
+         .announced = "Undid the tax line. Total 12. Line 2: empty"},
+        {.name = "Undo of typing not stored",
+         .before = "12\r3",
+         .keys = "\x1a",
+         .announced = "Undid the typing on line 2. Line 2: empty"},
+        {.name = "nothing to redo",
+         .before = "12\r",
+         .keys = "\x19",
+         .announced = "Not accepted: nothing to redo. Line 2: empty"},
+        {.name = "Up on the first line",
+         .before = "5\r\x01",
+         .keys = "\x01",
+         .announced = "Top of the tape. Line 1: 5, 5"},
+        {.name = "Down on the empty new line",
+         .before = "5\r",
+         .keys = "\x04",
+         .announced = "End of the tape. Line 2: empty"},
+        {.name = "Page Down on the empty new line",
+         .before = "5\r",
+         .keys = "\x0f",
+         .announced = "End of the tape. Line 2: empty"},
+        {.name = "Enter on the empty new line says nothing",
+         .before = "5\r",
+         .keys = "\r",
+         .announced = ""},
+        {.name = "Insert on the last stored line",
+         .before = "5\r\x01",
+         .keys = "\x0b",
+         .announced = "Not accepted: the new line already follows the last line. Line 1: 5, 5"},
         {.name = "a refused Up",
          .before = "12+3\r1+",
          .keys = "\x01",
-         .happened = "Not accepted",
-         .announced = "Not accepted. Line 2: 1+"},
+         .announced = "Not accepted: the line ends with an operator. Line 2: 1+"},
         {.name = "a key in neither table", .before = "12", .keys = "a", .announced = ""},
     };
     for (const auto& row : rows) {
@@ -470,8 +595,13 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         if (*row.clipboard != '\0')
             h.plat.clipboard = row.clipboard;
         const Readings before = TakeReadings(h.s, CurrentLineReading(h.s));
-        press(h, row.keys);
-        EXPECT_EQ(Announcement(before, h.s, row.happened, CurrentLineReading(h.s)), row.announced);
+        h.clearLog();
+        const Command ran = press(h, row.keys);
+        const char last = row.keys[std::string(row.keys).size() - 1];
+        const bool lineKey = std::string("\x01\x04\x0e\x0f").find(last) != std::string::npos;
+        const Happened happened = happenedOf(h, before, ran, lineKey);
+        EXPECT_EQ(Announcement(before, h.s, HappenedWords(happened), CurrentLineReading(h.s), ran),
+                  row.announced);
     }
 }
 

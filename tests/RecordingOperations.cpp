@@ -31,6 +31,7 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.PrintRoll = one("PrintRoll");
     ops.UndoChange = one("UndoChange");
     ops.RedoChange = one("RedoChange");
+    ops.OpenLine = one("OpenLine");
     ops.KeyChar = withArg("KeyChar");
     ops.KeyOperator = withArg("KeyOperator");
     ops.ChainOperator = withArg("ChainOperator");

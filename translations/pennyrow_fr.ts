@@ -46,10 +46,6 @@ Source code: %3
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inserts a character space, or opens a blank line. Key: Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -155,6 +151,10 @@ Source code: %3
     </message>
     <message>
         <source>Types %1. Key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts a character space, or opens a blank line. Keys: Insert; Ctrl+Enter opens the line wherever the cursor stands</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -592,6 +592,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>About Pennyrow</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open a blank line after this one</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuGroup</name>
@@ -793,6 +797,152 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Lines %1 to %2 added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 line, total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines, total %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subtotal of line %1: %2; total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtotal of lines %1 to %2: %3; total %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax %1 %: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the typing on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redid the change to line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the change to line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redid the note on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the note on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redid the line inserted as line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the line inserted as line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redid the removal of line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the removal of line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redid the tax line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the tax line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redid Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid Clear: 1 line back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid Clear: %n lines back</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Back to the recorded tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes not recorded are back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redid the lines pasted from line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undid the lines pasted from line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 emptied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of the tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped at line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped in the subtotal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped in the total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read to the end of the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read to the end of the tape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tape could not be printed to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -74,6 +74,7 @@ const std::vector<Input>& highInputs() {
         }
         t.push_back(mouseUp(Label::TotalWin));
         t.push_back(mouseUp(Label::TotalWin0));
+        t.push_back(keyDown(Vk::Enter, Mod::Ctrl));
         t.push_back(keyDown(Vk::Letter('C'), Mod::Ctrl | Mod::Shift));
         t.push_back(keyDown(Vk::Letter('P'), Mod::Ctrl));
         firstUndoInput() = t.size();

@@ -153,6 +153,7 @@ class AccessibleTest : public QObject, private WindowFixture {
     void failedRecordToldWithItsReason();
     void readbackIsNotTalkedOver();
     void chordsAreToldInANotice();
+    void printingCancelledIsTold();
     void pasteIsToldInANotice_data();
     void pasteIsToldInANotice();
     void taxRateIsToldOnceTheBoxIsClosed();
@@ -191,7 +192,7 @@ void AccessibleTest::keysSayWhatTheyDo_data() {
         {"BtnRec", "Rec", "Record tape", "R"},
         {"BtnCk", "Sd", "Speak tape", "S"},
         {"BtnTax", "Tax", "Tax", "X or Z"},
-        {"BtnIns", "Ins", "Insert line", "Insert"},
+        {"BtnIns", "Ins", "Insert line", "Ctrl+Enter"},
         {"BtnDel", "Del", "Delete", "Delete"},
         {"BtnLeft", "Lt", "Cursor left", "Left arrow"},
         {"BtnRight", "Rt", "Cursor right", "Right arrow"},
@@ -452,16 +453,16 @@ void AccessibleTest::commandsAreToldInANotice_data() {
                                             << "Line 1: 12+3, 15";
     QTest::newRow("X") << "12+3\r4\r"
                        << "x"
-                       << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                       << "Tax 5 %: 0.95. Total 19.95. Line 4: empty"
                        << "Line 4: empty";
     QTest::newRow("Z from a stored line") << "12+3\r4\r\x01\x01"
                                           << "z"
-                                          << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                                          << "Tax 5 %: 0.95. Total 19.95. Line 4: empty"
                                           << "Line 4: empty";
     QTest::newRow("X from a line just typed")
         << "12+3\r4"
         << "x"
-        << "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+        << "Line 2: 4, 4. Tax 5 %: 0.95. Total 19.95. Line 4: empty"
         << "Line 4: empty";
     QTest::newRow("I") << "105\r"
                        << "i"
@@ -529,7 +530,7 @@ void AccessibleTest::commandsAreToldInANotice_data() {
                                           << "Line 1: 12+3, 15";
     QTest::newRow("Delete of an emptied line") << "12\r3\r\x01\b"
                                                << "\x7f"
-                                               << "Total 12. Line 2: empty"
+                                               << "Line 2 removed. Total 12. Line 2: empty"
                                                << "Line 2: empty";
 }
 
@@ -556,7 +557,7 @@ void AccessibleTest::clicksAreToldInANotice() {
     };
     QCOMPARE(click("BtnNum49"), QStringList{"Notice:Line 1: 1"});
     QCOMPARE(click("BtnDown"), QStringList{"Notice:Line 1: 1, 1. Total 1. Line 2: empty"});
-    QCOMPARE(click("BtnTax"), QStringList{"Notice:Line 2: 1*.05, 0.05. Total 1.05. Line 3: empty"});
+    QCOMPARE(click("BtnTax"), QStringList{"Notice:Tax 5 %: 0.05. Total 1.05. Line 3: empty"});
     events_.clear();
     QTest::mouseClick(window_->findChild<QLabel*>("EqaWin0"), Qt::LeftButton);
     QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Line 3: 1"});
@@ -626,13 +627,17 @@ void AccessibleTest::failedRecordToldWithItsReason() {
              qPrintable(notice));
 }
 
-// The readback is heard in its own voice, so its end is not talked over;
-// the focus follows quietly.
+// The readback is heard in its own voice, which nothing talks over: the
+// focus follows the line being read quietly, its text changing without a
+// caret move or a notice. Here no sound can play, so no end is told: that it
+// read to the end is said after the voice (the Orca test hears it).
 void AccessibleTest::readbackIsNotTalkedOver() {
     typeKeys(*window_, "12\r3\r");
     events_.clear();
     typeKeys(*window_, "s");
     QCOMPARE(window_->state().Speaking, FlagClear);
+    QVERIFY2(events_.contains("TextUpdated:Line 2: 3, 3, balance 15"),
+             qPrintable(events_.join('|')));
     QCOMPARE(events_.filter("Notice:"), QStringList{});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
 }
@@ -646,8 +651,23 @@ void AccessibleTest::chordsAreToldInANotice() {
     // Undo takes the line just stored off the tape, and says what is left.
     QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window_->state().LastLine, 0);
-    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Total 12. " + spokenText(sink())});
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:Undid the change to line 2. Total 12. " + spokenText(sink())});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+// The print dialog takes the keyboard like a question box: how it ended is
+// told once the window has the keyboard back.
+void AccessibleTest::printingCancelledIsTold() {
+    typeKeys(*window_, "12\r");
+    events_.clear();
+    const Answerer<QDialog> cancel([](QDialog* dialog) { dialog->reject(); });
+    QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(cancel.seen());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:"),
+                 QStringList{"Notice:Printing cancelled. Line 2: empty"});
 }
 
 // A paste is a chord: what it put in the line, or the lines it added at
