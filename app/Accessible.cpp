@@ -1,6 +1,10 @@
 #include "app/Accessible.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -15,23 +19,44 @@ struct KeyEntry {
 };
 
 const KeyEntry Keys[] = {
-    {"BtnAc", "Clear tape",
-     "Clears the tape; in subtotal mode leaves it; during reading stops it. Key: Escape"},
-    {"BtnRec", "Record tape", "Saves the tape. Key: R"},
-    {"BtnTax", "Tax", "Adds the tax on the total as a new line. Key: X or Z"},
-    {"BtnIns", "Insert line", "Inserts a character space, or opens a blank line. Key: Insert"},
-    {"BtnDel", "Delete", "Deletes the character at the cursor, or an emptied line. Key: Delete"},
-    {"BtnLeft", "Cursor left", "Moves the cursor one character left. Key: Left arrow"},
-    {"BtnRight", "Cursor right", "Moves the cursor one character right. Key: Right arrow"},
-    {"BtnUp", "Line up", "Stores the line and moves up one line. Key: Up arrow"},
-    {"BtnDown", "Line down", "Stores the line and moves down one line. Key: Down arrow or Enter"},
-    {"BtnHome", "Home or end",
-     "Goes to the first line, or from the first line to the end of the tape. Keys: Home, End"},
-    {"BtnNum46", "Point", "Types a decimal point. Key: period or comma"},
-    {"BtnOp43", "Plus", "Types plus. Key: +"},
-    {"BtnOp45", "Minus", "Types minus. Key: -"},
-    {"BtnOp42", "Times", "Types times. Key: *"},
-    {"BtnOp47", "Divided by", "Types divided by. Key: /"},
+    {"BtnAc", QT_TRANSLATE_NOOP("Accessible", "Clear tape"),
+     QT_TRANSLATE_NOOP(
+         "Accessible",
+         "Clears the tape; in subtotal mode leaves it; during reading stops it. Key: Escape")},
+    {"BtnRec", QT_TRANSLATE_NOOP("Accessible", "Record tape"),
+     QT_TRANSLATE_NOOP("Accessible", "Saves the tape. Key: R")},
+    {"BtnTax", QT_TRANSLATE_NOOP("Accessible", "Tax"),
+     QT_TRANSLATE_NOOP("Accessible", "Adds the tax on the total as a new line. Key: X or Z")},
+    {"BtnIns", QT_TRANSLATE_NOOP("Accessible", "Insert line"),
+     QT_TRANSLATE_NOOP("Accessible", "Inserts a character space, or opens a blank line. Keys: "
+                                     "Insert; Ctrl+Enter opens the line "
+                                     "wherever the cursor stands")},
+    {"BtnDel", QT_TRANSLATE_NOOP("Accessible", "Delete"),
+     QT_TRANSLATE_NOOP("Accessible",
+                       "Deletes the character at the cursor, or an emptied line. Key: Delete")},
+    {"BtnLeft", QT_TRANSLATE_NOOP("Accessible", "Cursor left"),
+     QT_TRANSLATE_NOOP("Accessible", "Moves the cursor one character left. Key: Left arrow")},
+    {"BtnRight", QT_TRANSLATE_NOOP("Accessible", "Cursor right"),
+     QT_TRANSLATE_NOOP("Accessible", "Moves the cursor one character right. Key: Right arrow")},
+    {"BtnUp", QT_TRANSLATE_NOOP("Accessible", "Line up"),
+     QT_TRANSLATE_NOOP("Accessible", "Stores the line and moves up one line. Key: Up arrow")},
+    {"BtnDown", QT_TRANSLATE_NOOP("Accessible", "Line down"),
+     QT_TRANSLATE_NOOP("Accessible",
+                       "Stores the line and moves down one line. Key: Down arrow or Enter")},
+    {"BtnHome", QT_TRANSLATE_NOOP("Accessible", "Home or end"),
+     QT_TRANSLATE_NOOP(
+         "Accessible",
+         "Goes to the first line, or from the first line to the end of the tape. Keys: Home, End")},
+    {"BtnNum46", QT_TRANSLATE_NOOP("Accessible", "Point"),
+     QT_TRANSLATE_NOOP("Accessible", "Types a decimal point. Key: period or comma")},
+    {"BtnOp43", QT_TRANSLATE_NOOP("Accessible", "Plus"),
+     QT_TRANSLATE_NOOP("Accessible", "Types plus. Key: +")},
+    {"BtnOp45", QT_TRANSLATE_NOOP("Accessible", "Minus"),
+     QT_TRANSLATE_NOOP("Accessible", "Types minus. Key: -")},
+    {"BtnOp42", QT_TRANSLATE_NOOP("Accessible", "Times"),
+     QT_TRANSLATE_NOOP("Accessible", "Types times. Key: *")},
+    {"BtnOp47", QT_TRANSLATE_NOOP("Accessible", "Divided by"),
+     QT_TRANSLATE_NOOP("Accessible", "Types divided by. Key: /")},
 };
 
 // The window lists its children without the ones marked hidden, and is a
@@ -90,6 +115,9 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Value)
             return spoken();
+        const SpokenLineSource* source = owner();
+        if (which == QAccessible::Description && source != nullptr)
+            return source->spokenDescription();
         return QAccessibleWidget::text(which);
     }
     // The scroll bar itself sits at the window's edge; what it stands for is
@@ -174,7 +202,89 @@ class FocusSinkAccessible : public QAccessibleWidget, public QAccessibleTextInte
     }
 };
 
+// An entry of a menu that shows its keys after a tab, where a menu shows a
+// shortcut: a screen reader reads its words as its name and its keys as its
+// key binding, where the toolkit would read the tab and the keys as part of
+// the name. It is pressed as the toolkit's own entries are.
+class KeyedMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    KeyedMenuItemAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text which) const override {
+        if (!isValid())
+            return QString();
+        const QString text = action_->text();
+        if (which == QAccessible::Name)
+            return text.section(QLatin1Char('\t'), 0, 0);
+        if (which == QAccessible::Accelerator)
+            return text.section(QLatin1Char('\t'), 1);
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return QRect();
+        const QRect place = menu_->actionGeometry(action_);
+        return QRect(menu_->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        if (!isValid())
+            return st;
+        st.focusable = true;
+        st.selectable = true;
+        st.disabled = !action_->isEnabled();
+        st.invisible = !action_->isVisible() || !menu_->isVisible();
+        if (menu_->activeAction() == action_) {
+            st.focused = true;
+            st.selected = true;
+        }
+        return st;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name != pressAction() || !isValid() || !action_->isEnabled())
+            return;
+        menu_->hide();
+        action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name != pressAction())
+            return {};
+        // The bridge joins them with ";" into the mnemonic, the menu path
+        // and the shortcut, as a screen reader reads a key binding.
+        return {QString(), QString(), text(QAccessible::Accelerator)};
+    }
+
+  private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        auto* menu = qobject_cast<QMenu*>(action->parent());
+        if (menu != nullptr && action->menu() == nullptr &&
+            action->text().contains(QLatin1Char('\t')))
+            return new KeyedMenuItemAccessible(menu, action);
+        return nullptr;
+    }
     if (auto* notice = dynamic_cast<SpokenNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (className == QLatin1String("Window") && object->isWidgetType() &&
@@ -206,19 +316,22 @@ void SpokenNotice::say(const QString& words) {
 KeyWords KeyWordsFor(const QString& controlName, bool subMode) {
     if (controlName == QLatin1String("BtnCk")) {
         if (subMode)
-            return {QStringLiteral("Speak subtotal"),
-                    QStringLiteral("Reads the subtotal range aloud. Key: S")};
-        return {QStringLiteral("Speak tape"),
-                QStringLiteral("Reads the tape aloud from the current line. Key: S")};
+            return {QCoreApplication::translate("Accessible", "Speak subtotal"),
+                    QCoreApplication::translate("Accessible",
+                                                "Reads the subtotal range aloud. Key: S")};
+        return {QCoreApplication::translate("Accessible", "Speak tape"),
+                QCoreApplication::translate("Accessible",
+                                            "Reads the tape aloud from the current line. Key: S")};
     }
     if (controlName.startsWith(QLatin1String("BtnNum")) &&
         controlName != QLatin1String("BtnNum46")) {
         const QString digit = QString(QChar(controlName.mid(6).toInt()));
-        return {digit, QStringLiteral("Types %1. Key: %1").arg(digit)};
+        return {digit, QCoreApplication::translate("Accessible", "Types %1. Key: %1").arg(digit)};
     }
     for (const KeyEntry& key : Keys) {
         if (controlName == QLatin1String(key.control))
-            return {QString::fromUtf8(key.name), QString::fromUtf8(key.description)};
+            return {QCoreApplication::translate("Accessible", key.name),
+                    QCoreApplication::translate("Accessible", key.description)};
     }
     return {};
 }

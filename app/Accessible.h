@@ -25,6 +25,8 @@ class SpokenLineSource {
     virtual QString spokenLine() const = 0;
     // Where the edit line's cursor stands in that text.
     virtual int spokenCaret() const = 0;
+    // What it says after the line when asked where the user is: the totals.
+    virtual QString spokenDescription() const = 0;
     // The row the current line is on, in screen coordinates, so that a
     // magnifier that follows the focus shows the line being edited.
     virtual QRect spokenRect() const = 0;

@@ -27,33 +27,37 @@ QToolButton* captionButton(QWidget* bar, const char* name, QStyle::StandardPixma
 
 } // namespace
 
-CaptionBar::CaptionBar(QWidget* window) : QWidget(window) {
+CaptionBar::CaptionBar(QWidget* window, int actualWidth) : QWidget(window) {
     setObjectName(QStringLiteral("CaptionBar"));
+    setGeometry(0, 0, actualWidth, Height);
     const int top = (Height - ButtonSize) / 2;
     QToolButton* close = captionButton(this, "CaptionClose", QStyle::SP_TitleBarCloseButton,
-                                       QStringLiteral("Close"));
-    close->setGeometry(window->width() - ButtonSize - top, top, ButtonSize, ButtonSize);
+                                       QCoreApplication::translate("CaptionBar", "Close"));
+    close->setGeometry(actualWidth - ButtonSize - top, top, ButtonSize, ButtonSize);
     connect(close, &QToolButton::clicked, window, &QWidget::close);
     QToolButton* minimize = captionButton(this, "CaptionMinimize", QStyle::SP_TitleBarMinButton,
-                                          QStringLiteral("Minimize"));
+                                          QCoreApplication::translate("CaptionBar", "Minimize"));
     minimize->setGeometry(close->x() - ButtonSize - 2, top, ButtonSize, ButtonSize);
     connect(minimize, &QToolButton::clicked, window, &QWidget::showMinimized);
 }
 
 // In the desktop's own colours, not the calculator's: it is the desktop's
-// part of the window.
+// part of the window. Its icon, title and line grow with the window's size.
 void CaptionBar::paintEvent(QPaintEvent*) {
+    const double scale = static_cast<double>(height()) / Height;
     const QPalette theme = QApplication::palette();
     QPainter painter(this);
     painter.fillRect(rect(), theme.color(QPalette::Window));
-    painter.setPen(theme.color(QPalette::Mid));
-    painter.drawLine(0, height() - 1, width(), height() - 1);
+    const int line = qMax(1, qRound(scale));
+    painter.fillRect(0, height() - line, width(), line, theme.color(QPalette::Mid));
     const QIcon icon = window()->windowIcon();
-    const int side = 16, margin = (Height - side) / 2;
+    const int side = qRound(16 * scale), margin = (height() - side) / 2;
     icon.paint(&painter, QRect(margin, margin, side, side));
     painter.setPen(theme.color(QPalette::WindowText));
     QFont font = QApplication::font();
     font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
     painter.setFont(font);
     painter.drawText(rect(), Qt::AlignCenter, window()->windowTitle());
 }

@@ -13,8 +13,10 @@ class CaptionBar : public QWidget {
     Q_OBJECT
 
   public:
+    // Its height at the window's own size; it is laid out as the window is.
     static constexpr int Height = 26;
-    explicit CaptionBar(QWidget* window);
+    // Over the whole width of the window's client area at its own size.
+    CaptionBar(QWidget* window, int actualWidth);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,8 +29,21 @@ constexpr NamedKey NamedKeys[] = {
     {Qt::Key_Backspace, Vk::Backspace, Chr::Backspace},
 };
 
-// The code of any other key: the letters and digits (for the chords) and the
-// function keys; 0 for a key the KeyDown table cannot name.
+// The keys that have a code of their own for the window's chords (its size,
+// its menu) and type whatever their text says: "+" types a plus.
+struct CodedKey {
+    int key; // Qt::Key
+    int code;
+};
+
+constexpr CodedKey CodedKeys[] = {
+    {Qt::Key_Plus, Vk::Plus}, {Qt::Key_Minus, Vk::Minus}, {Qt::Key_Equal, Vk::Equals},
+    {Qt::Key_Menu, Vk::Menu}, {Qt::Key_Comma, Vk::Comma},
+};
+
+// The code of any other key: the letters and digits (for the chords), the
+// function keys and the coded keys; 0 for a key the KeyDown table cannot
+// name.
 int rangeCode(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return Vk::LetterA + (key - Qt::Key_A);
@@ -38,6 +51,9 @@ int rangeCode(int key) {
         return Vk::Digit0 + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return Vk::F1 + (key - Qt::Key_F1);
+    for (const CodedKey& coded : CodedKeys)
+        if (coded.key == key)
+            return coded.code;
     return 0;
 }
 

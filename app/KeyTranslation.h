@@ -8,13 +8,6 @@
 
 #include "tape/Keys.h"
 
-struct KeyStroke {
-    int code = 0;              // Vk, 0 for a key the KeyDown table has no code for
-    int modifiers = Mod::None; // Mod bits
-    int character = 0;         // the KeyPress's character, 0 for none
-    bool operator==(const KeyStroke&) const = default;
-};
-
 // The stroke of a toolkit key (Qt::Key), the text it typed and the modifiers
 // held; nothing for a key that has no code and types nothing (a lone Shift,
 // a dead key).

@@ -1,5 +1,6 @@
 #include "app/Keypad.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include "app/Accessible.h"
@@ -11,6 +12,7 @@ enum class KeyFont { Window, Small, Courier };
 
 struct KeySpec {
     const char* name;
+    // The key's face; a translation is as short, so that it fits the key.
     const char* caption;
     Button button;
     int index;
@@ -19,10 +21,30 @@ struct KeySpec {
 };
 
 const KeySpec Keypad[] = {
-    {"BtnAc", "Clr", Button::BtnAc, 0, {16, 144, 33, 25}, KeyFont::Small},
-    {"BtnRec", "Rec", Button::BtnRec, 0, {16, 176, 33, 25}, KeyFont::Small},
-    {"BtnCk", "Sd", Button::BtnCk, 0, {16, 208, 33, 27}, KeyFont::Window},
-    {"BtnTax", "Tax", Button::BtnTax, 0, {16, 240, 33, 25}, KeyFont::Small},
+    {"BtnAc",
+     QT_TRANSLATE_NOOP("Keypad", "Clr"),
+     Button::BtnAc,
+     0,
+     {16, 144, 33, 25},
+     KeyFont::Small},
+    {"BtnRec",
+     QT_TRANSLATE_NOOP("Keypad", "Rec"),
+     Button::BtnRec,
+     0,
+     {16, 176, 33, 25},
+     KeyFont::Small},
+    {"BtnCk",
+     QT_TRANSLATE_NOOP("Keypad", "Sd"),
+     Button::BtnCk,
+     0,
+     {16, 208, 33, 27},
+     KeyFont::Window},
+    {"BtnTax",
+     QT_TRANSLATE_NOOP("Keypad", "Tax"),
+     Button::BtnTax,
+     0,
+     {16, 240, 33, 25},
+     KeyFont::Small},
     {"BtnNum55", "7", Button::BtnNum, 55, {64, 144, 33, 25}, KeyFont::Window},
     {"BtnNum56", "8", Button::BtnNum, 56, {104, 144, 33, 25}, KeyFont::Window},
     {"BtnNum57", "9", Button::BtnNum, 57, {144, 144, 33, 25}, KeyFont::Window},
@@ -34,17 +56,52 @@ const KeySpec Keypad[] = {
     {"BtnNum51", "3", Button::BtnNum, 51, {144, 208, 33, 25}, KeyFont::Window},
     {"BtnNum48", "0", Button::BtnNum, 48, {72, 240, 57, 25}, KeyFont::Window},
     {"BtnNum46", ".", Button::BtnNum, 46, {144, 240, 33, 25}, KeyFont::Window},
-    {"BtnIns", "Ins", Button::BtnIns, 0, {192, 144, 33, 26}, KeyFont::Small},
-    {"BtnLeft", "Lt", Button::BtnLeft, 0, {192, 176, 33, 25}, KeyFont::Window},
+    {"BtnIns",
+     QT_TRANSLATE_NOOP("Keypad", "Ins"),
+     Button::BtnIns,
+     0,
+     {192, 144, 33, 26},
+     KeyFont::Small},
+    {"BtnLeft",
+     QT_TRANSLATE_NOOP("Keypad", "Lt"),
+     Button::BtnLeft,
+     0,
+     {192, 176, 33, 25},
+     KeyFont::Window},
     {"BtnOp42", "*", Button::BtnOp, 42, {192, 208, 33, 25}, KeyFont::Courier},
     {"BtnOp43", "+", Button::BtnOp, 43, {192, 240, 33, 25}, KeyFont::Window},
-    {"BtnDel", "Del", Button::BtnDel, 0, {232, 144, 33, 25}, KeyFont::Small},
-    {"BtnRight", "Rt", Button::BtnRight, 0, {232, 176, 33, 25}, KeyFont::Window},
+    {"BtnDel",
+     QT_TRANSLATE_NOOP("Keypad", "Del"),
+     Button::BtnDel,
+     0,
+     {232, 144, 33, 25},
+     KeyFont::Small},
+    {"BtnRight",
+     QT_TRANSLATE_NOOP("Keypad", "Rt"),
+     Button::BtnRight,
+     0,
+     {232, 176, 33, 25},
+     KeyFont::Window},
     {"BtnOp47", "/", Button::BtnOp, 47, {232, 208, 33, 25}, KeyFont::Courier},
     {"BtnOp45", "-", Button::BtnOp, 45, {232, 240, 33, 25}, KeyFont::Window},
-    {"BtnHome", "End", Button::BtnHome, 0, {280, 144, 33, 25}, KeyFont::Small},
-    {"BtnUp", "Up", Button::BtnUp, 0, {280, 176, 33, 25}, KeyFont::Window},
-    {"BtnDown", "Dn", Button::BtnDown, 0, {280, 208, 33, 57}, KeyFont::Window},
+    {"BtnHome",
+     QT_TRANSLATE_NOOP("Keypad", "End"),
+     Button::BtnHome,
+     0,
+     {280, 144, 33, 25},
+     KeyFont::Small},
+    {"BtnUp",
+     QT_TRANSLATE_NOOP("Keypad", "Up"),
+     Button::BtnUp,
+     0,
+     {280, 176, 33, 25},
+     KeyFont::Window},
+    {"BtnDown",
+     QT_TRANSLATE_NOOP("Keypad", "Dn"),
+     Button::BtnDown,
+     0,
+     {280, 208, 33, 57},
+     KeyFont::Window},
 };
 
 } // namespace
@@ -58,7 +115,7 @@ void BuildKeypad(QWidget* window, const std::function<void(Button, int)>& clicke
     const QFont small = PixelFont(CellFamilies, 12, false);
     const QFont courier = PixelFont(CourierFamilies, 16, false);
     for (const KeySpec& key : Keypad) {
-        auto* button = new KeypadKey(QString::fromLatin1(key.caption), window);
+        auto* button = new KeypadKey(QCoreApplication::translate("Keypad", key.caption), window);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(key.rect);
         const KeyWords words = KeyWordsFor(button->objectName(), false);

@@ -12,10 +12,11 @@ decltype(&PennyrowPrintRoll) printEntry() {
 
 } // namespace
 
-bool PrintRollThroughModule(QWidget* parent, const std::string& listing) {
+std::optional<PrintOutcome> PrintRollThroughModule(QWidget* parent, const std::string& listing) {
     const auto print = printEntry();
     if (print == nullptr)
-        return false;
-    print(parent, listing.c_str());
-    return true;
+        return std::nullopt;
+    PrintOutcome outcome;
+    print(parent, listing.c_str(), &outcome);
+    return outcome;
 }

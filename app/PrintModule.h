@@ -4,15 +4,24 @@
 // window cannot print, and says so.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class QWidget;
 
+// How the print dialog ended: the tape printed (to a printer, or to a file,
+// `where` naming it), the dialog cancelled, or a printing that failed.
+struct PrintOutcome {
+    enum class Kind { Printed, Cancelled, Failed };
+    Kind kind = Kind::Cancelled;
+    std::string where;
+};
+
 // Opens the print dialog over `parent` and prints the listing when asked
-// to; false when the printing module could not be loaded.
-bool PrintRollThroughModule(QWidget* parent, const std::string& listing);
+// to; nothing when the printing module could not be loaded.
+std::optional<PrintOutcome> PrintRollThroughModule(QWidget* parent, const std::string& listing);
 
 // The module's entry point, looked up by this name.
 extern "C" {
-void PennyrowPrintRoll(QWidget* parent, const char* listing);
+void PennyrowPrintRoll(QWidget* parent, const char* listing, PrintOutcome* outcome);
 }

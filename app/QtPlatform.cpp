@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include "app/BoxPlace.h"
 #include "app/PrintModule.h"
 #include "app/SoundModule.h"
+#include "app/SoundThread.h"
+#include "app/TapeWidgets.h"
 #include "tape/Note.h"
 
 QtPlatform::QtPlatform(WindowParts& window) : window_(window) {}
@@ -24,26 +28,41 @@ void QtPlatform::setLabel(Label label, int row, const std::string& text) {
     if (window_.closing())
         return;
     if (QLabel* l = window_.label(label, row))
-        l->setText(QString::fromStdString(text));
+        l->setText(label == Label::TotalWin0 ? ShownCaption(text) : QString::fromStdString(text));
 }
 
 Played QtPlatform::playWave(const std::string& path) {
-    return PlayWaveFileThroughModule(path);
+    Played played = Played::Heard;
+    OnSoundThread([&] { played = PlayWaveFileThroughModule(path); });
+    if (played != Played::Heard)
+        window_.noteSoundFailed();
+    return played;
 }
 
 void QtPlatform::finishSound() {
-    FinishSoundThroughModule();
+    OnSoundThread([] { FinishSoundThroughModule(); });
 }
 
 void QtPlatform::systemBeep() {
-    PlayBeepToneThroughModule();
+    bool played = true;
+    OnSoundThread([&] { played = PlayBeepToneThroughModule(); });
+    if (!played)
+        window_.noteSoundFailed();
 }
 
-void QtPlatform::refused() {
-    window_.noteRefusal();
+void QtPlatform::refused(Refusal why) {
+    window_.noteRefusal(why);
 }
 
+void QtPlatform::readbackEnded(bool stopped, int line, bool range) {
+    window_.noteReadbackEnded(stopped, line, range);
+}
+
+// A readback moves the current line as it reads: the row it is on is
+// shown before the window draws, and its reading follows.
 void QtPlatform::pumpEvents() {
+    window_.markCurrentRow();
+    window_.beforePump();
     QCoreApplication::processEvents();
 }
 
@@ -51,8 +70,9 @@ bool QtPlatform::askOkCancel(const std::string& text) {
     if (window_.closing())
         return false;
     window_.noteQuestion();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"), QString::fromStdString(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, window_.dialogParent());
+    PlacedBox<QMessageBox> box(QMessageBox::NoIcon, QStringLiteral("Pennyrow"),
+                               QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel,
+                               window_.dialogParent());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -62,7 +82,7 @@ std::optional<std::string> QtPlatform::askText(const std::string& prompt, const 
     if (window_.closing())
         return std::nullopt;
     window_.noteQuestion();
-    QInputDialog dialog(window_.dialogParent());
+    PlacedBox<QInputDialog> dialog(window_.dialogParent());
     dialog.setWindowTitle(QStringLiteral("Pennyrow"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -98,8 +118,9 @@ void QtPlatform::notify(const std::string& text) {
     if (window_.closing())
         return;
     window_.noteNotice(text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pennyrow"), QString::fromStdString(text),
-                    QMessageBox::Ok, window_.dialogParent());
+    PlacedBox<QMessageBox> box(QMessageBox::Warning, QStringLiteral("Pennyrow"),
+                               QString::fromStdString(text), QMessageBox::Ok,
+                               window_.dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -125,6 +146,20 @@ void QtPlatform::setClipboardTable(const std::string& text, const std::string& c
     window_.noteCopiedTape();
 }
 
+std::optional<std::string> QtPlatform::clipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText())
+        return std::nullopt;
+    return data->text().toStdString();
+}
+
+void QtPlatform::showSettings() {
+    if (window_.closing())
+        return;
+    window_.noteQuestion();
+    window_.showSettings();
+}
+
 void QtPlatform::setRowNote(int row, const std::string& note) {
     if (!window_.closing())
         window_.markRowNote(row, QString::fromStdString(note));
@@ -135,9 +170,26 @@ void QtPlatform::printTape(const std::string& listing) {
         return;
     // The print dialog takes the keyboard as a question box does.
     window_.noteQuestion();
-    if (!PrintRollThroughModule(window_.dialogParent(), listing))
-        notify("The tape could not be printed: the printing module pennyrow-print.so is "
-               "missing beside the program.");
+    const std::optional<PrintOutcome> outcome =
+        PrintRollThroughModule(window_.dialogParent(), listing);
+    if (!outcome) {
+        notify(QCoreApplication::translate("QtPlatform",
+                                           "The tape could not be printed: the printing module "
+                                           "pennyrow-print.so is missing beside the program.")
+                   .toStdString());
+        return;
+    }
+    switch (outcome->kind) {
+    case PrintOutcome::Kind::Printed:
+        window_.notePrinted(Happened::Print::Printed, outcome->where);
+        break;
+    case PrintOutcome::Kind::Cancelled:
+        window_.notePrinted(Happened::Print::Cancelled, "");
+        break;
+    case PrintOutcome::Kind::Failed:
+        window_.notePrinted(Happened::Print::Failed, outcome->where);
+        break;
+    }
 }
 
 void QtPlatform::focusSink() {

@@ -1,6 +1,7 @@
 #include "app/RollPaint.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -38,8 +39,9 @@ bool PaintRoll(QPagedPaintDevice& device, const QString& listing, const QDateTim
         lines.removeLast();
     // The time it was printed heads every page, so a page that comes loose
     // still says which printing it belongs to.
-    const QString heading = QStringLiteral("Pennyrow tape, printed ") +
-                            when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString heading = QCoreApplication::translate("RollPaint", "Pennyrow tape, printed %1 %2")
+                                .arg(when.toString(QStringLiteral("yyyy-MM-dd")),
+                                     when.toString(QStringLiteral("HH:mm")));
     const int rowsPerPage = std::max(1, page.height() / lineHeight - 2);
 
     int row = 0;
@@ -64,7 +66,7 @@ std::optional<QByteArray> RollPdf(const QString& listing, const QDateTime& when)
         if (!buffer.open(QIODevice::WriteOnly))
             return std::nullopt;
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Pennyrow tape"));
+        pdf.setTitle(QCoreApplication::translate("RollPaint", "Pennyrow tape"));
         pdf.setCreator(QStringLiteral("Pennyrow"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);

@@ -1,6 +1,7 @@
 #include "app/ScreenReaderTeller.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +13,7 @@
 Heard HeardOfKey(int code, int modifiers, int character) {
     // A chord is a command of its own, which no text field has.
     if ((modifiers & (Mod::Ctrl | Mod::Alt)) != 0)
-        return Heard::Told;
+        return Heard::Chord;
     switch (code) {
     case Vk::PageUp:
     case Vk::PageDown:
@@ -49,6 +50,7 @@ bool asATextField(Heard key, Command ran) {
     case Heard::Erase:
         return ran == Command::Backspace || ran == Command::DeleteKey;
     case Heard::Told:
+    case Heard::Chord:
         return false;
     }
     return false;
@@ -117,6 +119,7 @@ bool heardByItself(const Hearing& h, bool prefixed, bool erased) {
     case Heard::Erase:
         return !prefixed && erased;
     case Heard::Told:
+    case Heard::Chord:
         return false;
     }
     return false;
@@ -125,6 +128,8 @@ bool heardByItself(const Hearing& h, bool prefixed, bool erased) {
 } // namespace
 
 Heard HeardFor(Heard key, Command ran) {
+    if (key == Heard::Chord)
+        return key;
     return ran == Command::None || asATextField(key, ran) ? key : Heard::Told;
 }
 
@@ -155,9 +160,9 @@ Telling ChooseTelling(const Hearing& h) {
     if (!heardByItself(h, prefixed, erased.has_value())) {
         // Told without a caret move, which a screen reader would read over
         // the notice; the readback is heard in its own voice.
-        addChange(telling.events, spanChange(h.old, h.now));
-        if (!(h.heard == Heard::Told && h.ownVoice))
-            telling.notice = h.said;
+        if (h.heard != Heard::Chord && h.heard != Heard::Erase)
+            addChange(telling.events, spanChange(h.old, h.now));
+        telling.notice = h.said;
         return telling;
     }
     if (erased) {
@@ -185,12 +190,14 @@ Readings ScreenReaderTeller::readingsBefore(const State& s) const {
 
 void ScreenReaderTeller::tell(const State& s, const Readings& before, Happened happened,
                               Heard heard, Command ran) {
-    happened.cleared = ran == Command::ClearTape && TapeCleared(before, s);
+    AddWhatTheStateShows(happened, before, s, ran, heard == Heard::LineMove);
     // Backspace back to the stored text keeps the words that say the line is
     // being edited, so that the text loses only the character erased.
     const bool stillEditing =
         heard == Heard::Erase && markedLine_ == s.CurLine && SameStoredLine(before, s);
-    const std::string current = CurrentLineReading(s, stillEditing);
+    // As the window opens, the focus says how much the tape holds first.
+    const std::string current =
+        ran == Command::LoadState ? StartReading(s) : CurrentLineReading(s, stillEditing);
     markedLine_ = EditingStoredLine(s) || stillEditing ? s.CurLine : -1;
     updateNames(s, stillEditing);
 
@@ -198,7 +205,7 @@ void ScreenReaderTeller::tell(const State& s, const Readings& before, Happened h
     // just reads the current line.
     std::string words;
     if (ran != Command::LoadState)
-        words = Announcement(before, s, HappenedWords(happened), current);
+        words = Announcement(before, s, HappenedWords(happened), current, ran);
     // Home and End say where they went, even when it is where the user was.
     if (words.empty() && (ran == Command::GoHome || ran == Command::GoEnd))
         words = current;
@@ -206,7 +213,8 @@ void ScreenReaderTeller::tell(const State& s, const Readings& before, Happened h
     Hearing h;
     h.old = spokenLine_;
     spokenLine_ = QString::fromStdString(current);
-    spokenCaret_ = CurrentLineCaret(s);
+    spokenCaret_ = CurrentLineCaret(s) + static_cast<int>(current.size()) -
+                   static_cast<int>(CurrentLineReading(s, stillEditing).size());
     if (!QAccessible::isActive())
         return;
     h.now = spokenLine_;
@@ -214,7 +222,6 @@ void ScreenReaderTeller::tell(const State& s, const Readings& before, Happened h
     h.caret = spokenCaret_;
     h.caretMoved = spokenCaret_ != sentCaret_;
     h.heard = heard;
-    h.ownVoice = (ran == Command::SpeakTape || ran == Command::SpeakRange) && !happened.refused;
     h.boxShown = happened.boxShown;
     const Telling telling = ChooseTelling(h);
     for (const FocusEvent& event : telling.events)
@@ -226,6 +233,19 @@ void ScreenReaderTeller::tell(const State& s, const Readings& before, Happened h
         if (window_->isActiveWindow())
             sayPendingSoon();
     }
+}
+
+void ScreenReaderTeller::follow(const State& s) {
+    const QString now = QString::fromStdString(CurrentLineReading(s));
+    if (now == spokenLine_)
+        return;
+    updateNames(s, false);
+    const QString old = std::exchange(spokenLine_, now);
+    spokenCaret_ = CurrentLineCaret(s);
+    // The text changes without a caret move, which a screen reader would read
+    // over the voice.
+    if (QAccessible::isActive())
+        send({FocusEvent::Kind::Replaced, 0, now, old});
 }
 
 void ScreenReaderTeller::send(const FocusEvent& event) {
@@ -279,6 +299,11 @@ void ScreenReaderTeller::updateNames(const State& s, bool stillEditing) {
         setName(tape_.label(Label::EqaWin, r),
                 QString::fromStdString(RowReading(s, r, stillEditing)));
     setName(tape_.label(Label::TotalWin, 0), QString::fromStdString(TotalReading(s)));
+    // Read only when asked for (Where Am I): a change of it raises no event,
+    // which a screen reader would read out after every key.
+    description_ = QString::fromStdString(TotalsReading(s)) + QStringLiteral(". ") +
+                   QCoreApplication::translate(
+                       "Window", "Type an expression; Enter stores it and adds it to the total");
     const KeyWords words = KeyWordsFor(speak_->objectName(), s.SubMode != 0);
     setName(speak_, words.name);
     if (speak_->accessibleDescription() != words.description)

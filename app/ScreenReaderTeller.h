@@ -23,8 +23,11 @@ class TapeView;
 // reads the text that Enter puts in, the line the caret lands on after Up,
 // Down and the Page keys, the character at the caret after Left and Right,
 // and what Backspace and Delete take out. Anything else (letters it takes
-// for typing, Home, End, Esc, chords, clicks) it must be told.
-enum class Heard { Typing, Stored, LineMove, CharMove, Erase, Told };
+// for typing, Home, End, Esc, chords, clicks) it must be told. After a chord
+// it reads out any text that comes in, taking it for the command's doing,
+// and after Backspace and Delete any text that goes: a change it is told of
+// in a notice goes without its events then, or it would be heard twice.
+enum class Heard { Typing, Stored, LineMove, CharMove, Erase, Told, Chord };
 
 // How a screen reader hears a key stroke (tape/Keys.h codes) as a text
 // field's key.
@@ -53,7 +56,6 @@ struct Hearing {
     int caret = 0;
     bool caretMoved = false; // since the screen reader was last told of it
     Heard heard = Heard::Told;
-    bool ownVoice = false; // the readback ran, which is heard in its own voice
     bool boxShown = false; // a question or a notice took the keyboard
 };
 
@@ -75,11 +77,17 @@ class ScreenReaderTeller {
 
     QString spokenLine() const { return spokenLine_; }
     int spokenCaret() const { return spokenCaret_; }
+    // What Where Am I reads after the line: the totals and what to do.
+    QString spokenDescription() const { return description_; }
     // The state an input starts from, with the current line as it was heard.
     Readings readingsBefore(const State& s) const;
     // Brings the words up to date with the state record and has a screen
     // reader hear, once, what the input did.
     void tell(const State& s, const Readings& before, Happened happened, Heard heard, Command ran);
+    // During a readback: the current line's reading follows the line being
+    // read, quietly, as the text a screen reader finds when it looks; what
+    // the readback did is told once it has ended.
+    void follow(const State& s);
     // What a box left to say is old news once the user does something else.
     void forgetPending() { pending_.clear(); }
     // Says what a box left to say, after the events already queued, so that
@@ -97,6 +105,7 @@ class ScreenReaderTeller {
     SpokenNotice* notice_;
     QString spokenLine_;
     int spokenCaret_ = 0;
+    QString description_;
     int sentCaret_ = -1;  // the caret a screen reader was last told of
     int markedLine_ = -1; // the line whose reading says it is being edited
     // What happened while a box had the keyboard, to be said with the current

@@ -35,7 +35,7 @@ void FinishSoundThroughModule() {
         finish();
 }
 
-void PlayBeepToneThroughModule() {
-    if (const auto play = module().playBeepTone)
-        play();
+bool PlayBeepToneThroughModule() {
+    const auto play = module().playBeepTone;
+    return play != nullptr && play() != 0;
 }

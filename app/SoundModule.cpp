@@ -10,7 +10,7 @@ __attribute__((visibility("default"))) int PennyrowPlayWaveFile(const char* path
 __attribute__((visibility("default"))) void PennyrowFinishSound() {
     FinishSound();
 }
-__attribute__((visibility("default"))) void PennyrowPlayBeepTone() {
-    PlayBeepTone();
+__attribute__((visibility("default"))) int PennyrowPlayBeepTone() {
+    return PlayBeepTone() ? 1 : 0;
 }
 }

@@ -1,12 +1,22 @@
 #include "app/TapeWidgets.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/Accessible.h"
 #include "app/PixelFont.h"
 #include "app/Theme.h"
+#include "app/Zoom.h"
 
 TapeLabel::TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
     : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
@@ -23,6 +33,37 @@ void TapeLabel::setNoteMark(bool marked) {
     update();
 }
 
+void TapeLabel::setZoom(int percent) {
+    percent_ = percent;
+    update();
+}
+
+void TapeLabel::setDigitGroups(bool on) {
+    if (on == digitGroups_)
+        return;
+    digitGroups_ = on;
+    update();
+}
+
+void TapeLabel::setTipSource(std::function<QString()> source) {
+    tipSource_ = std::move(source);
+}
+
+QString TapeLabel::tipText() const {
+    return tipSource_ ? tipSource_() : toolTip();
+}
+
+bool TapeLabel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !tipSource_)
+        return QLabel::event(event);
+    const QString tip = tipSource_();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    return true;
+}
+
 void TapeLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
@@ -32,22 +73,90 @@ void TapeLabel::mouseReleaseEvent(QMouseEvent* event) {
     onMouseUp_();
 }
 
+void TapeLabel::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
+
 // A style may draw a plain box in any colour it likes, or none at all: the
-// border is drawn over whatever it drew.
+// border is drawn over whatever it drew, as wide as the frame.
 void TapeLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    bool grouped = false;
+    if (digitGroups_) {
+        QPainter painter(this);
+        grouped = paintGrouped(painter);
+    }
+    if (!grouped)
+        QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(border_, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int edge = lineWidth();
+    painter.fillRect(0, 0, width(), edge, border_);
+    painter.fillRect(0, height() - edge, width(), edge, border_);
+    painter.fillRect(0, 0, edge, height(), border_);
+    painter.fillRect(width() - edge, 0, edge, height(), border_);
     if (!marked_)
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::WindowText));
-    const int right = width() - 2; // inside the one-pixel border
-    const QPoint corner[] = {
-        {right - NoteMarkSize + 1, 1}, {right + 1, 1}, {right + 1, NoteMarkSize + 1}};
+    const int leg = Zoomed(NoteMarkSize, percent_);
+    const int right = width() - edge; // inside the border
+    const QPoint corner[] = {{right - leg, edge}, {right, edge}, {right, edge + leg}};
     painter.drawPolygon(corner, 3);
+}
+
+namespace {
+
+// An amount as the answer column and the total field show it: its sign, its
+// digits, and ".50" or the three spaces of a whole amount. Nothing for any
+// other text.
+struct ShownAmount {
+    QString sign, digits, tail;
+};
+
+std::optional<ShownAmount> shownAmount(const QString& text) {
+    if (text.size() < 4)
+        return std::nullopt;
+    const QString tail = text.right(3);
+    const bool cents = tail[0] == QLatin1Char('.') && tail[1].isDigit() && tail[2].isDigit();
+    if (!cents && tail != QLatin1String("   "))
+        return std::nullopt;
+    const qsizetype sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const QString digits = text.mid(sign, text.size() - 3 - sign);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return ShownAmount{text.left(sign), digits, tail};
+}
+
+} // namespace
+
+bool TapeLabel::paintGrouped(QPainter& painter) {
+    // An amount of one group has no gap: the label draws it as it stands.
+    const std::optional<ShownAmount> parts = shownAmount(text());
+    if (!parts || parts->digits.size() <= 3 ||
+        !(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignRight))
+        return false;
+    drawFrame(&painter);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(font());
+    const QRect inside = contentsRect();
+    int right = inside.right() + 1;
+    auto put = [&](const QString& piece) {
+        const int width = metrics.horizontalAdvance(piece);
+        painter.drawText(QRect(right - width, inside.top(), width, inside.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, piece);
+        right -= width;
+    };
+    put(parts->tail);
+    for (qsizetype end = parts->digits.size(); end > 0; end -= 3) {
+        const qsizetype start = std::max<qsizetype>(0, end - 3);
+        put((start == 0 ? parts->sign : QString()) + parts->digits.mid(start, end - start));
+        right -= Zoomed(DigitGroupGap, percent_);
+    }
+    return true;
 }
 
 GuideLine::GuideLine(QWidget* parent, const char* name, int x) : QWidget(parent) {
@@ -58,14 +167,28 @@ GuideLine::GuideLine(QWidget* parent, const char* name, int x) : QWidget(parent)
     HideFromAssistiveTechnology(this);
 }
 
+void GuideLine::moveTo(int x) {
+    move(x, y());
+}
+
 void GuideLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
-    for (int y = 0; y < height(); y += 2)
-        painter.fillRect(0, y, 1, 1, colour);
+    const int dot = width();
+    for (int y = 0; y < height(); y += 2 * dot)
+        painter.fillRect(0, y, dot, dot, colour);
 }
 
 namespace {
+
+// The guides over the answers: Line2 between the thousands and the
+// hundreds, in the last column of the thousands' cell, which stays in the gap
+// a digit group draws there; Line1 between the millions and the
+// hundred-thousands, which moves into the gap the groups draw there, two
+// pixels further left.
+constexpr int Line1X = 247;
+constexpr int Line2X = 271;
+constexpr int Line1InGapX = Line1X - DigitGroupGap;
 
 TapeLabel* makeCell(QWidget* window, const QString& name, QRect rect, Qt::Alignment align,
                     const QFont& font, std::function<void()> onMouseUp) {
@@ -88,6 +211,22 @@ TapeLabel* makeCell(QWidget* window, const QString& name, QRect rect, Qt::Alignm
 
 } // namespace
 
+QString ShownCaption(const std::string& caption) {
+    QString word;
+    if (caption == CaptionTotal)
+        //: The total field's caption; at most 14 characters.
+        word = QCoreApplication::translate("TotalField", "Total");
+    else if (caption == CaptionSubtotal)
+        //: The total field's caption in subtotal mode; at most 14 characters.
+        word = QCoreApplication::translate("TotalField", "Subtotal");
+    else if (caption == CaptionOverflow)
+        //: The total field's caption after a subtotal grew too large; at most 14 characters.
+        word = QCoreApplication::translate("TotalField", "TOTAL");
+    else
+        return QString::fromStdString(caption);
+    return word.leftJustified(CaptionWidth, QLatin1Char(' '));
+}
+
 TapeView::TapeView(QWidget* window, const std::function<void(Label, int)>& mouseUp) {
     const QFont answerFont = PixelFont(CellFamilies, 13, true);
     auto cell = [&](Label which, int row, QRect rect, Qt::Alignment align, const QFont& font,
@@ -108,12 +247,12 @@ TapeView::TapeView(QWidget* window, const std::function<void(Label, int)>& mouse
     }
     totalWin0_ = cell(Label::TotalWin0, -1, QRect(8, 120, 177, 17), Qt::AlignRight,
                       PixelFont(CellFamilies, 16, true), "TotalWin0");
-    totalWin0_->setText(QString::fromStdString(CaptionTotal));
+    totalWin0_->setText(ShownCaption(CaptionTotal));
     // The total field says which total it shows.
     HideFromAssistiveTechnology(totalWin0_);
     totalWin_ =
         cell(Label::TotalWin, -1, QRect(184, 120, 137, 17), Qt::AlignRight, answerFont, "TotalWin");
-    guides_ = {new GuideLine(window, "Line1", 247), new GuideLine(window, "Line2", 271)};
+    guides_ = {new GuideLine(window, "Line1", Line1X), new GuideLine(window, "Line2", Line2X)};
 }
 
 TapeLabel* TapeView::label(Label which, int row) const {
@@ -134,25 +273,106 @@ QRect TapeView::rowRect(int row) const {
     return eqaWin_[row]->geometry().united(ansWin_[row]->geometry());
 }
 
+TapeView::~TapeView() = default;
+
+namespace {
+
+void paintCell(TapeLabel* label, const QColor& back, const QColor& text, const QColor& border) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, text);
+    label->setPalette(pal);
+    label->setBorder(border);
+}
+
+} // namespace
+
+void TapeView::paintRow(int r) {
+    const TapeColours& c = *colours_;
+    const bool current = r == current_;
+    const QColor back = current ? c.current : r % 2 == 0 ? c.evenRow : c.oddRow;
+    const QColor text = current ? c.currentText : c.rowText;
+    paintCell(eqaWin_[r], back, text, c.border);
+    paintCell(ansWin_[r], back, text, c.border);
+}
+
 void TapeView::paint(const TapeColours& c) {
-    auto paintCell = [&c](TapeLabel* label, const QColor& back, const QColor& text) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::WindowText, text);
-        label->setPalette(pal);
-        label->setBorder(c.border);
-    };
-    for (int r = 0; r < ViewRows; ++r) {
-        const QColor back = r % 2 == 0 ? c.evenRow : c.oddRow;
-        paintCell(eqaWin_[r], back, c.rowText);
-        paintCell(ansWin_[r], back, c.rowText);
-    }
-    paintCell(totalWin0_, c.window, c.text);
-    paintCell(totalWin_, c.window, c.text);
+    colours_ = std::make_unique<TapeColours>(c);
+    for (int r = 0; r < ViewRows; ++r)
+        paintRow(r);
+    paintCell(totalWin0_, c.window, c.text, c.border);
+    paintCell(totalWin_, c.window, c.text, c.border);
     for (GuideLine* guide : guides_) {
         QPalette pal = guide->palette();
         pal.setColor(QPalette::Highlight, c.guide);
         guide->setPalette(pal);
+    }
+}
+
+void TapeView::markCurrent(int row) {
+    if (row < 0 || row >= ViewRows)
+        row = -1;
+    if (row == current_)
+        return;
+    const int was = std::exchange(current_, row);
+    if (colours_ == nullptr)
+        return;
+    if (was >= 0)
+        paintRow(was);
+    if (row >= 0)
+        paintRow(row);
+}
+
+void TapeView::setZoom(int percent) {
+    percent_ = percent;
+    for (TapeLabel* answer : ansWin_)
+        answer->setZoom(percent);
+    totalWin_->setZoom(percent);
+    for (TapeLabel* expression : eqaWin_)
+        expression->setZoom(percent);
+    placeGuides();
+}
+
+// At the layout's own size the guides stand where it puts them. At another,
+// the answers' font has its own whole-pixel advance, which need not be the
+// layout's scaled exactly: a guide goes to the boundary its cells have in
+// that font, counted from the answers' inner right edge, where the text
+// ends. With the digit groups apart it stands in the middle of the gap
+// there; without, it starts in the last column of the cell left of the
+// boundary, as wide as the frame but never wider than the room the font
+// leaves between two digits, so that no dot falls on a digit.
+void TapeView::placeGuides() {
+    constexpr int CellsFromTheRight[] = {9, 6}; // Line1, Line2
+    if (percent_ == 100) {
+        guides_[0]->moveTo(digitGroups_ ? Line1InGapX : Line1X);
+        guides_[1]->moveTo(Line2X);
+        return;
+    }
+    const TapeLabel* answer = ansWin_[0];
+    const QFontMetricsF cells(answer->font());
+    double left = cells.leftBearing(QLatin1Char('0')), right = cells.rightBearing(QLatin1Char('0'));
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        left = std::min(left, cells.leftBearing(QLatin1Char(digit)));
+        right = std::min(right, cells.rightBearing(QLatin1Char(digit)));
+    }
+    const int room = static_cast<int>(std::floor(std::max(0.0, left) + std::max(0.0, right)));
+    const int width = std::max(1, std::min(answer->lineWidth(), room));
+    const double advance = cells.horizontalAdvance(QLatin1Char('0'));
+    const int textEnd = answer->x() + answer->contentsRect().right() + 1;
+    const int gap = Zoomed(DigitGroupGap, percent_);
+    for (std::size_t i = 0; i < guides_.size(); ++i) {
+        const int boundary = static_cast<int>(std::floor(textEnd - CellsFromTheRight[i] * advance));
+        GuideLine* guide = guides_[i];
+        if (digitGroups_) {
+            // The gaps of the groups to the right of it come first.
+            const int gapEnd = boundary - static_cast<int>(i == 0 ? gap : 0);
+            const int inGap = std::min(answer->lineWidth(), gap);
+            guide->setGeometry(gapEnd - inGap - (gap - inGap) / 2, guide->y(), inGap,
+                               guide->height());
+        } else {
+            const int start = boundary - std::max(1, static_cast<int>(std::floor(right)));
+            guide->setGeometry(start, guide->y(), width, guide->height());
+        }
     }
 }
 
@@ -161,7 +381,19 @@ void TapeView::markNote(int row, const QString& note) {
         return;
     eqaWin_[row]->setNoteMark(!note.isEmpty());
     eqaWin_[row]->setToolTip(note);
-    ansWin_[row]->setToolTip(note);
+}
+
+void TapeView::setDigitGroups(bool on) {
+    digitGroups_ = on;
+    for (TapeLabel* answer : ansWin_)
+        answer->setDigitGroups(on);
+    totalWin_->setDigitGroups(on);
+    placeGuides();
+}
+
+void TapeView::setAnswerTips(const std::function<QString(int row)>& tip) {
+    for (int r = 0; r < ViewRows; ++r)
+        ansWin_[r]->setTipSource([tip, r] { return tip(r); });
 }
 
 bool TapeView::noteMarked(int row) const {

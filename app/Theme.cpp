@@ -86,6 +86,8 @@ TapeColours ColoursFor(const QPalette& theme) {
     const QColor windowText = themeColour(theme, QPalette::WindowText);
     const QColor highlight = themeColour(theme, QPalette::Highlight);
     TapeColours c;
+    c.currentText = themeColour(theme, QPalette::HighlightedText);
+    c.current = apartFrom(highlight, {c.currentText}, TextTarget);
     if (kind == ThemeKind::HighContrast) {
         c.window = themeColour(theme, QPalette::Window);
         c.evenRow = c.oddRow = base;

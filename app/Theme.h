@@ -1,7 +1,8 @@
 // The window's colours under the desktop's theme. A light theme gets the
 // calculator's own cyan window, pale yellow rows and the theme's black text;
 // a dark theme the same design in dark tints under its light text; a
-// high-contrast theme its own colours, untouched.
+// high-contrast theme its own colours, untouched. The current line's row
+// stands out in the theme's highlight colours in all of them.
 #pragma once
 
 #include <QColor>
@@ -20,6 +21,11 @@ struct TapeColours {
     QColor guide;   // the dotted guide lines over the answers
     QColor key;     // the face of the keys
     QColor keyText; // the keys' captions
+    // The current line's row and the sign of what a key did, in the theme's
+    // highlight colours: its highlighted text on its highlight, deepened
+    // where the two stand too close for the text to read.
+    QColor current;
+    QColor currentText;
 };
 
 // The contrast of two colours as the web's accessibility guidelines define

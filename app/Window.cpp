@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
@@ -13,13 +14,17 @@
 #include <utility>
 
 #include "app/CaptionBar.h"
+#include "app/CommandWindows.h"
 #include "app/IdleQueue.h"
 #include "app/KeyTranslation.h"
 #include "app/Keypad.h"
 #include "app/PixelFont.h"
+#include "app/SettingsDialog.h"
+#include "app/Sign.h"
 #include "app/TapeWidgets.h"
 #include "app/Theme.h"
 #include "app/WindowIcon.h"
+#include "app/Zoom.h"
 #include "host/DesktopPaths.h"
 
 Window::Window(const QString& programDir, const Operations& ops)
@@ -29,7 +34,8 @@ Window::Window(TapeLocation where, const Operations& ops)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      where_(std::move(where)), platform_(*this), state_(platform_), ops_(ops) {
+      where_(std::move(where)), preferences_(Preferences::FileFromEnvironment()), platform_(*this),
+      state_(platform_), ops_(ops) {
     InstallAccessibleFactory();
     setObjectName(QStringLiteral("Pennyrow"));
     setWindowTitle(QStringLiteral("Pennyrow"));
@@ -37,9 +43,12 @@ Window::Window(TapeLocation where, const Operations& ops)
 
     setAutoFillBackground(true);
     setFont(PixelFont(CellFamilies, 16, false));
+    // The tape, its amounts and the keypad read from left to right in every
+    // language, as numbers do.
+    setLayoutDirection(Qt::LeftToRight);
 
-    setGeometry(72, 91, 329, 273);
-    setFixedSize(329, 273);
+    setGeometry(QRect(QPoint(72, 91), actualSize_));
+    setFixedSize(actualSize_);
 
     tape_ = std::make_unique<TapeView>(this, [this](Label which, int row) {
         dispatch([this, which, row] { return OnMouseUp(state_, which, row, ops_); }, Heard::Told);
@@ -47,7 +56,23 @@ Window::Window(TapeLocation where, const Operations& ops)
     BuildKeypad(this, [this](Button which, int index) {
         dispatch([this, which, index] { return OnClick(state_, which, index, ops_); }, Heard::Told);
     });
+    sign_ = new Sign(this);
     applyTheme();
+    // An answer's tooltip gives the running balance after its line, and the
+    // line's note, which the expression's own tooltip shows too.
+    tape_->setAnswerTips([this](int row) {
+        const int line = state_.TopLine + row;
+        if (line < 0 || line > state_.LastLine)
+            return QString();
+        QString tip = QCoreApplication::translate("Window", "Balance %1")
+                          .arg(QString::fromStdString(SpokenAmount(RunningBalance(state_, line))));
+        const std::string& note = state_.TapeNote[static_cast<std::size_t>(line)];
+        if (!note.empty())
+            tip += QLatin1Char('\n') + QString::fromStdString(note);
+        return tip;
+    });
+    applyPreferences();
+    markCurrentRow();
 
     // The scroll bar only holds the focus, so that no key ever has it; all of
     // it but one column lies outside the window.
@@ -55,13 +80,21 @@ Window::Window(TapeLocation where, const Operations& ops)
     vScroll_->setObjectName(QStringLiteral("VScroll"));
     vScroll_->setGeometry(328, 264, 8, 18);
     vScroll_->setFocus();
-    vScroll_->setAccessibleName(QStringLiteral("Current line"));
-    vScroll_->setAccessibleDescription(
-        QStringLiteral("Type an expression; Enter stores it and adds it to the total"));
+    vScroll_->setAccessibleName(QCoreApplication::translate("Window", "Current line"));
+    vScroll_->setAccessibleDescription(QCoreApplication::translate(
+        "Window", "Type an expression; Enter stores it and adds it to the total"));
     teller_ = std::make_unique<ScreenReaderTeller>(
         this, vScroll_, *tape_, findChild<QPushButton*>(QStringLiteral("BtnCk")));
     teller_->tell(state_, TakeReadings(state_, ""), {}, Heard::Told, Command::LoadState);
     idle_ = new IdleQueue(this);
+    commandWindows_ = std::make_unique<CommandWindows>(this, [this](const MenuEntry& entry) {
+        dispatch([this, &entry] { return OnMenuEntry(state_, entry, ops_); }, Heard::Told);
+    });
+    KeepActualLayout(this);
+    // The size the user chose last time; the program's start asks the
+    // desktop where there is none.
+    if (preferences_.isSet(Preference::WindowSize))
+        setZoom(NearestZoom(preferences_.value(Preference::WindowSize) / 100));
 
     qApp->installEventFilter(this);
 }
@@ -122,6 +155,7 @@ void Window::applyTheme() {
     QEvent changed(QEvent::ApplicationPaletteChange);
     QApplication::sendEvent(this, &changed);
     tape_->paint(c);
+    sign_->setColours(c.current, c.currentText);
     if (caption_ != nullptr)
         caption_->update();
     applyingTheme_ = false;
@@ -143,12 +177,67 @@ QRect Window::spokenRect() const {
     return QRect(mapToGlobal(cells.topLeft()), cells.size());
 }
 
+void Window::beforePump() {
+    if (!closing_ && state_.Speaking != FlagClear)
+        teller_->follow(state_);
+}
+
 void Window::markRowNote(int row, const QString& note) {
     tape_->markNote(row, note);
 }
 
+void Window::showSettings() {
+    SettingsDialog dialog(this, state_, preferences_, [this] { applyPreferences(); });
+    dialog.exec();
+}
+
+void Window::applyPreferences() {
+    state_.AddingMachine = preferences_.on(Preference::AddingMachine);
+    state_.DeskPercent = preferences_.on(Preference::DeskPercent);
+    tape_->setDigitGroups(preferences_.on(Preference::DigitGroups));
+}
+
 bool Window::rowNoteMarked(int row) const {
     return tape_->noteMarked(row);
+}
+
+void Window::markCurrentRow() {
+    if (!closing_)
+        tape_->markCurrent(CurrentRow(state_));
+}
+
+// Everything is laid out anew at the size, from the layout's own pixels;
+// the window's client area keeps its place on the screen.
+void Window::setZoom(int percent) {
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    LayOutZoomed(this, percent);
+    tape_->setZoom(percent);
+    setFixedSize(Zoomed(QRect(QPoint(0, 0), actualSize_), percent).size());
+    commandWindows_->setZoom(percent);
+}
+
+void Window::actOn(Command ran) {
+    // As the close box does: the unrecorded work is kept, a readback asked
+    // to stop.
+    if (ran == Command::Quit || ran == Command::CloseWindow)
+        close();
+    if (const std::optional<int> chosen = ZoomChosenBy(ran, zoom_)) {
+        setZoom(*chosen);
+        // Kept for the next start; a preference that cannot be written
+        // only lasts until the program ends.
+        preferences_.set(Preference::WindowSize, *chosen);
+    }
+    commandWindows_->actOn(ran, [this] { return spokenRect().bottomLeft(); });
+}
+
+// A right-click on the window or a key opens the menu where it was made; on
+// a tape row it recalls the row, as any click there does.
+void Window::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (!closing_)
+        commandWindows_->showMenu(event->globalPos());
 }
 
 void Window::load() {
@@ -166,6 +255,8 @@ void Window::load() {
 // What the load has to tell, and the unrecorded changes it offers, come once
 // the window is on the screen, so that a box never holds up its first paint.
 void Window::showLoadNotices() {
+    if (!LoadHasMoreToTell(state_))
+        return;
     QTimer::singleShot(0, this,
                        [this] { dispatch([this] { return OnLoadShown(state_); }, Heard::Told); });
 }
@@ -190,10 +281,17 @@ template <class Call> void Window::dispatch(Call&& call, Heard key) {
     const Happened outer = std::exchange(happened_, Happened{});
     ++depth_;
     const Command ran = call();
+    // The window's own commands act while the input is still running: a
+    // close asked for is finished below, once.
+    actOn(ran);
     --depth_;
     const Happened happened = std::exchange(happened_, outer);
-    if (!closing_)
+    if (!closing_) {
+        markCurrentRow();
+        if (const std::string words = SignWords(happened); !words.empty())
+            sign_->say(QString::fromStdString(words));
         teller_->tell(state_, before, happened, HeardFor(key, ran), ran);
+    }
     if (depth_ == 0 && closing_)
         emit finished();
     else if (depth_ == 0)
@@ -229,12 +327,15 @@ void Window::useOwnCaption() {
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget != nullptr && !widget->isWindow())
-            widget->move(widget->pos() + QPoint(0, CaptionBar::Height));
+            ShiftActualLayout(widget, QPoint(0, CaptionBar::Height));
     }
-    caption_ = new CaptionBar(this);
-    caption_->setGeometry(0, 0, width(), CaptionBar::Height);
+    caption_ = new CaptionBar(this, actualSize_.width());
     caption_->show();
-    setFixedSize(width(), height() + CaptionBar::Height);
+    KeepActualLayout(this);
+    actualSize_.rheight() += CaptionBar::Height;
+    // Laid out anew at the size it has, from the moved layout.
+    const int percent = std::exchange(zoom_, 0);
+    setZoom(percent);
     // The title bar's own buttons are on the bar now; a frameless window
     // with any of their hints would get its frame back.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

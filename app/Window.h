@@ -10,14 +10,17 @@
 
 #include "app/Accessible.h"
 #include "app/AnswerKeyGuard.h"
+#include "app/Preferences.h"
 #include "app/QtPlatform.h"
 #include "app/ScreenReaderTeller.h"
 #include "dispatch/Dispatch.h"
 #include "host/Readings.h"
 
+class CommandWindows;
 class IdleQueue;
 class QLabel;
 class QScrollBar;
+class Sign;
 class TapeView;
 
 class Window : public QWidget, public WindowParts, public SpokenLineSource {
@@ -39,6 +42,11 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void bringToFront();
 
     State& state() { return state_; }
+    // The program's own preferences, from the user's configuration folder.
+    Preferences& preferences() { return preferences_; }
+    // The preferences as they stand, in the state record's flags and the
+    // tape's look; after each change.
+    void applyPreferences();
     Platform& platform() { return platform_; }
     // Where the tape lives, as the load reads it.
     const TapeLocation& tapeLocation() const { return where_; }
@@ -51,8 +59,14 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // with the caret where the edit line's cursor stands, over its row.
     QString spokenLine() const override { return teller_->spokenLine(); }
     int spokenCaret() const override { return teller_->spokenCaret(); }
+    QString spokenDescription() const override { return teller_->spokenDescription(); }
     QRect spokenRect() const override;
-    void noteRefusal() override { happened_.refused = true; }
+    void noteRefusal(Refusal why) override {
+        // The first cause is the one the user is told: it stopped the input.
+        if (!happened_.refused)
+            happened_.reason = why;
+        happened_.refused = true;
+    }
     void noteQuestion() override { happened_.boxShown = true; }
     void noteNotice(const std::string& text) override {
         happened_.boxShown = true;
@@ -61,10 +75,30 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void noteCopied(const std::string& text) override { happened_.copied = text; }
     void noteCopiedTape() override { happened_.copiedTape = true; }
     void noteRecorded() override { happened_.recorded = true; }
+    void notePrinted(Happened::Print how, const std::string& where) override {
+        happened_.print = how;
+        happened_.printedTo = where;
+    }
+    void noteReadbackEnded(bool stopped, int line, bool range) override {
+        happened_.readback = stopped ? Happened::Readback::Stopped : Happened::Readback::Finished;
+        happened_.stoppedAt = line;
+        happened_.range = range;
+    }
+    void beforePump() override;
+    void noteSoundFailed() override { happened_.soundFailed = true; }
     void markRowNote(int row, const QString& note) override;
+    void markCurrentRow() override;
+    void showSettings() override;
     void whenIdle(std::function<void()> task) override;
     // Whether view row `row` shows the mark of a line with a note.
     bool rowNoteMarked(int row) const;
+
+    // The whole window's size, in percent of its own (Zoom.h), which the
+    // user's choice with its keys sets and the preferences keep.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    // The menu, the keys window and the About box.
+    CommandWindows& commandWindows() { return *commandWindows_; }
 
   signals:
     // The window is closed and no operation is running any more: time to quit.
@@ -73,8 +107,11 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // What the window itself does for a command that runs no operation.
+    void actOn(Command ran);
     void applyTheme();
     void useOwnCaption();
     void keyPressed(int key, const QString& text, Qt::KeyboardModifiers held);
@@ -88,6 +125,11 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     void showLoadNotices();
 
     TapeLocation where_;
+    // The client area at the window's own size: the layout's, and the title
+    // bar's above it where the window draws its own.
+    QSize actualSize_{329, 273};
+    int zoom_ = 100;
+    Preferences preferences_;
     QtPlatform platform_;
     State state_;
     Operations ops_;
@@ -97,7 +139,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     bool captionChecked_ = false;
     QScrollBar* vScroll_ = nullptr;
     std::unique_ptr<ScreenReaderTeller> teller_;
+    std::unique_ptr<CommandWindows> commandWindows_;
     IdleQueue* idle_ = nullptr;
+    Sign* sign_ = nullptr;
     AnswerKeyGuard answerGuard_{this};
 
     bool replaying_ = false; // the kept keys are going to the calculator

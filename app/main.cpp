@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDateTime>
+#include <QScreen>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,15 +9,19 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "app/ChannelWatch.h"
 #include "app/RollPaint.h"
+#include "app/Translations.h"
 #include "app/Window.h"
+#include "app/Zoom.h"
 #include "host/CommandLine.h"
 #include "host/DesktopPaths.h"
 #include "host/PrintTape.h"
 #include "host/WindowChannel.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -29,8 +34,11 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     // Without a display Qt would abort with a long message; one line does.
     if (!displayNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") &&
         !isSet("QT_QPA_PLATFORM")) {
-        std::fputs("pennyrow: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
-                   "are not set)\n",
+        std::fputs(("pennyrow: " +
+                    Tr("Program", "no display to open the window on (DISPLAY and "
+                                  "WAYLAND_DISPLAY are not set)") +
+                    "\n")
+                       .c_str(),
                    stderr);
         return 1;
     }
@@ -48,12 +56,15 @@ int runWindow(int argc, char** argv, bool displayNamed) {
         // runs.
         if (AskWindowToShow(channelPath, std::chrono::seconds(30)))
             return 0;
-        std::fprintf(stderr, "pennyrow: a window has this tape open but does not answer (%s)\n",
-                     channelPath.c_str());
+        std::fprintf(
+            stderr, "pennyrow: %s\n",
+            Fill(Tr("Program", "a window has this tape open but does not answer (%1)"), channelPath)
+                .c_str());
         return 1;
     }
 
     QApplication app(argc, argv);
+    InstallTranslations(app);
     // Ties the window to its menu entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(PENNYROW_APP_ID));
     // The window says when it is done, which may be after a readback that
@@ -61,6 +72,11 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     app.setQuitOnLastWindowClosed(false);
 
     Window window(where);
+    // Until the user chooses a size, the window takes the one the desktop's
+    // text scaling asks for.
+    if (!window.preferences().isSet(Preference::WindowSize))
+        window.setZoom(
+            DesktopZoom(QGuiApplication::primaryScreen()->logicalDotsPerInch(), GnomeTextScale()));
     app.setWindowIcon(window.windowIcon());
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
@@ -77,7 +93,8 @@ int runWindow(int argc, char** argv, bool displayNamed) {
 // lost output for the real thing.
 int printOut(const std::string& text, int status) {
     if (auto error = WriteStandardOutput(text)) {
-        std::fprintf(stderr, "pennyrow: write error: %s\n", error->c_str());
+        std::fprintf(stderr, "pennyrow: %s\n",
+                     Fill(Tr("Program", "write error: %1"), *error).c_str());
         return 1;
     }
     return status;
@@ -96,15 +113,17 @@ int writePdf(const std::string& path, const std::string& listing, char* programN
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
+    InstallTranslations(app);
     const std::optional<QByteArray> pdf =
         RollPdf(QString::fromStdString(listing), QDateTime::currentDateTime());
     if (!pdf) {
-        std::fprintf(stderr, "pennyrow: the PDF could not be drawn\n");
+        std::fprintf(stderr, "pennyrow: %s\n", Tr("Program", "the PDF could not be drawn").c_str());
         return PrintFailed;
     }
     if (auto error = WriteNamedFile(path, pdf->toStdString())) {
-        std::fprintf(stderr, "pennyrow: the PDF could not be written to %s: %s\n", path.c_str(),
-                     error->c_str());
+        std::fprintf(
+            stderr, "pennyrow: %s\n",
+            Fill(Tr("Program", "the PDF could not be written to %1: %2"), path, *error).c_str());
         return PrintFailed;
     }
     return Printed;
@@ -113,10 +132,17 @@ int writePdf(const std::string& path, const std::string& listing, char* programN
 } // namespace
 
 int main(int argc, char** argv) {
+    // Everything the program says, from its first message on, is in the
+    // desktop's language.
+    UseDesktopLanguage(QString::fromStdString(
+        TranslationsDirFor(OwnProgramDir(), [](const std::string& path, int mode) {
+            return access(path.c_str(), mode) == 0;
+        })));
     const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
     switch (line.mode) {
     case Mode::Refused:
-        std::fprintf(stderr, "pennyrow: %s (see pennyrow --help)\n", line.refusal.c_str());
+        std::fprintf(stderr, "pennyrow: %s\n",
+                     Fill(Tr("Program", "%1 (see pennyrow --help)"), line.refusal).c_str());
         return 2;
     case Mode::Help:
         return printOut(HelpText(), 0);

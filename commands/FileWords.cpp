@@ -3,22 +3,28 @@
 #include <cerrno>
 #include <system_error>
 
+#include "tape/Translate.h"
+
 std::string ReasonWords(int error) {
     if (error == ELOOP)
-        return "it is a symbolic link, which is not followed";
+        return Tr("FileWords", "it is a symbolic link, which is not followed");
     return std::generic_category().message(error);
 }
 
 std::string LinesReadWords(int lines) {
     if (lines <= 0)
-        return "no line was read";
+        return Tr("FileWords", "no line was read");
     if (lines == 1)
-        return "1 line was read";
-    return std::to_string(lines) + " lines were read";
+        return Tr("FileWords", "1 line was read");
+    return Tr("FileWords", "%n lines were read", nullptr, lines);
 }
 
-std::string NotReadWholeWords(const std::string& what, int lines) {
-    return what + " could not be read whole: " + LinesReadWords(lines) + " before the fault";
+std::string UnrecordedNotReadWhole(int lines, bool capital) {
+    return Fill(capital ? Tr("FileWords",
+                             "The unrecorded changes could not be read whole: %1 before the fault")
+                        : Tr("FileWords",
+                             "the unrecorded changes could not be read whole: %1 before the fault"),
+                LinesReadWords(lines));
 }
 
 std::string PlaceWords(Place place) {
@@ -27,17 +33,17 @@ std::string PlaceWords(Place place) {
     case Place::Ours:
         return "";
     case Place::Link:
-        return "there is a symbolic link in its place";
+        return Tr("FileWords", "there is a symbolic link in its place");
     case Place::Folder:
-        return "there is a folder in its place";
+        return Tr("FileWords", "there is a folder in its place");
     case Place::NotAFile:
-        return "there is something in its place that is not a file";
+        return Tr("FileWords", "there is something in its place that is not a file");
     case Place::OthersFile:
-        return "the file in its place is another user's";
+        return Tr("FileWords", "the file in its place is another user's");
     case Place::NoAccess:
-        return "the file in its place may not be read and written";
+        return Tr("FileWords", "the file in its place may not be read and written");
     case Place::Unknown:
-        return "its folder cannot be read";
+        return Tr("FileWords", "its folder cannot be read");
     }
     return "";
 }

@@ -14,8 +14,10 @@ std::string ReasonWords(int error);
 // "no line was read", "1 line was read", "3 lines were read".
 std::string LinesReadWords(int lines);
 
-// '`what` could not be read whole: 3 lines were read before the fault'.
-std::string NotReadWholeWords(const std::string& what, int lines);
+// 'The unrecorded changes could not be read whole: 3 lines were read before
+// the fault', with a capital for the window's notice, without one after
+// "pennyrow: ".
+std::string UnrecordedNotReadWhole(int lines, bool capital);
 
 // What stands in a place the program does not write over: 'there is a
 // symbolic link in its place', ...; "" for Free and Ours.

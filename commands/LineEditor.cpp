@@ -1,8 +1,11 @@
 #include "commands/LineEditor.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "commands/AddingMachine.h"
 #include "commands/Navigate.h"
 #include "tape/Display.h"
 #include "tape/Keys.h"
@@ -33,6 +36,12 @@ void keepInLine(State& s) {
         rebuildEditText(s);
 }
 
+// A character moves with whether it was typed.
+void shiftCell(State& s, int from, int to) {
+    s.EditCell[static_cast<std::size_t>(to)] = s.EditCell[static_cast<std::size_t>(from)];
+    s.TypedCell[static_cast<std::size_t>(to)] = s.TypedCell[static_cast<std::size_t>(from)];
+}
+
 char operatorFor(int code) {
     return IsOperatorKey(code) ? static_cast<char>(code) : 0;
 }
@@ -51,11 +60,13 @@ void emptyTheLine(State& s) {
 // refused rather than cut.
 void appendRecalled(State& s, const std::string& text) {
     if (s.CurLen + static_cast<int>(text.size()) > EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
-    for (char c : text)
+    for (char c : text) {
+        s.TypedCell[static_cast<std::size_t>(s.CurLen)] = false;
         s.EditCell[static_cast<std::size_t>(s.CurLen++)] = c;
+    }
     rebuildEditText(s);
     s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
     if (s.CurLen == EditSize)
@@ -73,13 +84,69 @@ int storedLineInRow(const State& s, int row) {
     return line;
 }
 
+// A line "A+B" or "A-B" of two plain numbers, A perhaps with a minus sign,
+// on which a desk calculator's "%" takes B as a percent of A.
+struct PercentSum {
+    std::string a; // with its sign, and its point where adding-machine entry puts one
+    char op = '+';
+    std::string b;
+};
+
+std::optional<PercentSum> percentSum(const State& s) {
+    std::string text;
+    std::vector<bool> typed;
+    for (int i = 0; i < s.CurLen; ++i) {
+        const char c = s.EditCell[static_cast<std::size_t>(i)];
+        if (c == ' ')
+            continue;
+        text += c;
+        typed.push_back(s.TypedCell[static_cast<std::size_t>(i)]);
+    }
+    const std::size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t op = text.find_first_of("+-", from);
+    if (op == std::string::npos || op == from)
+        return std::nullopt;
+    PercentSum sum{text.substr(0, op), text[op], text.substr(op + 1)};
+    auto plain = [](const std::string& number) {
+        return !number.empty() && number.find_first_not_of("0123456789.") == std::string::npos &&
+               ScanDecimal(number).has_value();
+    };
+    if (!plain(sum.a.substr(from)) || !plain(sum.b))
+        return std::nullopt;
+    bool aTyped = true;
+    for (std::size_t i = from; i < op; ++i)
+        aTyped = aTyped && (!IsDigit(text[i]) || typed[i]);
+    if (s.AddingMachine && aTyped && sum.a.find('.') == std::string::npos)
+        sum.a = sum.a.substr(0, from) + PointedCents(sum.a.substr(from));
+    return sum;
+}
+
+// The line "%" makes of A+B or A-B: A+A*B/100 when it fits, else the same
+// amount as A times one factor (A*1.075); "" when neither fits.
+std::string deskPercentLine(const PercentSum& sum) {
+    std::string spelled = sum.a + sum.op + sum.a + "*" + sum.b + "/100";
+    if (spelled.size() <= static_cast<std::size_t>(EditSize))
+        return spelled;
+    // 1 + B/100 or 1 - B/100, exactly, in the decimals of B and two more.
+    auto b = ReadScaledDecimal(sum.b);
+    if (!b || b->scale > 24)
+        return "";
+    const int scale = b->scale + 2;
+    const Wide one = PowerOfTen(scale);
+    const std::string factor =
+        ScaledDecimalText({sum.op == '+' ? one + b->value : one - b->value, scale});
+    std::string times = sum.a + "*" + factor;
+    return times.size() <= static_cast<std::size_t>(EditSize) ? times : "";
+}
+
 } // namespace
 
-void PutChar(State& s, char c) {
+void PutChar(State& s, char c, bool typed) {
     keepInLine(s);
     if (s.CurPos == s.CurLen)
         ++s.CurLen;
     s.EditCell[static_cast<std::size_t>(s.CurPos)] = c;
+    s.TypedCell[static_cast<std::size_t>(s.CurPos)] = typed;
     rebuildEditText(s);
     // A full line has no place after its end: the cursor stays on the last
     // cell, and every character written there replaces the twentieth.
@@ -92,7 +159,7 @@ void PutChar(State& s, char c) {
 void KeyChar(State& s, int code) {
     if (!IsLineCharacter(code))
         return;
-    PutChar(s, static_cast<char>(code));
+    PutChar(s, static_cast<char>(code), true);
     ShowEditLine(s);
 }
 
@@ -104,10 +171,12 @@ void KeyOperator(State& s, int code) {
     // Only "*" and "/" need something before them; "+" and "-" may also
     // stand as signs, so '5+-3' can be typed.
     if (op == '*' || op == '/') {
-        bool refused =
-            s.CurPos == 0 || IsOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)]);
-        if (refused) {
-            ErrorBeep(s);
+        if (s.CurPos == 0) {
+            ErrorBeep(s, Refusal::OperatorFirst);
+            return;
+        }
+        if (IsOperator(s.EditCell[static_cast<std::size_t>(s.CurPos - 1)])) {
+            ErrorBeep(s, Refusal::TwoOperators);
             return;
         }
     }
@@ -128,7 +197,7 @@ void ChainOperator(State& s, int code) {
     // An amount from a state file may be too long to take an operator after
     // it; a line cut short would hold a different number, so refuse.
     if (above.size() + 1 > static_cast<std::size_t>(EditSize)) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::AmountAboveTooLong);
         return;
     }
     SetEditText(s, above);
@@ -138,13 +207,35 @@ void ChainOperator(State& s, int code) {
 
 void KeyPercent(State& s) {
     keepInLine(s);
-    if (s.CurLen == 0 || s.CurPos != s.CurLen || s.CurLen + 4 > EditSize) {
-        ErrorBeep(s);
+    if (s.CurLen == 0) {
+        ErrorBeep(s, Refusal::LineEmpty);
+        return;
+    }
+    if (s.CurPos != s.CurLen) {
+        ErrorBeep(s, Refusal::CursorNotAtEnd);
+        return;
+    }
+    if (s.DeskPercent) {
+        if (auto sum = percentSum(s)) {
+            const std::string line = deskPercentLine(*sum);
+            if (line.empty()) {
+                ErrorBeep(s, Refusal::LineTooLong);
+                return;
+            }
+            SetEditText(s, line);
+            ShowEditLine(s);
+            return;
+        }
+    }
+    if (s.CurLen + 4 > EditSize) {
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     const char percent[] = "/100";
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         s.EditCell[static_cast<std::size_t>(s.CurPos + k)] = percent[k];
+        s.TypedCell[static_cast<std::size_t>(s.CurPos + k)] = false;
+    }
     s.CurLen += 4;
     rebuildEditText(s);
     // Filling the line this way is silent: the user asked for all four
@@ -184,7 +275,7 @@ void Backspace(State& s) {
         return;
     }
     for (int k = s.CurPos - 1; k <= s.CurLen - 2; ++k)
-        s.EditCell[static_cast<std::size_t>(k)] = s.EditCell[static_cast<std::size_t>(k + 1)];
+        shiftCell(s, k + 1, k);
     --s.CurLen;
     --s.CurPos;
     rebuildEditText(s);
@@ -210,37 +301,49 @@ void DeleteKey(State& s) {
         return;
     }
     for (int k = s.CurPos; k <= s.CurLen - 2; ++k)
-        s.EditCell[static_cast<std::size_t>(k)] = s.EditCell[static_cast<std::size_t>(k + 1)];
+        shiftCell(s, k + 1, k);
     --s.CurLen;
     rebuildEditText(s);
     ShowEditLine(s);
 }
 
+void OpenLine(State& s) {
+    keepInLine(s);
+    // The full tape is tested before anything else, so Insert at the end of
+    // any line of a full tape sounds the error.
+    if (s.LastLine >= LastTapeLine) {
+        ErrorBeep(s, Refusal::TapeFull);
+        return;
+    }
+    // Below the last stored line the new line is there already: the user
+    // who asks for a line there is told so rather than hearing nothing.
+    if (s.CurLine == s.LastLine) {
+        ErrorBeep(s, Refusal::NewLineFollows);
+        return;
+    }
+    if (OnNewLine(s))
+        return;
+    if (EditEmpty(s))
+        return;
+    if (!LineCommitted(s))
+        return;
+    InsertLine(s);
+}
+
 void InsertKey(State& s) {
     keepInLine(s);
     if (s.CurPos == s.CurLen) {
-        // The full tape is tested before anything else, so Insert at the end
-        // of any line of a full tape sounds the error.
-        if (s.LastLine >= LastTapeLine) {
-            ErrorBeep(s);
-            return;
-        }
-        if (s.CurLine >= s.LastLine)
-            return;
-        if (EditEmpty(s))
-            return;
-        if (!LineCommitted(s))
-            return;
-        InsertLine(s);
+        OpenLine(s);
         return;
     }
     if (s.CurLen == EditSize) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LineTooLong);
         return;
     }
     for (int k = s.CurLen - 1; k >= s.CurPos; --k)
-        s.EditCell[static_cast<std::size_t>(k + 1)] = s.EditCell[static_cast<std::size_t>(k)];
+        shiftCell(s, k, k + 1);
     s.EditCell[static_cast<std::size_t>(s.CurPos)] = ' ';
+    s.TypedCell[static_cast<std::size_t>(s.CurPos)] = false;
     ++s.CurLen;
     rebuildEditText(s);
     ShowEditLine(s);

@@ -1,5 +1,6 @@
 #include "commands/Navigate.h"
 
+#include "commands/AddingMachine.h"
 #include "commands/Subtotal.h"
 #include "commands/Undo.h"
 #include "eval/Evaluate.h"
@@ -13,6 +14,26 @@ void setView(State& s, int top, int line) {
     s.CurLine = static_cast<std::int16_t>(line);
 }
 
+// The edit line as the user left it.
+struct EditLine {
+    std::array<char, EditSize> cells;
+    std::array<bool, EditSize> typed;
+    std::string text;
+    std::int16_t len, pos;
+};
+
+EditLine editLine(const State& s) {
+    return {s.EditCell, s.TypedCell, s.EditText, s.CurLen, s.CurPos};
+}
+
+void restore(State& s, const EditLine& line) {
+    s.EditCell = line.cells;
+    s.TypedCell = line.typed;
+    s.EditText = line.text;
+    s.CurLen = line.len;
+    s.CurPos = line.pos;
+}
+
 } // namespace
 
 void CommitLine(State& s) {
@@ -20,26 +41,43 @@ void CommitLine(State& s) {
     if (OnNewLine(s) ? EditEmpty(s) : s.EditText == s.TapeExpr[s.CurLine])
         return;
 
+    // With adding-machine entry the numbers typed get their points first; a
+    // line refused goes back to what was typed, to be corrected.
+    const EditLine typed = editLine(s);
+    if (s.AddingMachine) {
+        const std::string pointed = AddingMachineLine(s);
+        if (pointed.size() > static_cast<std::size_t>(EditSize)) {
+            Refuse(s, Refusal::LineTooLong);
+            return;
+        }
+        if (pointed != s.EditText)
+            SetEditText(s, pointed);
+    }
+
     // The evaluator sounds its own refusals; sounding here as well would beep
     // twice for one bad line.
     CheckExpr(s);
-    if (s.ErrFlag == FlagSet)
+    if (s.ErrFlag == FlagSet) {
+        restore(s, typed);
         return;
+    }
 
     // Rounding to cents can carry a value just below the limit up onto it, so
     // the line is checked again after evaluation.
     if (AmountOverLimit(s.LineValue)) {
-        Refuse(s);
+        restore(s, typed);
+        Refuse(s, Refusal::AmountTooLarge);
         return;
     }
     Amount total = OnNewLine(s) ? s.GrandTotal + s.LineValue
                                 : s.GrandTotal - s.TapeValue[s.CurLine] + s.LineValue;
     if (AmountOverLimit(total)) {
-        Refuse(s);
+        restore(s, typed);
+        Refuse(s, Refusal::TotalTooLarge);
         return;
     }
 
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Line, s.CurLine);
     // An emptied line is kept as a blank line, never as an empty expression.
     s.TapeExpr[s.CurLine] = s.EditText.empty() ? "0" : s.EditText;
     s.TapeValue[s.CurLine] = s.LineValue;
@@ -71,7 +109,7 @@ bool CommitAndStepDown(State& s) {
     // Line 99 is the last line the tape can hold: there is nowhere to go, and
     // a line typed there is stored by moving up instead.
     if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LastLineOfTape);
         return false;
     }
     if (!LineCommitted(s))
@@ -152,7 +190,7 @@ void GoHome(State& s) {
 
 void GoEnd(State& s) {
     if (s.CurLine == LastTapeLine) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::LastLineOfTape);
         return;
     }
     if (OnNewLine(s)) {
@@ -178,7 +216,7 @@ void InsertLine(State& s) {
     // below it.
     if (OnNewLine(s) || FullTape(s))
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Insert, s.CurLine + 1);
     for (int k = s.LastLine; k > s.CurLine; --k) {
         s.TapeExpr[k + 1] = s.TapeExpr[k];
         s.TapeValue[k + 1] = s.TapeValue[k];
@@ -197,7 +235,7 @@ void InsertLine(State& s) {
 void RemoveLine(State& s) {
     if (OnNewLine(s))
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Remove, s.CurLine);
     // The line removed was just committed empty, so its value is 0 and the
     // total stands as it is.
     for (int k = s.CurLine; k < s.LastLine; ++k) {

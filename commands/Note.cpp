@@ -4,21 +4,22 @@
 #include "tape/Display.h"
 #include "tape/Note.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 void NoteLine(State& s) {
     if (OnNewLine(s)) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::NoStoredLineToNote);
         return;
     }
     const auto line = static_cast<std::size_t>(s.CurLine);
     auto answer = s.platform->questions().askText(
-        "Note for line " + std::to_string(s.CurLine + 1) + ":", s.TapeNote[line]);
+        Fill(Tr("Note", "Note for line %1:"), s.CurLine + 1), s.TapeNote[line]);
     if (!answer)
         return;
     std::string note = CleanNote(*answer);
     if (note == s.TapeNote[line])
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Note, s.CurLine);
     s.TapeNote[line] = std::move(note);
     s.platform->screen().setRowNote(CurrentRow(s), s.TapeNote[line]);
 }

@@ -17,21 +17,20 @@ void startReading(State& s) {
     s.StopSpeech = FlagClear;
 }
 
-// The last sound is heard out before anything else happens.
-void stopReading(State& s) {
+// The last sound is heard out before anything else happens; then the window
+// is told where the reading ended: stopped on tape line `line` (-1 in the
+// total), or at its end.
+void stopReading(State& s, int line, bool range) {
     s.Speaking = FlagClear;
     FinishSound(s);
+    s.platform->sound().readbackEnded(stopAsked(s), line, range);
 }
 
-// The readback ends on a file that was not heard.
-void tellUnheard(State& s, const Unheard& unheard) {
-    stopReading(s);
-    const std::string why =
-        unheard.why == Played::NoFile
-            ? "the recording " + unheard.file + " could not be played\n" + s.WaveDir + unheard.file
-            : std::string("no sound could be played: no sound server answered, or the sound "
-                          "player is missing");
-    s.platform->questions().notify("The tape could not be read aloud: " + why);
+// The readback ends on a file that was not heard, on tape line `line` (-1
+// in the total), rather than run on in silence as if the tape had been
+// read; the window shows and says that no sound could be played.
+void endUnheard(State& s, int line, bool range) {
+    stopReading(s, line, range);
 }
 
 Unheard say(State& s, const std::string& file) {
@@ -104,20 +103,20 @@ void SpeakRange(State& s) {
         --last;
     for (int i = first; i <= last; ++i) {
         s.platform->scheduling().pumpEvents();
-        if (Unheard unheard = Speak(s, s.TapeExpr[i])) {
-            tellUnheard(s, unheard);
+        if (Speak(s, s.TapeExpr[i])) {
+            endUnheard(s, i, true);
             return;
         }
         if (stopAsked(s)) {
-            stopReading(s);
+            stopReading(s, i, true);
             return;
         }
     }
-    if (Unheard unheard = SpeakSubtotal(s)) {
-        tellUnheard(s, unheard);
+    if (SpeakSubtotal(s)) {
+        endUnheard(s, -1, true);
         return;
     }
-    stopReading(s);
+    stopReading(s, -1, true);
 }
 
 void SpeakTape(State& s) {
@@ -155,12 +154,12 @@ void SpeakTape(State& s) {
             row = 0;
         }
         s.platform->scheduling().pumpEvents();
-        if (Unheard unheard = Speak(s, s.TapeExpr[i])) {
-            tellUnheard(s, unheard);
+        if (Speak(s, s.TapeExpr[i])) {
+            endUnheard(s, i, false);
             return;
         }
         if (stopAsked(s)) {
-            stopReading(s);
+            stopReading(s, i, false);
             return;
         }
         // A line heard on the bottom row keeps the cursor until the next
@@ -175,9 +174,9 @@ void SpeakTape(State& s) {
     }
     if (row > LastRow && s.LastLine < LastTapeLine)
         PageScroll(s, +ViewRows);
-    if (Unheard unheard = SpeakTotal(s)) {
-        tellUnheard(s, unheard);
+    if (SpeakTotal(s)) {
+        endUnheard(s, -1, false);
         return;
     }
-    stopReading(s);
+    stopReading(s, -1, false);
 }

@@ -21,8 +21,8 @@ struct Unheard {
 // the first file that is not heard.
 Unheard Speak(State& s, const std::string& text);
 // A readback that cannot be heard stops where it stands (the line being
-// read stays current) and says so, with the error shown and told, rather
-// than running on in silence as if the tape had been read.
+// read stays current), rather than running on in silence as if the tape had
+// been read; the window shows and tells that no sound could be played.
 void SpeakTape(State& s);
 void SpeakRange(State& s);
 Unheard SpeakTotal(State& s);

@@ -12,6 +12,7 @@
 #include "store/StateFile.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -23,15 +24,17 @@ constexpr int RecordTries = 40;
 
 std::string keptNotice(KeptAs why, const std::string& path) {
     if (why == KeptAs::Damaged)
-        return "The tape file could not be read whole; it was kept as\n" + path;
-    return "The tape file was changed by another window or program since this window read "
-           "it; that file was kept as\n" +
-           path;
+        return Fill(Tr("Record", "The tape file could not be read whole; it was kept as\n%1"),
+                    path);
+    return Fill(Tr("Record", "The tape file was changed by another window or program since this "
+                             "window read it; that file was kept as\n%1"),
+                path);
 }
 
-void refuseRecord(State& s, const std::string& why) {
-    ErrorBeep(s);
-    s.platform->questions().notify("The tape could not be recorded: " + why + "\n" + s.StatePath);
+// Record sounds the error and says why, with the tape file's path.
+void refuseRecord(State& s, const std::string& notice) {
+    ErrorBeep(s, Refusal::RecordFailed);
+    s.platform->questions().notify(notice);
 }
 
 // One try of the Record waiting. Under the folder's lock the file is
@@ -66,23 +69,32 @@ void tryRecord(State& s, bool closing = false) {
     }
     if (closing && result.outcome != Outcome::Written)
         return;
+    const std::string reason = ReasonWords(result.error);
     switch (result.outcome) {
     case Outcome::Busy:
-        refuseRecord(s, "another program kept the tape's folder locked for two seconds; the "
-                        "tape stays in the window");
+        refuseRecord(s, Fill(Tr("Record", "The tape could not be recorded: another program kept "
+                                          "the tape's folder locked for two seconds; the tape "
+                                          "stays in the window\n%1"),
+                             s.StatePath));
         return;
     case Outcome::ReadOnly:
-        refuseRecord(s, "the tape file is read-only");
+        refuseRecord(s, Fill(Tr("Record", "The tape could not be recorded: the tape file is "
+                                          "read-only\n%1"),
+                             s.StatePath));
         return;
     case Outcome::NotKept:
-        refuseRecord(s, std::string("the file there ") +
-                            (result.keptAs == KeptAs::Damaged
-                                 ? "could not be read whole"
-                                 : "was changed by another window or program") +
-                            " and could not be kept aside (" + ReasonWords(result.error) + ")");
+        refuseRecord(s, Fill(result.keptAs == KeptAs::Damaged
+                                 ? Tr("Record", "The tape could not be recorded: the file there "
+                                                "could not be read whole and could not be kept "
+                                                "aside (%1)\n%2")
+                                 : Tr("Record", "The tape could not be recorded: the file there "
+                                                "was changed by another window or program and "
+                                                "could not be kept aside (%1)\n%2"),
+                             reason, s.StatePath));
         return;
     case Outcome::Failed:
-        refuseRecord(s, ReasonWords(result.error));
+        refuseRecord(
+            s, Fill(Tr("Record", "The tape could not be recorded: %1\n%2"), reason, s.StatePath));
         if (!result.keptPath.empty())
             s.platform->questions().notify(keptNotice(result.keptAs, result.keptPath));
         return;
@@ -111,18 +123,24 @@ void recordFile(State& s) {
 // and that the file is not lost.
 std::string loadedShortNotice(const State& s, FileStatus status, int error) {
     std::string what;
-    if (status == FileStatus::Unreadable) {
+    const int lines = s.LastLine + 1;
+    if (status == FileStatus::Unreadable && (error == ELOOP || error == EACCES))
         // A link that is not followed, or a file its user may not read, says
         // why; a folder or a pipe in its place plainly is no tape file.
-        const bool why = error == ELOOP || error == EACCES;
-        what = "The tape file could not be read" +
-               (why ? " (" + ReasonWords(error) + ")" : std::string()) +
-               ", so the tape starts empty.";
-    } else {
-        what = "The tape file could not be read whole: " + LinesReadWords(s.LastLine + 1) + ".";
-    }
-    return what + "\nThe file will be kept under a name of its own at the first Record:\n" +
-           s.StatePath;
+        what = Fill(Tr("Record", "The tape file could not be read (%1), so the tape starts empty."),
+                    ReasonWords(error));
+    else if (status == FileStatus::Unreadable)
+        what = Tr("Record", "The tape file could not be read, so the tape starts empty.");
+    else if (lines == 0)
+        what = Tr("Record", "The tape file could not be read whole: no line was read.");
+    else if (lines == 1)
+        what = Tr("Record", "The tape file could not be read whole: 1 line was read.");
+    else
+        what = Tr("Record", "The tape file could not be read whole: %n lines were read.", nullptr,
+                  lines);
+    return Fill(
+        Tr("Record", "%1\nThe file will be kept under a name of its own at the first Record:\n%2"),
+        what, s.StatePath);
 }
 
 } // namespace
@@ -160,7 +178,8 @@ void LoadState(State& s, const TapeLocation& where) {
 }
 
 void RecordTape(State& s) {
-    if (s.ConfirmMode.asksBeforeRecord() && !s.platform->questions().askOkCancel("Record screen ?"))
+    if (s.ConfirmMode.asksBeforeRecord() &&
+        !s.platform->questions().askOkCancel(Tr("Record", "Record screen ?")))
         return;
     if (OnNewLine(s) && EditEmpty(s)) {
         recordFile(s);
@@ -178,9 +197,10 @@ void ClearTape(State& s) {
     // to clear wherever the cursor stands.
     if (s.LastLine < 0 && (s.CurLen == 0 || s.EditText == "0"))
         return;
-    if (s.ConfirmMode.asksBeforeClear() && !s.platform->questions().askOkCancel("Clear screen ?"))
+    if (s.ConfirmMode.asksBeforeClear() &&
+        !s.platform->questions().askOkCancel(Tr("Record", "Clear screen ?")))
         return;
-    BeforeTapeChange(s);
+    BeforeTapeChange(s, Change::Clear, 0);
     s.LastLine = -1;
     s.TopLine = 0;
     s.CurLine = 0;

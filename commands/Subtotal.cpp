@@ -20,7 +20,7 @@ bool ShowRange(State& s) {
     }
 
     if (AmountOverLimit(sum)) {
-        ErrorBeep(s);
+        ErrorBeep(s, Refusal::SubtotalTooLarge);
         LeaveSubtotal(s, CaptionOverflow);
         return false;
     }

@@ -1,9 +1,17 @@
 #include "commands/Tax.h"
 
+#include <functional>
+#include <optional>
+
 #include "commands/Navigate.h"
+#include "commands/Settings.h"
+#include "commands/Undo.h"
+#include "eval/Evaluate.h"
 #include "store/TaxRate.h"
 #include "tape/Display.h"
+#include "tape/Note.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -23,9 +31,20 @@ void scrollToEnd(State& s) {
     SetLabel(s, Label::EqaWin, LastRow, "");
 }
 
-} // namespace
+// What a line appended to the total holds: its expression and its note, or
+// why there is none.
+struct TotalLine {
+    std::string expr;
+    std::string note;
+    Refusal refused = Refusal::Unsaid;
+};
 
-void AddTax(State& s) {
+// Appends a line worked out from the grand total at the end of the tape, as
+// the tax key does: commits the current line first, does nothing on a total
+// of 0, needs room for the line and the new line after it, lands the line
+// one row above the bottom and stores it as a typed line. `make` gives the
+// line, or why there is none to give (the error sound).
+void appendToTotal(State& s, const std::function<TotalLine(const State&)>& make) {
     bool commit = true;
     if (s.LastLine < 0) {
         // Stricter than EditEmpty: a "0" typed on the empty tape stops here
@@ -43,7 +62,7 @@ void AddTax(State& s) {
         }
         if (s.LastLine > LastLineBeforeTax) {
             ShowCurrentLine(s);
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::NoRoomForTax);
             return;
         }
         if (s.LastLine - s.TopLine > TaxRow - 1)
@@ -58,7 +77,7 @@ void AddTax(State& s) {
         }
         if (s.LastLine > LastLineBeforeTax) {
             RenderRow(s, CurrentRow(s));
-            ErrorBeep(s);
+            ErrorBeep(s, Refusal::NoRoomForTax);
             ShowCurrentLine(s);
             return;
         }
@@ -72,17 +91,87 @@ void AddTax(State& s) {
 
     s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);
 
-    std::string expr = AmountText(s.GrandTotal) + "*" + TaxRateFromPercent(s.TaxPercent);
-    if (expr.size() > static_cast<std::size_t>(EditSize)) {
+    TotalLine line = make(s);
+    if (line.refused == Refusal::Unsaid && line.expr.size() > static_cast<std::size_t>(EditSize))
+        line.refused = Refusal::TaxLineTooLong;
+    if (line.refused != Refusal::Unsaid) {
         // The view has already moved to the end: the user is left on the
         // empty new line there.
-        ErrorBeep(s);
+        ErrorBeep(s, line.refused);
         ShowCurrentLine(s);
         return;
     }
-    SetEditText(s, expr);
+    // The step is the tax line, though a typed line may have been stored on
+    // the way; a refused tax line changes nothing and makes no step.
+    BeforeTapeChange(s, Change::Tax, s.CurLine);
+    SetEditText(s, line.expr);
     ShowEditLine(s);
 
-    // Stored like any typed line; a refused tax line stays in the edit line.
+    // Stored like any typed line; a refused line stays in the edit line.
+    const int at = s.CurLine;
     LineDown(s);
+    if (line.note.empty() || s.LastLine != at)
+        return;
+    s.TapeNote[static_cast<std::size_t>(at)] = line.note;
+    RenderRow(s, at - s.TopLine);
+}
+
+// The tape's rate as a fraction of digits over a power of ten.
+std::optional<ScaledDecimal> rateOf(const State& s) {
+    return ReadScaledDecimal(TaxRateFromPercent(s.TaxPercent));
+}
+
+// The line that backs the tax out of the total G at the rate r: worth
+// -G*r/(1+r), written so where it fits. A rate of -100 % or below holds no
+// tax to back out.
+TotalLine backedOut(const State& s) {
+    const TotalLine none{"", "", Refusal::NoTaxToBackOut};
+    const std::optional<ScaledDecimal> r = rateOf(s);
+    if (!r)
+        return none;
+    const Wide unit = PowerOfTen(r->scale);
+    const Wide onePlus = unit + r->value;
+    // The rate a percent of single precision gives has at most 7 digits that
+    // count; one far beyond any tax would not stay exact.
+    const Wide largest = PowerOfTen(18);
+    if (onePlus <= 0 || r->value >= largest || r->value <= -largest)
+        return none;
+    const std::string rate = TaxRateFromPercent(s.TaxPercent);
+    const std::string gross = AmountText(s.GrandTotal < 0 ? -s.GrandTotal : s.GrandTotal);
+    std::string expr = (s.GrandTotal < 0 ? "" : "-") + gross + "*" + rate + "/" +
+                       ScaledDecimalText({onePlus, r->scale});
+    if (expr.size() <= static_cast<std::size_t>(EditSize))
+        return TotalLine{expr, ""};
+    // -G * r / (1 + r) = -(G * value) / (AmountScale * (unit + value)), of
+    // which neither part comes near the 2^127 of a Wide.
+    const Rational tax{-static_cast<Wide>(s.GrandTotal) * r->value,
+                       static_cast<Wide>(AmountScale) * onePlus};
+    std::string note =
+        Fill(Tr("Tax", "Tax at %1 % backed out of %2"), s.TaxPercent, AmountText(s.GrandTotal));
+    // The note is counted in characters, as a translation's may take more
+    // than one byte each.
+    if (CleanNote(note) != note)
+        note = Fill(Tr("Tax", "Tax backed out of %1"), AmountText(s.GrandTotal));
+    return TotalLine{AmountText(RoundedToCents(tax)), note};
+}
+
+} // namespace
+
+void AddTax(State& s) {
+    appendToTotal(s, [](const State& st) {
+        return TotalLine{AmountText(st.GrandTotal) + "*" + TaxRateFromPercent(st.TaxPercent), ""};
+    });
+}
+
+void BackOutTax(State& s) {
+    appendToTotal(s, backedOut);
+}
+
+void SetTaxRate(State& s) {
+    const std::optional<std::string> answer =
+        s.platform->questions().askText(Tr("Tax", "Tax rate in percent:"), s.TaxPercent);
+    if (!answer)
+        return;
+    if (!TakeTaxPercent(s, *answer))
+        ErrorBeep(s, Refusal::NotATaxRate);
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 #include "commands/FileWords.h"
 #include "commands/TapeContent.h"
 #include "store/StateFile.h"
 #include "tape/Display.h"
 #include "tape/Sound.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -37,8 +40,9 @@ void tellOnce(State& s, const std::string& why, const std::string& path) {
         return;
     s.unrecorded.told = true;
     s.platform->questions().notify(
-        "The changes not recorded yet cannot be kept beside the tape: " + why + ".\n" + path +
-        "\nUntil that is put right, only Record keeps what is typed.");
+        Fill(Tr("Undo", "The changes not recorded yet cannot be kept beside the tape: %1.\n%2\n"
+                        "Until that is put right, only Record keeps what is typed."),
+             why, path));
 }
 
 // Brings the file beside the tape file up to date with the tape as it
@@ -63,8 +67,8 @@ void bringUnrecordedUpToDate(State& s) {
                                 KeptStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT) {
             tellOnce(s,
-                     "the changes found there could not be kept aside (" + ReasonWords(kept.error) +
-                         ")",
+                     Fill(Tr("Undo", "the changes found there could not be kept aside (%1)"),
+                          ReasonWords(kept.error)),
                      path);
             return;
         }
@@ -78,7 +82,7 @@ void bringUnrecordedUpToDate(State& s) {
     if (write.written())
         u.told = false;
     else if (const std::string what = PlaceWords(write.place); !what.empty())
-        tellOnce(s, what + ", which is left alone", path);
+        tellOnce(s, Fill(Tr("Undo", "%1, which is left alone"), what), path);
     else
         tellOnce(s, ReasonWords(write.result.error), path);
 }
@@ -117,24 +121,50 @@ TapeSnapshot now(const State& s) {
 }
 
 // Returns to the newest tape of `from`, keeping the tape as it stands on
-// `to` for the way back; the error sound when `from` holds none.
-template <class From, class To> void stepBetween(State& s, From& from, To& to) {
+// `to` for the way back; the error sound, for `none`, when `from` holds none.
+template <class From, class To>
+void stepBetween(State& s, From& from, To& to, Refusal none, bool redo) {
     if (from.empty()) {
-        ErrorBeep(s);
+        ErrorBeep(s, none);
         return;
     }
     TapeSnapshot back = std::move(from.back());
     from.pop_back();
-    to.push_back(now(s));
+    // The way back is the same step.
+    TapeSnapshot here = now(s);
+    here.kind = back.kind;
+    here.line = back.line;
+    to.push_back(std::move(here));
+    s.history.taken = StepTaken{.redo = redo, .kind = back.kind, .line = back.line};
     restore(s, back);
     keepUnrecorded(s);
 }
 
-std::string whenText(const std::tm& t) {
-    char text[64];
-    if (std::strftime(text, sizeof text, "on %Y-%m-%d at %H:%M", &t) == 0)
-        return "earlier";
-    return text;
+// Of the changes one command makes, the one its step is named after.
+int weight(Change kind) {
+    return static_cast<int>(kind);
+}
+
+// The question about unrecorded changes found at the start, with the time
+// they were made when the file says it, and how many lines of them could be
+// read when their file was not read whole.
+std::string unrecordedQuestion(const std::optional<std::tm>& t,
+                               const std::optional<int>& linesRead) {
+    char day[32];
+    char time[16];
+    std::string text =
+        !t || std::strftime(day, sizeof day, "%Y-%m-%d", &*t) == 0 ||
+                std::strftime(time, sizeof time, "%H:%M", &*t) == 0
+            ? Tr("Undo", "The tape was changed earlier and those changes were not recorded.")
+            : Fill(Tr("Undo", "The tape was changed on %1 at %2 and those changes were not "
+                              "recorded."),
+                   day, time);
+    if (linesRead)
+        text += "\n" + Fill(Tr("Undo", "%1; those can be brought back."),
+                            UnrecordedNotReadWhole(*linesRead, true));
+    return text + "\n" +
+           Tr("Undo", "Bring them back, keep the recorded tape (the changes are then kept beside "
+                      "it, in a file of their own), or decide later (Ctrl+Z brings them back)?");
 }
 
 } // namespace
@@ -144,16 +174,23 @@ void BeginCommand(State& s) {
     if (h.depth++ > 0)
         return;
     h.changing = false;
+    h.taken.reset();
     h.startCurLine = s.CurLine;
     h.startTopLine = s.TopLine;
 }
 
-void BeforeTapeChange(State& s) {
+void BeforeTapeChange(State& s, Change kind, int line) {
     History& h = s.history;
-    if (h.depth == 0 || h.changing)
+    if (h.depth == 0)
         return;
-    h.changing = true;
-    h.before = snapshot(s, h.startCurLine, h.startTopLine);
+    if (!h.changing) {
+        h.changing = true;
+        h.before = snapshot(s, h.startCurLine, h.startTopLine);
+    } else if (weight(kind) < weight(h.before.kind)) {
+        return;
+    }
+    h.before.kind = kind;
+    h.before.line = static_cast<std::int16_t>(line);
 }
 
 void EndCommand(State& s) {
@@ -172,14 +209,15 @@ void EndCommand(State& s) {
 
 void UndoChange(State& s) {
     if (lineEdited(s)) {
+        s.history.taken = StepTaken{.typing = true, .line = s.CurLine};
         ShowCurrentLine(s);
         return;
     }
-    stepBetween(s, s.history.undo, s.history.redo);
+    stepBetween(s, s.history.undo, s.history.redo, Refusal::NothingToUndo, false);
 }
 
 void RedoChange(State& s) {
-    stepBetween(s, s.history.redo, s.history.undo);
+    stepBetween(s, s.history.redo, s.history.undo, Refusal::NothingToRedo, true);
 }
 
 void OfferUnrecorded(State& s) {
@@ -205,9 +243,10 @@ void OfferUnrecorded(State& s) {
             place == Place::Ours ? ReasonWords(bytes.error) : PlaceWords(place);
         u.told = true;
         s.loadNotices.push_back(
-            "The changes not recorded at the last close cannot be read: " + what + ".\n" + path +
-            "\nIt is left alone; until it is moved away, only Record keeps "
-            "what is typed.");
+            Fill(Tr("Undo", "The changes not recorded at the last close cannot be read: %1.\n%2\n"
+                            "It is left alone; until it is moved away, only Record keeps what is "
+                            "typed."),
+                 what, path));
         return;
     }
     const StateFileContent unrecorded = StateFileFromBytes(bytes);
@@ -223,15 +262,15 @@ void OfferUnrecorded(State& s) {
     u.foundForm = form;
 
     const auto changed = ModifiedAt(path);
-    const std::string when =
-        changed ? whenText(s.platform->scheduling().localTimeAt(*changed)) : "earlier";
+    const std::optional<std::tm> when =
+        changed ? std::optional(s.platform->scheduling().localTimeAt(*changed)) : std::nullopt;
     const int lines = static_cast<int>(unrecorded.lines.size());
     if (damaged && lines == 0) {
         // Nothing to bring back; what the file holds beyond the fault is
         // kept aside before anything takes its place.
-        s.loadNotices.push_back(
-            NotReadWholeWords("The changes not recorded " + when, 0) +
-            ".\nThe file is kept under a name of its own before anything replaces it:\n" + path);
+        s.loadNotices.push_back(Fill(Tr("Undo", "%1.\nThe file is kept under a name of its own "
+                                                "before anything replaces it:\n%2"),
+                                     UnrecordedNotReadWhole(0, true), path));
         return;
     }
     TapeSnapshot offered;
@@ -241,13 +280,9 @@ void OfferUnrecorded(State& s) {
     offered.curLine = static_cast<std::int16_t>(
         std::min<int>(static_cast<int>(offered.lines.size()), LastTapeLine));
     offered.topLine = static_cast<std::int16_t>(std::max(0, offered.curLine - LastRow));
+    offered.kind = Change::Unrecorded;
     h.offered = std::move(offered);
-    h.offer = "The tape was changed " + when + " and those changes were not recorded." +
-              (damaged ? "\n" + NotReadWholeWords("The unrecorded changes", lines) +
-                             "; those can be brought back."
-                       : std::string()) +
-              "\nBring them back, keep the recorded tape (the changes are then kept beside "
-              "it, in a file of their own), or decide later (Ctrl+Z brings them back)?";
+    h.offer = unrecordedQuestion(when, damaged ? std::optional(lines) : std::nullopt);
 }
 
 bool AskAboutUnrecorded(State& s) {
@@ -261,7 +296,9 @@ bool AskAboutUnrecorded(State& s) {
         // As Ctrl+Z of the offered step would: Ctrl+Z then returns to the
         // recorded tape. A damaged file still holds what could not be read,
         // and is kept aside before the first write takes its place.
-        h.undo.push_back(now(s));
+        TapeSnapshot recorded = now(s);
+        recorded.kind = Change::Unrecorded;
+        h.undo.push_back(std::move(recorded));
         restore(s, offered);
         s.unrecorded.found = s.unrecorded.damaged;
         return true;
@@ -274,8 +311,8 @@ bool AskAboutUnrecorded(State& s) {
                                 KeptStamp(s.platform->scheduling().localTime()));
         if (!kept.ok() && kept.error != ENOENT)
             tellOnce(s,
-                     "the changes found there could not be kept aside (" + ReasonWords(kept.error) +
-                         ")",
+                     Fill(Tr("Undo", "the changes found there could not be kept aside (%1)"),
+                          ReasonWords(kept.error)),
                      path);
         return false;
     }
@@ -285,10 +322,9 @@ bool AskAboutUnrecorded(State& s) {
     return false;
 }
 
-const std::vector<std::string>& UnrecordedAnswers() {
-    static const std::vector<std::string> answers{"Bring them back", "Keep the recorded tape",
-                                                  "Decide later"};
-    return answers;
+std::vector<std::string> UnrecordedAnswers() {
+    return {Tr("Undo", "Bring them back"), Tr("Undo", "Keep the recorded tape"),
+            Tr("Undo", "Decide later")};
 }
 
 void TapeRecorded(State& s, const std::string& recorded) {

@@ -29,8 +29,8 @@ class CommandScope {
 };
 
 // Every operation calls this just before it changes the tape, so that the
-// tape as it was can be taken back.
-void BeforeTapeChange(State& s);
+// tape as it was can be taken back; `kind` and `line` name the change.
+void BeforeTapeChange(State& s, Change kind, int line);
 
 // Ctrl+Z: first drops text typed on the current line but not stored; then
 // takes back the latest step. The error sound when there is nothing to undo.
@@ -51,7 +51,7 @@ void OfferUnrecorded(State& s);
 // first Ctrl+Z brings them back). True when they were brought back.
 bool AskAboutUnrecorded(State& s);
 // Its answers, in the order the question gives them.
-const std::vector<std::string>& UnrecordedAnswers();
+std::vector<std::string> UnrecordedAnswers();
 // After a Record of `recorded` (the tape file's bytes): the file of
 // unrecorded changes goes, or keeps what has changed since.
 void TapeRecorded(State& s, const std::string& recorded);

@@ -9,8 +9,10 @@
 #include "commands/LineEditor.h"
 #include "commands/Navigate.h"
 #include "commands/Note.h"
+#include "commands/Paste.h"
 #include "commands/Readback.h"
 #include "commands/Record.h"
+#include "commands/Settings.h"
 #include "commands/SubtotalMode.h"
 #include "commands/Tax.h"
 #include "commands/Undo.h"
@@ -41,12 +43,17 @@ const Operations& RealOperations() {
         .PrintRoll = PrintRoll,
         .UndoChange = UndoChange,
         .RedoChange = RedoChange,
+        .OpenLine = OpenLine,
         .KeyChar = KeyChar,
         .KeyOperator = KeyOperator,
         .ChainOperator = ChainOperator,
         .RecallExpr = RecallExpr,
         .RecallValue = RecallValue,
         .PageScroll = PageScroll,
+        .SetTaxRate = SetTaxRate,
+        .BackOutTax = BackOutTax,
+        .PasteClipboard = PasteClipboard,
+        .OpenSettings = OpenSettings,
     };
     return ops;
 }
@@ -116,6 +123,7 @@ constexpr Entry KeyPresses[] = {
     {'x', Guard::Idle, Command::AddTax},
     {'z', Guard::Idle, Command::AddTax},
     {'n', Guard::Idle, Command::NoteLine},
+    {'i', Guard::Idle, Command::BackOutTax},
 };
 
 constexpr Entry Clicks[] = {
@@ -128,8 +136,9 @@ constexpr Entry Clicks[] = {
     {static_cast<int>(Button::BtnDown), Guard::None, Command::LineDown},
 };
 
-// The chords: letters held with Ctrl, which type nothing. The shift state
-// is told apart only here; the navigation keys ignore it.
+// The chords: letters held with Ctrl, which type nothing, and the keys of
+// the window's own commands. The shift state is told apart only here; the
+// navigation keys ignore it.
 struct Chord {
     int key;
     int modifiers;
@@ -143,7 +152,35 @@ constexpr Chord Chords[] = {
     {Vk::Letter('Z'), Mod::Ctrl, Guard::Idle, Command::UndoChange},
     {Vk::Letter('Z'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RedoChange},
     {Vk::Letter('Y'), Mod::Ctrl, Guard::Idle, Command::RedoChange},
+    {Vk::Letter('T'), Mod::Ctrl, Guard::Idle, Command::SetTaxRate},
+    {Vk::Letter('V'), Mod::Ctrl, Guard::Idle, Command::PasteClipboard},
+    {Vk::Insert, Mod::Shift, Guard::Idle, Command::PasteClipboard},
+    {Vk::Comma, Mod::Ctrl, Guard::NotSpeaking, Command::OpenSettings},
+    // The window's: they work whatever the calculator is doing, as its close
+    // box and its frame do.
+    {Vk::Letter('Q'), Mod::Ctrl, Guard::None, Command::Quit},
+    {Vk::Letter('W'), Mod::Ctrl, Guard::None, Command::CloseWindow},
+    // Plus is Shift and "=" on some keyboards, a key of its own on others
+    // and on the number pad.
+    {Vk::Plus, Mod::Ctrl, Guard::None, Command::ZoomIn},
+    {Vk::Plus, Mod::Ctrl | Mod::Shift, Guard::None, Command::ZoomIn},
+    {Vk::Equals, Mod::Ctrl, Guard::None, Command::ZoomIn},
+    {Vk::Minus, Mod::Ctrl, Guard::None, Command::ZoomOut},
+    {Vk::Digit0, Mod::Ctrl, Guard::None, Command::ZoomReset},
+    {Vk::F1, Mod::None, Guard::None, Command::ShowKeys},
+    {Vk::F10, Mod::Shift, Guard::None, Command::ShowMenu},
+    {Vk::Menu, Mod::None, Guard::None, Command::ShowMenu},
+    // Insert is the screen reader's own key on a desktop keyboard, so a line
+    // can be opened with Ctrl+Enter too.
+    {Vk::Enter, Mod::Ctrl, Guard::Idle, Command::OpenLine},
 };
+
+bool isChord(int keyCode, int modifiers) {
+    for (const Chord& chord : Chords)
+        if (chord.key == keyCode && chord.modifiers == modifiers)
+            return true;
+    return false;
+}
 
 // "+", "*" and "/" on an empty line below another continue from that line's
 // result; "-" always starts a line, so a line can begin with a minus sign.
@@ -165,7 +202,7 @@ Choice recRule(const State& s) {
     if (passes(Guard::Idle, s))
         return {Command::RecordTape};
     if (s.SubMode == FlagSet)
-        return {Command::ErrorBeep};
+        return {Command::ErrorBeep, static_cast<int>(Refusal::RecordInSubtotalMode)};
     return {};
 }
 
@@ -182,8 +219,9 @@ Choice keyDownChoice(const State& s, int keyCode, int modifiers) {
         return s.CurLine != 0 ? when(Guard::Idle, s, {Command::PageScroll, -ViewRows}) : Choice{};
     if (keyCode == Vk::PageDown)
         return when(Guard::Idle, s,
-                    s.CurLine == LastTapeLine ? Choice{Command::ErrorBeep}
-                                              : Choice{Command::PageScroll, +ViewRows});
+                    s.CurLine == LastTapeLine
+                        ? Choice{Command::ErrorBeep, static_cast<int>(Refusal::LastLineOfTape)}
+                        : Choice{Command::PageScroll, +ViewRows});
     return lookUp(KeyDowns, keyCode, s).value_or(Choice{});
 }
 
@@ -262,7 +300,7 @@ constexpr Runner Runners[] = {
     {Command::GoEnd, &Operations::GoEnd, nullptr},
     {Command::ToggleSubtotal, &Operations::ToggleSubtotal, nullptr},
     {Command::AddTax, &Operations::AddTax, nullptr},
-    {Command::ErrorBeep, &Operations::ErrorBeep, nullptr},
+    {Command::ErrorBeep, nullptr, nullptr}, // with its cause
     {Command::SpeakTape, &Operations::SpeakTape, nullptr},
     {Command::SpeakRange, &Operations::SpeakRange, nullptr},
     {Command::NoteLine, &Operations::NoteLine, nullptr},
@@ -278,13 +316,26 @@ constexpr Runner Runners[] = {
     {Command::PageScroll, nullptr, &Operations::PageScroll},
     {Command::StopReadback, nullptr, nullptr},
     {Command::CopyTotal, nullptr, nullptr},
+    {Command::SetTaxRate, &Operations::SetTaxRate, nullptr},
+    {Command::BackOutTax, &Operations::BackOutTax, nullptr},
+    {Command::PasteClipboard, &Operations::PasteClipboard, nullptr},
+    {Command::OpenSettings, &Operations::OpenSettings, nullptr},
+    {Command::Quit, nullptr, nullptr},
+    {Command::CloseWindow, nullptr, nullptr},
+    {Command::ZoomIn, nullptr, nullptr},
+    {Command::ZoomOut, nullptr, nullptr},
+    {Command::ZoomReset, nullptr, nullptr},
+    {Command::ShowKeys, nullptr, nullptr},
+    {Command::ShowMenu, nullptr, nullptr},
+    {Command::ShowAbout, nullptr, nullptr},
+    {Command::OpenLine, &Operations::OpenLine, nullptr},
 };
 
 constexpr bool runnersInOrder() {
     for (std::size_t i = 0; i < std::size(Runners); ++i)
         if (static_cast<std::size_t>(Runners[i].command) != i)
             return false;
-    return static_cast<std::size_t>(Command::CopyTotal) + 1 == std::size(Runners);
+    return static_cast<std::size_t>(LastCommand) + 1 == std::size(Runners);
 }
 static_assert(runnersInOrder(), "one runner for each command, in the commands' order");
 
@@ -300,6 +351,8 @@ Command perform(const Operations& ops, State& s, Choice c) {
         (ops.*runner.plain)(s);
     else if (runner.withArg != nullptr)
         (ops.*runner.withArg)(s, c.arg);
+    else if (c.command == Command::ErrorBeep)
+        ops.ErrorBeep(s, static_cast<Refusal>(c.arg));
     else if (c.command == Command::StopReadback)
         s.StopSpeech = FlagSet;
     else if (c.command == Command::CopyTotal)
@@ -314,6 +367,10 @@ void OnLoad(State& s, const TapeLocation& where, const Operations& ops) {
     ops.LoadState(s, where);
     OfferUnrecorded(s);
     s.platform->scheduling().pumpEvents();
+}
+
+bool LoadHasMoreToTell(const State& s) {
+    return !s.loadNotices.empty() || s.history.offered.has_value();
 }
 
 Command OnLoadShown(State& s) {
@@ -340,6 +397,9 @@ Command OnKeyStroke(State& s, int keyCode, int modifiers, int charCode, const Op
     // One key is one command, whatever its two events do.
     CommandScope command(s);
     const Command down = OnKeyDown(s, keyCode, modifiers, ops);
+    // A chord's character (Ctrl+Enter's Enter) is part of the chord.
+    if (isChord(keyCode, modifiers))
+        return down;
     Command then = Command::None;
     if (keyCode == Vk::Escape)
         then = OnClick(s, Button::BtnAc, 0, ops);

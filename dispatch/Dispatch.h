@@ -63,7 +63,24 @@ enum class Command {
     PageScroll,
     StopReadback, // Clr or Esc while a readback runs: StopSpeech is set
     CopyTotal,    // "C": the total goes to the clipboard
+    SetTaxRate,
+    BackOutTax,
+    PasteClipboard,
+    OpenSettings,
+    // What the window itself does, which runs no operation: the driver,
+    // which has no window, does nothing for them.
+    Quit,        // the program ends, as when the window is closed
+    CloseWindow, // the window closes, as by its close box
+    ZoomIn,      // the whole window one size larger
+    ZoomOut,     // one size smaller
+    ZoomReset,   // back to its own size
+    ShowKeys,    // the window that lists every key
+    ShowMenu,    // the menu of every command, at the current line
+    ShowAbout,   // the program's version, licence and address
+    OpenLine,
 };
+// The last of the commands: a new one is added after it, and named here.
+inline constexpr Command LastCommand = Command::OpenLine;
 
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
@@ -83,7 +100,8 @@ struct Operations {
     std::function<void(State&)> GoEnd;
     std::function<void(State&)> ToggleSubtotal;
     std::function<void(State&)> AddTax;
-    std::function<void(State&)> ErrorBeep;
+    // The error sound of a key that is refused where it stands, for its cause.
+    std::function<void(State&, Refusal)> ErrorBeep;
     std::function<void(State&)> SpeakTape;
     std::function<void(State&)> SpeakRange;
     std::function<void(State&)> NoteLine;
@@ -91,12 +109,17 @@ struct Operations {
     std::function<void(State&)> PrintRoll;
     std::function<void(State&)> UndoChange;
     std::function<void(State&)> RedoChange;
+    std::function<void(State&)> OpenLine;
     std::function<void(State&, int)> KeyChar;
     std::function<void(State&, int)> KeyOperator;
     std::function<void(State&, int)> ChainOperator;
     std::function<void(State&, int)> RecallExpr;
     std::function<void(State&, int)> RecallValue;
     std::function<void(State&, int)> PageScroll;
+    std::function<void(State&)> SetTaxRate;
+    std::function<void(State&)> BackOutTax;
+    std::function<void(State&)> PasteClipboard;
+    std::function<void(State&)> OpenSettings;
 };
 const Operations& RealOperations();
 
@@ -108,6 +131,8 @@ void OnLoad(State& s, const TapeLocation& where, const Operations& ops = RealOpe
 // Kept apart from the load, so that the window is on the screen first.
 // UndoChange when the changes were brought back, else None.
 Command OnLoadShown(State& s);
+// Whether the load left anything for OnLoadShown to tell or ask.
+bool LoadHasMoreToTell(const State& s);
 // The window closes, or the driver's input ends: what still waits for the
 // tape's folder is tried once more. The window then runs what it left for
 // when it is idle.

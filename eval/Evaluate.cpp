@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "tape/Sound.h"
 
@@ -55,7 +56,8 @@ class Tokenizer {
   public:
     explicit Tokenizer(State& s) : s_(s), last_(lineLength(s) - 1) {}
 
-    // The index of the last token, or nothing when the line is refused.
+    // The index of the last token, or nothing when the line is refused, for
+    // the cause that why() then gives.
     std::optional<int> run() {
         s_.TokOp[0] = "+";
         for (int k = 0; k < EditSize; ++k) {
@@ -80,20 +82,41 @@ class Tokenizer {
             if (operand == Scan::AtEnd)
                 return finish(k, negative);
         }
-        return std::nullopt; // more tokens than a 20-character line can make
+        // More tokens than a 20-character line can make.
+        return refuse<std::optional<int>>(Refusal::LineTooLong);
     }
 
+    Refusal why() const { return why_; }
+
   private:
+    template <class Result> Result refuse(Refusal why) {
+        why_ = why;
+        if constexpr (std::is_same_v<Result, Scan>)
+            return Scan::Failed;
+        else
+            return Result{};
+    }
+
     // Spaces, signs and group openers before an operand, up to its first
     // digit or point, which starts the number.
     Scan readPrefix(int k, bool& negative) {
+        // What stands right before the operand's first character: the line's
+        // start, the operator that ended the last token or a sign, or "(",
+        // also the one that multiplies a number before it ('5()').
+        enum class Before { Start, Operator, Open };
+        Before before = k == 0               ? Before::Start
+                        : isOpener(pending_) ? Before::Open
+                                             : Before::Operator;
         for (;;) {
             if (p_ > last_)
-                return Scan::Failed; // the line ends where an operand is due
+                return refuse<Scan>(
+                    Refusal::NumberMissing); // the line ends where an operand is due
             char c = s_.EditCell[p_];
             if (c == ' ' || c == '+' || c == '-') {
                 if (c == '-')
                     negative = !negative;
+                if (c != ' ')
+                    before = Before::Operator;
                 if (p_ == last_)
                     return Scan::AtEnd;
                 ++p_;
@@ -101,13 +124,22 @@ class Tokenizer {
                 // A sign before a group negates the group, not its first number.
                 s_.TokOp[k] += negative ? "[" : "(";
                 negative = false;
+                before = Before::Open;
                 ++p_;
             } else if (isDigit(c) || c == '.') {
                 number_.assign(1, c);
                 return p_ == last_ ? Scan::AtEnd : Scan::More;
+            } else if (c == '*' || c == '/') {
+                // '2**3' and '-*2'; '*3' and '(/2)'.
+                return refuse<Scan>(before == Before::Operator ? Refusal::TwoOperators
+                                                               : Refusal::OperatorFirst);
+            } else if (c == ')') {
+                // '()5'; '(2+)3'; ')' first, which the check lets through
+                // only when a group opens later.
+                return refuse<Scan>(before == Before::Operator ? Refusal::NumberMissing
+                                                               : Refusal::EmptyParentheses);
             } else {
-                // "*", "/", ")" or a character the keypad cannot type.
-                return Scan::Failed;
+                return refuse<Scan>(Refusal::StrayCharacter); // not from the keypad
             }
         }
     }
@@ -120,25 +152,25 @@ class Tokenizer {
             char c = s_.EditCell[q];
             if (isDigit(c)) {
                 if (afterGroup_)
-                    return Scan::Failed; // a digit after ")"
+                    return refuse<Scan>(Refusal::NumberAfterParenthesis); // a digit after ")"
                 number_ += c;
             } else if (c == '.') {
                 if (afterGroup_)
-                    return Scan::Failed; // a point after ")"
+                    return refuse<Scan>(Refusal::NumberAfterParenthesis); // a point after ")"
                 if (number_.find('.') != std::string::npos)
-                    return Scan::Failed; // a second point in one number
+                    return refuse<Scan>(Refusal::TwoPoints); // a second point in one number
                 number_ += '.';
             } else if (IsOperator(c)) {
                 afterGroup_ = false;
                 pending_.assign(1, c);
                 if (!storeValue(k, negative))
-                    return Scan::Failed;
+                    return refuse<Scan>(Refusal::PointAlone); // '.+1'
                 end = q;
                 break;
             } else if (c == ')') {
                 // The ")" token that follows carries this number along unused.
                 if (!storeValue(k, negative))
-                    return Scan::Failed;
+                    return refuse<Scan>(Refusal::PointAlone); // '(.)'
                 pending_ = ")";
                 afterGroup_ = true;
                 end = q;
@@ -147,7 +179,7 @@ class Tokenizer {
                 // A group straight after a number or a group multiplies it.
                 afterGroup_ = false;
                 if (!storeValue(k, negative))
-                    return Scan::Failed;
+                    return refuse<Scan>(Refusal::PointAlone); // '.(2)'
                 pending_ = "*(";
                 end = q;
                 break;
@@ -168,12 +200,13 @@ class Tokenizer {
 
     std::optional<int> finish(int k, bool negative) {
         if (!storeValue(k, negative))
-            return std::nullopt;
+            return refuse<std::optional<int>>(Refusal::PointAlone); // '1+.'
         return k;
     }
 
     State& s_;
     const int last_;
+    Refusal why_ = Refusal::Unsaid;
     int p_ = 0;
     bool afterGroup_ = false;
     std::string number_;  // the operand being read
@@ -241,7 +274,7 @@ class Reducer {
             if (op == "+" || op == "-")
                 startTerm(k);
             else if ((op == "*" || op == "/") && !multiply(k, op))
-                return false;
+                return false; // division by zero
         }
         return true;
     }
@@ -327,7 +360,8 @@ Amount roundToCents(const Rational& sum) {
 
 // Parentheses nest one level and balance, and there are no more points than
 // digits; a second point within one number is left for the evaluation.
-bool soundShape(const State& s, int len) {
+// Nothing when the shape is sound, else what is wrong with it.
+std::optional<Refusal> shapeFault(const State& s, int len) {
     int digits = 0, points = 0, depth = 0;
     for (int i = 0; i < len; ++i) {
         char c = s.EditCell[i];
@@ -336,11 +370,15 @@ bool soundShape(const State& s, int len) {
         else if (c == '.')
             ++points;
         else if (c == '(' && ++depth > 1)
-            return false;
+            return Refusal::NestedParentheses; // '((1))'
         else if (c == ')' && --depth < 0)
-            return false;
+            return Refusal::UnopenedParenthesis; // '1)'
     }
-    return points <= digits && depth == 0;
+    if (points > digits)
+        return Refusal::MorePointsThanDigits; // '..5'
+    if (depth != 0)
+        return Refusal::OpenParenthesis; // '(1'
+    return std::nullopt;
 }
 
 // The last cell that holds neither a space nor a parenthesis, or -1 when the
@@ -362,8 +400,8 @@ void CheckExpr(State& s) {
         s.LineValue = 0;
         return;
     }
-    if (!soundShape(s, len)) {
-        Refuse(s);
+    if (const std::optional<Refusal> fault = shapeFault(s, len)) {
+        Refuse(s, *fault);
         return;
     }
     int end = lastSignificant(s, len);
@@ -373,18 +411,31 @@ void CheckExpr(State& s) {
         return;
     }
     if (IsOperator(s.EditCell[end])) {
-        Refuse(s);
+        Refuse(s, Refusal::EndsWithOperator); // '1+', '(2+)'
         return;
     }
     Evaluate(s);
 }
 
 void Evaluate(State& s) {
-    std::optional<int> last = Tokenizer(s).run();
-    std::optional<Rational> sum = last ? Reducer(s, *last).run() : std::nullopt;
-    if (!sum || !withinLimit(*sum)) {
-        Refuse(s);
+    Tokenizer tokens(s);
+    const std::optional<int> last = tokens.run();
+    if (!last) {
+        Refuse(s, tokens.why());
+        return;
+    }
+    const std::optional<Rational> sum = Reducer(s, *last).run();
+    if (!sum) {
+        Refuse(s, Refusal::DivisionByZero); // '5/0', '5/(2-2)'
+        return;
+    }
+    if (!withinLimit(*sum)) {
+        Refuse(s, Refusal::AmountTooLarge); // '1000000000000'
         return;
     }
     s.LineValue = roundToCents(*sum);
+}
+
+Amount RoundedToCents(const Rational& value) {
+    return roundToCents(value);
 }

@@ -15,3 +15,7 @@ void CheckExpr(State& s);
 // nearest cent, an exact half away from zero ('1.005' gives 1.01, '-1.005'
 // -1.01).
 void Evaluate(State& s);
+
+// An exact value rounded as a line's amount is: to the nearest cent, an
+// exact half away from zero.
+Amount RoundedToCents(const Rational& value);

@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tape/Translate.h"
+#include "tape/Utf8.h"
+
 namespace {
 
 struct ToolkitOption {
     std::string_view name; // without its dash
     bool takesValue;
+    // Why the window does not take it, for an option it refuses.
+    const char* refusal = nullptr;
 };
 
 // The toolkit's standard options on Linux: those of QGuiApplication and
@@ -23,7 +28,11 @@ constexpr ToolkitOption ToolkitOptions[] = {
     {"qwindowgeometry", true},
     {"qwindowicon", true},
     {"qwindowtitle", true},
-    {"reverse", false},
+    // The tape's columns, the amounts, the guide lines between their digit
+    // groups and the keypad keep their places in every language.
+    {"reverse", false,
+     TrMark("CommandLine", "the window is laid out from left to right in every language, as "
+                           "its amounts are")},
     {"session", true},
     {"style", true},
     {"stylesheet", true},
@@ -93,7 +102,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];
         if (optionsEnded || !word.starts_with('-') || word == "-")
-            return refused("unexpected argument " + quoted(word));
+            return refused(Fill(Tr("CommandLine", "unexpected argument %1"), quoted(word)));
         if (word == "--") {
             optionsEnded = true;
             continue;
@@ -108,13 +117,16 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         const OptionEntry* entry = programOption(name);
         const ToolkitOption* toolkit = entry ? nullptr : toolkitOption(name);
         if (!entry && !toolkit)
-            return refused("unknown option " + quoted(word));
+            return refused(Fill(Tr("CommandLine", "unknown option %1"), quoted(word)));
+        if (toolkit && toolkit->refusal != nullptr)
+            return refused(Fill(Tr("CommandLine", "option %1 is not taken: %2"), quoted(name),
+                                Tr("CommandLine", toolkit->refusal)));
         const bool takesValue = entry ? entry->takesValue : toolkit->takesValue;
         if (!takesValue && value)
-            return refused("option " + quoted(name) + " takes no value");
+            return refused(Fill(Tr("CommandLine", "option %1 takes no value"), quoted(name)));
         if (takesValue && !value) {
             if (i + 1 == args.size())
-                return refused("option " + quoted(name) + " needs a value");
+                return refused(Fill(Tr("CommandLine", "option %1 needs a value"), quoted(name)));
             value = std::string(args[++i]);
         }
         if (entry) {
@@ -130,12 +142,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
 
     for (const OptionEntry& entry : ProgramOptions)
         if (entry.needs && line.has(entry.option) && !line.has(*entry.needs))
-            return refused("option " + quoted(entry.name) + " works only with " +
-                           quoted(nameOf(*entry.needs)));
+            return refused(Fill(Tr("CommandLine", "option %1 works only with %2"),
+                                quoted(entry.name), quoted(nameOf(*entry.needs))));
 
     // The PDF is the printed form; the CSV is a form of its own.
     if (line.has(Option::Csv) && line.has(Option::Pdf))
-        return refused("options '--csv' and '--pdf' do not go together");
+        return refused(Fill(Tr("CommandLine", "options %1 and %2 do not go together"),
+                            quoted("--csv"), quoted("--pdf")));
 
     if (line.has(Option::Help))
         line.mode = Mode::Help;
@@ -146,42 +159,94 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     return line;
 }
 
+namespace {
+
+// The column where what an option does starts, and the terminal's width
+// that no line of the help goes past.
+constexpr std::size_t HelpColumn = 20;
+constexpr std::size_t HelpWidth = 79;
+
+// One option's lines of the help: its names, then from the help's column
+// what it does, its words carried to lines of their own below when a
+// language says it at more length than one line holds.
+std::string optionLines(std::string_view names, const std::string& does) {
+    std::string out = "  " + std::string(names);
+    out.append(HelpColumn - std::min(HelpColumn - 1, out.size()), ' ');
+    std::size_t width = Utf8Characters(out);
+    std::size_t from = 0;
+    bool first = true;
+    while (from < does.size()) {
+        std::size_t to = does.find(' ', from);
+        if (to == std::string::npos)
+            to = does.size();
+        const std::string word = does.substr(from, to - from);
+        const std::size_t length = Utf8Characters(word);
+        if (!first && width + 1 + length > HelpWidth) {
+            out += "\n" + std::string(HelpColumn, ' ');
+            width = HelpColumn;
+            first = true;
+        }
+        if (!first) {
+            out += ' ';
+            ++width;
+        }
+        out += word;
+        width += length;
+        first = false;
+        from = to + 1;
+    }
+    return out + "\n";
+}
+
+} // namespace
+
 std::string HelpText() {
-    return "Usage: pennyrow [OPTION]...\n"
-           "  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]\n"
-           "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
-           "the grand total. Without options it opens the calculator window.\n"
-           "\n"
-           "  -h, --help        show this help and exit\n"
-           "      --version     show the version, copyright and licence and exit\n"
-           "      --print-tape  print the recorded tape and exit, without a window\n"
-           "      --csv         with --print-tape: print it as CSV, for a spreadsheet\n"
-           "      --pdf FILE    with --print-tape: write it to FILE as a PDF, as printed\n"
-           "      --unrecorded  with --print-tape: the changes not recorded yet instead\n"
-           "      --            end the options\n"
-           "\n"
-           "The window also takes Qt's standard options, among them -platform NAME,\n"
-           "-display HOST:SCREEN, -style NAME, -reverse, and -geometry +X+Y for its\n"
-           "place on X11 (-qwindowgeometry +X+Y elsewhere).\n"
-           "\n"
-           "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default\n"
-           "~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a\n"
-           "portable copy.\n"
-           "\n"
-           "Exit status: 0 when all went well; 1 when the window has no display, the\n"
-           "tape file cannot be read or the output (standard output, the PDF) cannot be\n"
-           "written, with the reason; 2 for a command line that is refused; 3 when\n"
-           "--unrecorded finds no unrecorded changes, and prints nothing.\n"
-           "\n"
-           "The manual, with the keys: man pennyrow\n";
+    return Tr("CommandLine", "Usage: pennyrow [OPTION]...\n"
+                             "  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]\n") +
+           Tr("CommandLine",
+              "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
+              "the grand total. Without options it opens the calculator window.\n") +
+           "\n" + optionLines("-h, --help", Tr("CommandLine", "show this help and exit")) +
+           optionLines("    --version",
+                       Tr("CommandLine", "show the version, copyright and licence and exit")) +
+           optionLines("    --print-tape",
+                       Tr("CommandLine", "print the recorded tape and exit, without a window")) +
+           optionLines("    --csv",
+                       Tr("CommandLine", "with --print-tape: print it as CSV, for a spreadsheet")) +
+           optionLines(
+               "    --pdf " + Tr("CommandLine", "FILE"),
+               Tr("CommandLine", "with --print-tape: write it to FILE as a PDF, as printed")) +
+           optionLines(
+               "    --unrecorded",
+               Tr("CommandLine", "with --print-tape: the changes not recorded yet instead")) +
+           optionLines("    --", Tr("CommandLine", "end the options")) + "\n" +
+           Tr("CommandLine",
+              "The window also takes Qt's standard options, among them -platform NAME,\n"
+              "-display HOST:SCREEN, -style NAME, and -geometry +X+Y for its place on\n"
+              "X11 (-qwindowgeometry +X+Y elsewhere); it refuses -reverse, since it keeps\n"
+              "its layout from left to right.\n") +
+           "\n" +
+           Tr("CommandLine",
+              "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default\n"
+              "~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a\n"
+              "portable copy.\n") +
+           "\n" +
+           Tr("CommandLine",
+              "Exit status: 0 when all went well; 1 when the window has no display, the\n"
+              "tape file cannot be read or the output (standard output, the PDF) cannot be\n"
+              "written, with the reason; 2 for a command line that is refused; 3 when\n"
+              "--unrecorded finds no unrecorded changes, and prints nothing.\n") +
+           "\n" + Tr("CommandLine", "The manual, with the keys: man pennyrow\n");
 }
 
 std::string VersionText() {
-    return "pennyrow " PENNYROW_VERSION "\n"
-           "Copyright (C) " PENNYROW_COPYRIGHT_YEAR " The Pennyrow developers\n"
-           "License MIT <https://spdx.org/licenses/MIT.html>\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+    return "pennyrow " PENNYROW_VERSION "\n" +
+           Fill(Tr("CommandLine", "Copyright (C) %1 The Pennyrow developers\n"
+                                  "License MIT <https://spdx.org/licenses/MIT.html>\n"
+                                  "This is free software: you are free to change and "
+                                  "redistribute it.\n"
+                                  "There is NO WARRANTY, to the extent permitted by law.\n"),
+                PENNYROW_COPYRIGHT_YEAR);
 }
 
 std::optional<std::string> WriteStandardOutput(std::string_view text) {

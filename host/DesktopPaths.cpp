@@ -39,14 +39,30 @@ TapeLocation OwnTapeLocation() {
     return DesktopTapeLocation(OwnProgramDir());
 }
 
-std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {
+namespace {
+
+// A folder of the program's data: beside the program when it is there,
+// otherwise where the install put the shared data, and beside the program
+// all the same when neither is there.
+std::string dataDirFor(const std::string& programDir, std::string_view name,
+                       const PathCheck& canAccess) {
     const std::filesystem::path program(programDir);
-    const std::filesystem::path beside = program / WaveDirName;
+    const std::filesystem::path beside = program / name;
     if (canAccess(beside.string(), F_OK))
         return beside.string();
     const std::filesystem::path installed =
-        (program / PENNYROW_DATA_FROM_PROGRAM / WaveDirName).lexically_normal();
+        (program / PENNYROW_DATA_FROM_PROGRAM / name).lexically_normal();
     if (canAccess(installed.string(), F_OK))
         return installed.string();
     return beside.string();
+}
+
+} // namespace
+
+std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess) {
+    return dataDirFor(programDir, WaveDirName, canAccess);
+}
+
+std::string TranslationsDirFor(const std::string& programDir, const PathCheck& canAccess) {
+    return dataDirFor(programDir, "translations", canAccess);
 }

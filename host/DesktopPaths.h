@@ -27,3 +27,8 @@ TapeLocation OwnTapeLocation();
 // so that an installed tree still works once moved as a whole; failing both,
 // beside the program all the same.
 std::string WaveDirFor(const std::string& programDir, const PathCheck& canAccess);
+
+// The folder of the catalogues of translations (pennyrow_de.qm), found as
+// the wave directory is: "translations" beside the program, or among the
+// shared data of an install.
+std::string TranslationsDirFor(const std::string& programDir, const PathCheck& canAccess);

@@ -14,6 +14,7 @@
 #include "store/StateFile.h"
 #include "store/TapeListing.h"
 #include "store/WriteAll.h"
+#include "tape/Translate.h"
 
 namespace {
 
@@ -21,31 +22,37 @@ TapeToPrint nothing(int status) {
     return {std::nullopt, status};
 }
 
+std::string nothingUnrecorded() {
+    return Tr("PrintTape",
+              "there are no unrecorded changes: the tape file holds the tape as it was left");
+}
+
 TapeToPrint unrecordedToPrint(const TapeLocation& where, std::ostream& err) {
     const std::string path = UnrecordedPath(where.statePath);
     const Place place = PlaceOf(path);
     if (place == Place::Free) {
-        err << "pennyrow: there are no unrecorded changes: the tape file holds the tape as it "
-               "was left\n";
+        err << "pennyrow: " << nothingUnrecorded() << "\n";
         return nothing(NothingUnrecorded);
     }
     const FileBytes bytes =
         place == Place::Ours ? ReadFileBytes(path) : FileBytes{FileStatus::Unreadable, "", 0};
     if (bytes.status == FileStatus::Missing) {
-        err << "pennyrow: there are no unrecorded changes: the tape file holds the tape as it "
-               "was left\n";
+        err << "pennyrow: " << nothingUnrecorded() << "\n";
         return nothing(NothingUnrecorded);
     }
     if (bytes.status == FileStatus::Unreadable) {
         const std::string why = place == Place::Ours ? ReasonWords(bytes.error) : PlaceWords(place);
-        err << "pennyrow: the unrecorded changes cannot be read: " << why << ": " << path << "\n";
+        err << "pennyrow: "
+            << Fill(Tr("PrintTape", "the unrecorded changes cannot be read: %1: %2"), why, path)
+            << "\n";
         return nothing(PrintFailed);
     }
     StateFileContent content = StateFileFromBytes(bytes);
     if (content.status != FileStatus::Whole)
         err << "pennyrow: "
-            << NotReadWholeWords("the unrecorded changes", static_cast<int>(content.lines.size()))
-            << ": " << path << "\n";
+            << Fill(Tr("PrintTape", "%1: %2"),
+                    UnrecordedNotReadWhole(static_cast<int>(content.lines.size()), false), path)
+            << "\n";
     return {std::move(content), Printed};
 }
 
@@ -58,14 +65,18 @@ TapeToPrint ReadTapeToPrint(const TapeLocation& where, bool unrecorded, std::ost
     const FileBytes bytes = ReadTapeFileBytes(path);
     StateFileContent content = StateFileFromBytes(bytes);
     if (content.status == FileStatus::Unreadable) {
-        err << "pennyrow: the tape file cannot be read: " << ReasonWords(bytes.error) << ": "
-            << path << "\n";
+        err << "pennyrow: "
+            << Fill(Tr("PrintTape", "the tape file cannot be read: %1: %2"),
+                    ReasonWords(bytes.error), path)
+            << "\n";
         return nothing(PrintFailed);
     }
     if (content.status == FileStatus::Damaged)
-        err << "pennyrow: the tape file could not be read whole; printed are the lines before "
-               "the fault: "
-            << path << "\n";
+        err << "pennyrow: "
+            << Fill(Tr("PrintTape", "the tape file could not be read whole; printed are the "
+                                    "lines before the fault: %1"),
+                    path)
+            << "\n";
     return {std::move(content), Printed};
 }
 

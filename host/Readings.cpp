@@ -1,43 +1,68 @@
 #include "host/Readings.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "tape/Translate.h"
+#include "tape/Utf8.h"
+
+// A reading is a list of what the user would see, its parts joined by ", "
+// (the line and its expression, its amount, its balance, its note), each
+// part whole in the user's language; the sentences of an announcement are
+// joined by ". ".
 
 namespace {
 
-std::string lineName(int line) {
-    return "Line " + std::to_string(line + 1);
+// How a line's reading starts: its number and its expression.
+std::string lineHeadPattern() {
+    return Tr("Readings", "Line %1: %2");
+}
+
+std::string lineHead(int line, const std::string& expr) {
+    return Fill(lineHeadPattern(), line + 1, expr);
 }
 
 std::string storedExpr(const std::string& expr) {
-    return expr == "0" ? "blank" : expr;
+    return expr == "0" ? Tr("Readings", "blank") : expr;
 }
 
 bool isStored(const State& s, int line) {
     return line >= 0 && line <= s.LastLine;
 }
 
-// The subtotal's range as the user counts lines. The new line can be the
-// anchor, but holds nothing, so the range is told up to the last stored line.
-std::string rangeName(const State& s) {
+// The subtotal's range as the user counts lines, first and last. The new
+// line can be the anchor, but holds nothing, so the range is told up to the
+// last stored line.
+std::pair<int, int> subtotalRange(const State& s) {
     const int lo = std::min<int>(s.SubStart, s.CurLine);
     int hi = std::max<int>(s.SubStart, s.CurLine);
     if (hi > s.LastLine && lo <= s.LastLine)
         hi = s.LastLine;
-    if (lo == hi)
-        return "line " + std::to_string(lo + 1);
-    return "lines " + std::to_string(lo + 1) + " to " + std::to_string(hi + 1);
+    return {lo + 1, hi + 1};
 }
 
 std::string subtotalPrefix(const State& s) {
     if (s.SubMode == 0)
         return "";
-    return "Subtotal of " + rangeName(s) + ": " + SpokenAmount(s.SubTotal) + ". ";
+    const auto [first, last] = subtotalRange(s);
+    const std::string amount = SpokenAmount(s.SubTotal);
+    if (first == last)
+        return Fill(Tr("Readings", "Subtotal of line %1: %2"), first, amount) + ". ";
+    return Fill(Tr("Readings", "Subtotal of lines %1 to %2: %3"), first, last, amount) + ". ";
 }
 
 // A line's note, which shows on the screen as a mark and a tooltip.
 std::string noteWords(const State& s, int line) {
     const std::string& note = s.TapeNote[static_cast<std::size_t>(line)];
-    return note.empty() ? "" : ", note: " + note;
+    return note.empty() ? "" : ", " + Fill(Tr("Readings", "note: %1"), note);
+}
+
+// The running balance after a stored line, as the printed tape gives it;
+// on line 1 it is the line's own amount, and goes unsaid.
+std::string balanceWords(const State& s, int line) {
+    if (line == 0)
+        return "";
+    return ", " + Fill(Tr("Readings", "balance %1"), SpokenAmount(RunningBalance(s, line)));
 }
 
 // A blank line reads "0" in the edit line, as it is stored.
@@ -55,8 +80,8 @@ std::string SpokenAmount(Amount a) {
 }
 
 std::string StoredLineReading(const State& s, int line) {
-    return lineName(line) + ": " + storedExpr(s.TapeExpr[line]) + ", " +
-           SpokenAmount(s.TapeValue[line]) + noteWords(s, line);
+    return lineHead(line, storedExpr(s.TapeExpr[line])) + ", " + SpokenAmount(s.TapeValue[line]) +
+           noteWords(s, line);
 }
 
 bool EditingStoredLine(const State& s) {
@@ -68,16 +93,19 @@ std::string EditLineReading(const State& s, bool stillEditing) {
     if (s.CurLen > 0)
         expr = s.EditText.substr(0, s.CurLen);
     else if (showsBlank(s))
-        expr = "blank";
+        expr = Tr("Readings", "blank");
     else
-        expr = "empty";
-    std::string text = lineName(s.CurLine) + ": " + expr;
+        expr = Tr("Readings", "empty");
+    std::string text = lineHead(s.CurLine, expr);
     if (!isStored(s, s.CurLine))
         return text;
     if (EditingStoredLine(s) || stillEditing)
-        return text + ", editing; stored " + storedExpr(s.TapeExpr[s.CurLine]) + ", " +
-               SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
-    return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]) + noteWords(s, s.CurLine);
+        return text + ", " +
+               Fill(Tr("Readings", "editing; stored %1, %2"), storedExpr(s.TapeExpr[s.CurLine]),
+                    SpokenAmount(s.TapeValue[s.CurLine])) +
+               balanceWords(s, s.CurLine) + noteWords(s, s.CurLine);
+    return text + ", " + SpokenAmount(s.TapeValue[s.CurLine]) + balanceWords(s, s.CurLine) +
+           noteWords(s, s.CurLine);
 }
 
 std::string CurrentLineReading(const State& s, bool stillEditing) {
@@ -85,15 +113,103 @@ std::string CurrentLineReading(const State& s, bool stillEditing) {
 }
 
 int CurrentLineCaret(const State& s) {
-    const std::size_t expressionStart = subtotalPrefix(s).size() + lineName(s.CurLine).size() + 2;
+    // The expression starts where the line's head puts it, in whatever
+    // order a translation gives the number and the expression; counted in
+    // characters, as the screen reader counts them.
+    const std::string pattern = lineHeadPattern();
+    const std::string beforeExpr =
+        Fill(std::string_view(pattern).substr(0, pattern.find("%2")), s.CurLine + 1);
+    const std::size_t expressionStart =
+        Utf8Characters(subtotalPrefix(s)) + Utf8Characters(beforeExpr);
     return static_cast<int>(expressionStart) + (s.CurLen > 0 ? s.CurPos : 0);
 }
 
 std::string TotalReading(const State& s) {
     if (s.SubMode != 0)
-        return "Subtotal " + SpokenAmount(s.SubTotal);
+        return Fill(Tr("Readings", "Subtotal %1"), SpokenAmount(s.SubTotal));
     // An empty tape shows a blank total field, which is a total of 0.
-    return "Total " + SpokenAmount(s.GrandTotal);
+    return Fill(Tr("Readings", "Total %1"), SpokenAmount(s.GrandTotal));
+}
+
+std::string TapeSummary(const State& s) {
+    const int lines = s.LastLine + 1;
+    if (lines <= 0)
+        return "";
+    const std::string total = SpokenAmount(s.GrandTotal);
+    if (lines == 1)
+        return Fill(Tr("Readings", "1 line, total %1"), total);
+    return Fill(Tr("Readings", "%n lines, total %1", nullptr, lines), total);
+}
+
+std::string StartReading(const State& s) {
+    const std::string summary = TapeSummary(s);
+    return (summary.empty() ? "" : summary + ". ") + CurrentLineReading(s);
+}
+
+std::string TotalsReading(const State& s) {
+    const std::string total = SpokenAmount(s.GrandTotal);
+    if (s.SubMode == 0)
+        return Fill(Tr("Readings", "Total %1"), total);
+    const auto [first, last] = subtotalRange(s);
+    const std::string subtotal = SpokenAmount(s.SubTotal);
+    if (first == last)
+        return Fill(Tr("Readings", "Subtotal of line %1: %2; total %3"), first, subtotal, total);
+    return Fill(Tr("Readings", "Subtotal of lines %1 to %2: %3; total %4"), first, last, subtotal,
+                total);
+}
+
+std::string TaxLineReading(const State& s, int line) {
+    return Fill(Tr("Readings", "Tax %1 %: %2"), s.TaxPercent, SpokenAmount(s.TapeValue[line]));
+}
+
+std::string StepWords(const State& after) {
+    if (!after.history.taken)
+        return "";
+    const StepTaken& step = *after.history.taken;
+    const int line = step.line + 1;
+    if (step.typing)
+        return Fill(Tr("Readings", "Undid the typing on line %1"), line);
+    const bool redo = step.redo;
+    switch (step.kind) {
+    case Change::Line:
+        return Fill(redo ? Tr("Readings", "Redid the change to line %1")
+                         : Tr("Readings", "Undid the change to line %1"),
+                    line);
+    case Change::Note:
+        return Fill(redo ? Tr("Readings", "Redid the note on line %1")
+                         : Tr("Readings", "Undid the note on line %1"),
+                    line);
+    case Change::Insert:
+        return Fill(redo ? Tr("Readings", "Redid the line inserted as line %1")
+                         : Tr("Readings", "Undid the line inserted as line %1"),
+                    line);
+    case Change::Remove:
+        return Fill(redo ? Tr("Readings", "Redid the removal of line %1")
+                         : Tr("Readings", "Undid the removal of line %1"),
+                    line);
+    case Change::Tax:
+        return redo ? Tr("Readings", "Redid the tax line") : Tr("Readings", "Undid the tax line");
+    case Change::Clear: {
+        if (redo)
+            return Tr("Readings", "Redid Clear");
+        const int lines = after.LastLine + 1;
+        if (lines == 1)
+            return Tr("Readings", "Undid Clear: 1 line back");
+        return Tr("Readings", "Undid Clear: %n lines back", nullptr, lines);
+    }
+    case Change::Unrecorded:
+        return redo ? Tr("Readings", "Back to the recorded tape")
+                    : Tr("Readings", "The changes not recorded are back");
+    case Change::Paste:
+        return Fill(redo ? Tr("Readings", "Redid the lines pasted from line %1")
+                         : Tr("Readings", "Undid the lines pasted from line %1"),
+                    line);
+    }
+    return "";
+}
+
+std::string TaxRateReading(const State& s) {
+    return Fill(Tr("Readings", "Tax rate %1 percent"), s.TaxPercent);
 }
 
 std::string RowReading(const State& s, int row, bool stillEditing) {
@@ -102,7 +218,7 @@ std::string RowReading(const State& s, int row, bool stillEditing) {
         return EditLineReading(s, stillEditing);
     if (isStored(s, line))
         return StoredLineReading(s, line);
-    return "Empty row";
+    return Tr("Readings", "Empty row");
 }
 
 Readings TakeReadings(const State& s, const std::string& currentLine) {
@@ -113,6 +229,7 @@ Readings TakeReadings(const State& s, const std::string& currentLine) {
     r.lastLine = s.LastLine;
     r.subMode = s.SubMode != 0;
     r.editEmpty = s.CurLen == 0;
+    r.taxPercent = s.TaxPercent;
     if (isStored(s, s.CurLine)) {
         r.lineExpr = s.TapeExpr[s.CurLine];
         r.lineValue = s.TapeValue[s.CurLine];
@@ -131,6 +248,120 @@ bool TapeCleared(const Readings& before, const State& after) {
            (before.lastLine >= 0 || !before.editEmpty);
 }
 
+void AddWhatTheStateShows(Happened& h, const Readings& before, const State& after, Command ran,
+                          bool lineKey) {
+    h.cleared = ran == Command::ClearTape && TapeCleared(before, after);
+    if (ran == Command::DeleteKey && LineRemoved(before, after))
+        h.removedLine = before.curLine;
+    else if (ran == Command::DeleteKey && LineEmptied(before, after))
+        h.emptiedLine = after.CurLine;
+    if (ran == Command::UndoChange || ran == Command::RedoChange)
+        h.step = StepWords(after);
+    // A Down during a readback only stops it.
+    const bool stayed = !h.refused && before.curLine == after.CurLine && after.Speaking == 0;
+    h.atTop = stayed && ran == Command::LineUp && after.CurLine == 0;
+    h.atEnd = stayed && OnNewLine(after) && after.CurLen == 0 &&
+              ((ran == Command::LineDown && lineKey) || ran == Command::PageScroll);
+}
+
+bool LineRemoved(const Readings& before, const State& after) {
+    return after.LastLine == before.lastLine - 1 && after.CurLine == before.curLine;
+}
+
+bool LineEmptied(const Readings& before, const State& after) {
+    return !before.editEmpty && after.CurLen == 0 && after.CurLine == before.curLine &&
+           after.LastLine == before.lastLine;
+}
+
+std::string RefusalReason(Refusal why) {
+    switch (why) {
+    case Refusal::Unsaid:
+        return "";
+    case Refusal::NestedParentheses:
+        return Tr("Refusal", "a parenthesis inside a parenthesis");
+    case Refusal::UnopenedParenthesis:
+        return Tr("Refusal", "a parenthesis is closed that was not opened");
+    case Refusal::OpenParenthesis:
+        return Tr("Refusal", "a parenthesis is not closed");
+    case Refusal::MorePointsThanDigits:
+        return Tr("Refusal", "more points than digits");
+    case Refusal::EndsWithOperator:
+        return Tr("Refusal", "the line ends with an operator");
+    case Refusal::OperatorFirst:
+        return Tr("Refusal", "times or divided by needs a number before it");
+    case Refusal::TwoOperators:
+        return Tr("Refusal", "two operators in a row");
+    case Refusal::EmptyParentheses:
+        return Tr("Refusal", "nothing between the parentheses");
+    case Refusal::NumberMissing:
+        return Tr("Refusal", "an operator needs a number after it");
+    case Refusal::NumberAfterParenthesis:
+        return Tr("Refusal", "a number right after a closing parenthesis");
+    case Refusal::TwoPoints:
+        return Tr("Refusal", "two points in one number");
+    case Refusal::PointAlone:
+        return Tr("Refusal", "a point without digits");
+    case Refusal::StrayCharacter:
+        return Tr("Refusal", "a character that is not part of a sum");
+    case Refusal::DivisionByZero:
+        return Tr("Refusal", "division by zero");
+    case Refusal::AmountTooLarge:
+        return Tr("Refusal", "the amount is too large");
+    case Refusal::TotalTooLarge:
+        return Tr("Refusal", "the total would be too large");
+    case Refusal::LineTooLong:
+        return Tr("Refusal", "the line is too long");
+    case Refusal::LineEmpty:
+        return Tr("Refusal", "the line is empty");
+    case Refusal::CursorNotAtEnd:
+        return Tr("Refusal", "percent goes at the end of the line");
+    case Refusal::AmountAboveTooLong:
+        return Tr("Refusal", "the amount above is too long to go on from");
+    case Refusal::TapeFull:
+        return Tr("Refusal", "the tape is full");
+    case Refusal::LastLineOfTape:
+        return Tr("Refusal", "line 100 is the last line of the tape");
+    case Refusal::NewLineFollows:
+        return Tr("Refusal", "the new line already follows the last line");
+    case Refusal::NoStoredLineToNote:
+        return Tr("Refusal", "no stored line to note");
+    case Refusal::NothingToUndo:
+        return Tr("Refusal", "nothing to undo");
+    case Refusal::NothingToRedo:
+        return Tr("Refusal", "nothing to redo");
+    case Refusal::SubtotalTooLarge:
+        return Tr("Refusal", "the subtotal is too large");
+    case Refusal::NoRoomForTax:
+        return Tr("Refusal", "no room on the tape for the tax line");
+    case Refusal::TaxLineTooLong:
+        return Tr("Refusal", "the tax line is too long");
+    case Refusal::RecordInSubtotalMode:
+        return Tr("Refusal", "the tape is not recorded in subtotal mode");
+    case Refusal::RecordFailed:
+        return Tr("Refusal", "the tape could not be recorded");
+    case Refusal::NotATaxRate:
+        return Tr("Refusal", "a tax rate is a percent such as 8.25");
+    case Refusal::NoTaxToBackOut:
+        return Tr("Refusal", "there is no tax to back out at this rate");
+    case Refusal::NothingToPaste:
+        return Tr("Refusal", "there is nothing to paste");
+    case Refusal::PastedNoAmount:
+        return Tr("Refusal", "what was pasted is no amount");
+    case Refusal::AmbiguousComma:
+        return Tr("Refusal",
+                  "a comma followed by three digits could group thousands or be a decimal point");
+    case Refusal::NoRoomForPasted:
+        return Tr("Refusal", "no room on the tape for the lines pasted");
+    }
+    return "";
+}
+
+std::string RefusalWords(Refusal why) {
+    const std::string reason = RefusalReason(why);
+    return reason.empty() ? Tr("Refusal", "Not accepted")
+                          : Fill(Tr("Refusal", "Not accepted: %1"), reason);
+}
+
 std::string HappenedWords(const Happened& h) {
     std::string text;
     auto say = [&text](const std::string& part) {
@@ -139,39 +370,111 @@ std::string HappenedWords(const Happened& h) {
         text += part;
     };
     if (h.refused)
-        say(h.notice.empty() ? "Not accepted" : h.notice.substr(0, h.notice.find('\n')));
+        say(h.notice.empty() ? RefusalWords(h.reason) : h.notice.substr(0, h.notice.find('\n')));
+    if (!h.step.empty())
+        say(h.step);
+    if (h.removedLine >= 0)
+        say(Fill(Tr("Readings", "Line %1 removed"), h.removedLine + 1));
+    if (h.emptiedLine >= 0)
+        say(Fill(Tr("Readings", "Line %1 emptied"), h.emptiedLine + 1));
+    if (h.atTop)
+        say(Tr("Readings", "Top of the tape"));
+    if (h.atEnd)
+        say(Tr("Readings", "End of the tape"));
+    // A readback that could not be heard read nothing: that it could not
+    // is what is said.
+    switch (h.soundFailed ? Happened::Readback::None : h.readback) {
+    case Happened::Readback::None:
+        break;
+    case Happened::Readback::Stopped:
+        if (h.stoppedAt >= 0)
+            say(Fill(Tr("Readings", "Stopped at line %1"), h.stoppedAt + 1));
+        else
+            say(h.range ? Tr("Readings", "Stopped in the subtotal")
+                        : Tr("Readings", "Stopped in the total"));
+        break;
+    case Happened::Readback::Finished:
+        say(h.range ? Tr("Readings", "Read to the end of the range")
+                    : Tr("Readings", "Read to the end of the tape"));
+        break;
+    }
     if (h.recorded)
-        say("Tape recorded");
+        say(Tr("Readings", "Tape recorded"));
     if (h.copied)
-        say("Copied " + *h.copied);
+        say(Fill(Tr("Readings", "Copied %1"), *h.copied));
     // The whole tape is too long to hear again.
     if (h.copiedTape)
-        say("Copied the tape");
+        say(Tr("Readings", "Copied the tape"));
+    switch (h.print) {
+    case Happened::Print::None:
+        break;
+    case Happened::Print::Printed:
+        say(Fill(Tr("Readings", "Printed to %1"), h.printedTo));
+        break;
+    case Happened::Print::Cancelled:
+        say(Tr("Readings", "Printing cancelled"));
+        break;
+    case Happened::Print::Failed:
+        say(Fill(Tr("Readings", "The tape could not be printed to %1"), h.printedTo));
+        break;
+    }
     if (h.cleared)
-        say("Tape cleared");
+        say(Tr("Readings", "Tape cleared"));
+    return text;
+}
+
+std::string SignWords(const Happened& h) {
+    // A cleared tape shows itself.
+    Happened shown = h;
+    shown.cleared = false;
+    std::string text = HappenedWords(shown);
+    if (h.soundFailed)
+        text += std::string(text.empty() ? "" : ". ") + Tr("Readings", "No sound could be played");
     return text;
 }
 
 std::string Announcement(const Readings& before, const State& after, const std::string& happened,
-                         const std::string& current) {
+                         const std::string& current, Command ran) {
     std::string text = happened;
     auto say = [&text](const std::string& part) {
         if (!text.empty())
             text += ". ";
         text += part;
     };
-    // The line just left, when this input stored it or changed what it holds.
+    // A step taken back or done again puts a whole tape in place: its words
+    // say what it was.
+    const bool wholeTape = ran == Command::UndoChange || ran == Command::RedoChange;
+    // The tax line is told as tax, wherever it was typed from.
+    auto lineReading = [&](int line) {
+        const bool taxLine =
+            ran == Command::AddTax && line == after.LastLine && after.LastLine > before.lastLine;
+        return taxLine ? TaxLineReading(after, line) : StoredLineReading(after, line);
+    };
+    // Several lines added at the end at once (a paste) are told by their
+    // numbers: each of a column of them would be too long to hear.
+    // A line typed on the new line and stored on the way counts apart.
     const int left = before.curLine;
-    if (left != after.CurLine && isStored(after, left)) {
+    const int firstAdded = before.lastLine + 1;
+    const int typedAndStored = left > before.lastLine && !before.editEmpty ? 1 : 0;
+    const bool severalAdded = !wholeTape &&
+                              after.LastLine - before.lastLine - typedAndStored >= 2 &&
+                              after.CurLine == after.LastLine + 1;
+    // The line just left, when this input stored it or changed what it holds.
+    if (!wholeTape && left != after.CurLine && isStored(after, left) &&
+        !(severalAdded && left >= firstAdded)) {
         const bool wasStored = left <= before.lastLine;
         if (!wasStored || after.TapeExpr[left] != before.lineExpr ||
             after.TapeValue[left] != before.lineValue)
-            say(StoredLineReading(after, left));
+            say(lineReading(left));
     }
     // A line added at the end while the user stood elsewhere: the tax line.
     const int added = after.LastLine;
-    if (added > before.lastLine && after.CurLine == added + 1 && added != left)
-        say(StoredLineReading(after, added));
+    if (severalAdded)
+        say(Fill(Tr("Readings", "Lines %1 to %2 added"), firstAdded + 1, added + 1));
+    else if (!wholeTape && added > before.lastLine && after.CurLine == added + 1 && added != left)
+        say(lineReading(added));
+    if (after.TaxPercent != before.taxPercent)
+        say(TaxRateReading(after));
     // In subtotal mode the current line's reading carries the subtotal.
     const std::string total = TotalReading(after);
     if (total != before.total && after.SubMode == 0)

@@ -119,8 +119,9 @@ void FinishSound() {
     output().finish();
 }
 
-void PlayBeepTone() {
+bool PlayBeepTone() {
     static const SampledSound tone = BeepTone();
-    QueueSamples(tone);
+    const bool played = QueueSamples(tone);
     FinishSound();
+    return played;
 }

@@ -22,8 +22,8 @@
 Played PlayWaveFile(const std::string& path);
 // Returns once everything queued has been heard; at once when nothing is.
 void FinishSound();
-// The full-line alert, played to its end.
-void PlayBeepTone();
+// The full-line alert, played to its end; false when it could not be.
+bool PlayBeepTone();
 
 // The steps behind the calls, kept apart so that decoding and the tone can
 // be checked on a machine without a sound server.

@@ -26,6 +26,9 @@ window_packages=(
   fonts-liberation2
   fontconfig
   qt6-wayland # native Wayland, where the desktop runs Wayland
+  # The translations: lupdate and lrelease, and the CMake files that run them.
+  qt6-l10n-tools
+  qt6-tools-dev
 )
 
 # The tests, besides the window's packages: one package a line.
@@ -56,6 +59,9 @@ test_packages=(
   xdotool
   # The colours under GTK's own theme, as GNOME hands it to Qt.
   qt6-gtk-platformtheme
+  # GNOME's text scaling as the window reads it, through gsettings.
+  libglib2.0-bin
+  gsettings-desktop-schemas
   # The window on native Wayland: headless compositors (sway draws the title
   # bars, weston leaves them to the program) and a typist for them.
   sway
@@ -70,6 +76,9 @@ test_packages=(
   orca
   speech-dispatcher
   speech-dispatcher-audio-plugins
+  # The window manager the screen-reader test runs under, as a desktop has
+  # one: it gives the window the keyboard back when a box closes.
+  openbox
 )
 
 list=false

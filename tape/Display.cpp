@@ -25,6 +25,7 @@ void SetEditText(State& s, const std::string& text) {
     s.CurLen = static_cast<std::int16_t>(len);
     s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
     std::copy_n(text.begin(), len, s.EditCell.begin());
+    s.TypedCell.fill(false);
 }
 
 namespace {

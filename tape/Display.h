@@ -16,7 +16,7 @@ void SetLabel(State& s, Label label, int row, const std::string& text);
 const std::string& NoteInRow(const State& s, int row);
 
 // Fills the edit line with `text`, cursor after it (on the last cell of a
-// full line); draws nothing.
+// full line), none of it counted as typed; draws nothing.
 void SetEditText(State& s, const std::string& text);
 
 void RedrawTape(State& s);

@@ -13,11 +13,37 @@
 #include "tape/Amount.h"
 #include "tape/Tape.h"
 
+// What a step changed, as the user is told when it is undone or done again;
+// of a command that made several changes the step is the one named last
+// here (a Delete that stores the emptied line and removes it is a removal).
+// New kinds are appended.
+enum class Change {
+    Line,       // a line stored, typed or edited
+    Note,       // a note set, changed or removed
+    Insert,     // a blank line opened
+    Remove,     // a line removed
+    Tax,        // the tax line
+    Clear,      // the whole tape
+    Unrecorded, // the changes not recorded, offered at the start
+    Paste,      // lines pasted at the end of the tape
+};
+
 struct TapeSnapshot {
     std::vector<TapeLine> lines; // lines 0 .. LastLine
     Amount total = 0;
     std::int16_t curLine = 0;
     std::int16_t topLine = 0;
+    // The step that left the tape as it is after this one.
+    Change kind = Change::Line;
+    std::int16_t line = 0; // the tape line it changed
+};
+
+// What Ctrl+Z or Ctrl+Shift+Z did in the command under way.
+struct StepTaken {
+    bool redo = false;
+    bool typing = false; // only text typed on the line and not stored went
+    Change kind = Change::Line;
+    std::int16_t line = 0;
 };
 
 // The steps an undo can take back; the oldest go first beyond this many.
@@ -35,6 +61,8 @@ struct History {
     std::int16_t startTopLine = 0;
     bool changing = false;
     TapeSnapshot before;
+    // The step undone or done again by the command under way, if any.
+    std::optional<StepTaken> taken;
 
     // The tape as the tape file holds it (loaded or last recorded), in the
     // file's own form, to tell when the tape in memory is that one again.

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tape/Refusal.h"
+
 // The labels the view writes to. Rows 0..6 for EqaWin and AnsWin.
 enum class Label { EqaWin, AnsWin, TotalWin, TotalWin0 };
 
@@ -49,9 +51,13 @@ class Sound {
     virtual void finishSound() = 0;
     // The system alert that says the edit line is full.
     virtual void systemBeep() = 0;
-    // An input was refused; the error sound follows. The window tells a
-    // screen reader so in words.
-    virtual void refused() = 0;
+    // An input was refused for the cause `why`; the error sound follows. The
+    // window tells a screen reader so, and why, in words.
+    virtual void refused(Refusal why) = 0;
+    // A readback has ended: stopped while reading tape line `line` (-1 in
+    // the total or subtotal), or read to its end; `range` for a subtotal's.
+    // The window tells a screen reader where it stopped.
+    virtual void readbackEnded(bool /*stopped*/, int /*line*/, bool /*range*/) {}
 };
 
 // The modal boxes: the window takes no input while one is open.
@@ -71,6 +77,9 @@ class Questions {
     // A notice with only an OK button, for what the user must know about the
     // tape file: a Record that failed, a damaged file kept aside.
     virtual void notify(const std::string& text) = 0;
+    // The settings: the tape's tax rate and confirmation, and the program's
+    // own preferences, which the window keeps; nothing to show without one.
+    virtual void showSettings() {}
 };
 
 // The desktop around the window.
@@ -82,6 +91,9 @@ class Desk {
     // Clears the clipboard and puts a table on it, as plain text and as CSV,
     // so that it pastes as text into a mail and as cells into a spreadsheet.
     virtual void setClipboardTable(const std::string& text, const std::string& csv) = 0;
+    // The clipboard's plain text, as this or another program put it there;
+    // nothing when it holds no text.
+    virtual std::optional<std::string> clipboardText() = 0;
     // Offers the tape, in its printed form, to the desktop's printing.
     virtual void printTape(const std::string& listing) = 0;
     // Record has written the tape to its file. Nothing is shown for it; the

@@ -4,6 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tape/Amount.h"
 
 // GCC and clang both provide 128-bit integers.
 __extension__ using Wide = __int128;
@@ -64,4 +69,57 @@ constexpr Rational operator/(const Rational& a, const Rational& b) {
 
 constexpr bool IsZero(const Rational& a) {
     return a.num == 0;
+}
+
+// A plain decimal number ("-0.05", "1.075") as digits over a power of ten:
+// value / 10^scale. Nothing for a text that is no such number, or one of
+// more than 30 digits, which would not stay exact below.
+struct ScaledDecimal {
+    Wide value = 0;
+    int scale = 0;
+};
+
+inline std::optional<ScaledDecimal> ReadScaledDecimal(std::string_view text) {
+    auto parts = ScanDecimal(text);
+    if (!parts || parts->whole.size() + parts->fraction.size() > 30)
+        return std::nullopt;
+    ScaledDecimal d;
+    for (char c : parts->whole)
+        d.value = d.value * 10 + (c - '0');
+    for (char c : parts->fraction)
+        d.value = d.value * 10 + (c - '0');
+    d.scale = static_cast<int>(parts->fraction.size());
+    if (parts->negative)
+        d.value = -d.value;
+    return d;
+}
+
+inline Wide PowerOfTen(int n) {
+    Wide p = 1;
+    for (int k = 0; k < n; ++k)
+        p *= 10;
+    return p;
+}
+
+// value / 10^scale as a line writes a factor: no trailing zeros, and no zero
+// before the point (".9", "1.075", "-.5", "2").
+inline std::string ScaledDecimalText(ScaledDecimal d) {
+    const bool negative = d.value < 0;
+    Wide m = negative ? -d.value : d.value;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    const auto scale = static_cast<std::size_t>(d.scale);
+    if (digits.size() <= scale)
+        digits.insert(0, scale + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - scale);
+    std::string frac = digits.substr(whole.size());
+    while (!frac.empty() && frac.back() == '0')
+        frac.pop_back();
+    if (whole == "0" && !frac.empty())
+        whole.clear();
+    const std::string text = frac.empty() ? whole : whole + "." + frac;
+    return negative && text != "0" ? "-" + text : text;
 }

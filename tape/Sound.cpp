@@ -8,13 +8,13 @@ void FinishSound(State& s) {
     s.platform->sound().finishSound();
 }
 
-void ErrorBeep(State& s) {
-    s.platform->sound().refused();
+void ErrorBeep(State& s, Refusal why) {
+    s.platform->sound().refused(why);
     PlayWave(s, "err.wav");
     FinishSound(s);
 }
 
-void Refuse(State& s) {
+void Refuse(State& s, Refusal why) {
     s.ErrFlag = FlagSet;
-    ErrorBeep(s);
+    ErrorBeep(s, why);
 }

@@ -17,3 +17,10 @@ void SetStoredLines(State& s, const std::vector<TapeLine>& lines) {
         s.TapeNote[i] = stored ? lines[i].note : "";
     }
 }
+
+Amount RunningBalance(const State& s, int line) {
+    Amount balance = 0;
+    for (int i = 0; i <= line && i <= s.LastLine; ++i)
+        balance += s.TapeValue[static_cast<std::size_t>(i)];
+    return balance;
+}

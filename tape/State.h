@@ -29,6 +29,10 @@ struct State {
     std::int16_t SubStart = 0;
     std::int16_t LastLine = 0;
     std::array<char, EditSize> EditCell{};
+    // Which cells hold a digit typed by a digit key, as against one recalled,
+    // chained, pasted or loaded from the tape: adding-machine entry puts its
+    // point only into numbers typed whole.
+    std::array<bool, EditSize> TypedCell{};
     std::string EditText;
     std::array<std::string, TapeSize> TapeExpr;
     std::array<Amount, TapeSize> TapeValue{};
@@ -39,6 +43,13 @@ struct State {
     // the default one; the tax line works out its multiplier, TaxRate.
     std::string TaxPercent{DefaultTaxPercent};
     Confirmation ConfirmMode;
+    // The program's preferences that change what a command does, set by the
+    // window from the user's preferences; off by default, as the driver
+    // keeps them. AddingMachine: a number typed without a point has one put
+    // before its last two digits when the line is stored. DeskPercent: "%"
+    // after A+B or A-B makes the line A+A*B/100.
+    bool AddingMachine = false;
+    bool DeskPercent = false;
     Amount GrandTotal = 0;
     Amount SubTotal = 0;
     Flag ErrFlag = FlagClear;
@@ -101,6 +112,11 @@ inline bool OnNewLine(const State& s) {
 inline bool FullTape(const State& s) {
     return s.LastLine == LastTapeLine;
 }
+
+// The running balance after stored line `line`: the sum of the amounts of
+// lines 0 to `line`. After the last line it is the total, unless a
+// hand-edited tape file gave a total of its own.
+Amount RunningBalance(const State& s, int line);
 
 // The stored lines 0 .. LastLine, out of the state's arrays.
 std::vector<TapeLine> StoredLines(const State& s);

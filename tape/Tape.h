@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tape/Amount.h"
 
@@ -45,6 +46,16 @@ struct TapeLine {
 
     bool operator==(const TapeLine&) const = default;
 };
+
+// How many of the lines hold an entry, the blank lines ("0") not counted:
+// the item count printed at the total.
+inline int ItemCount(const std::vector<TapeLine>& lines) {
+    int count = 0;
+    for (const TapeLine& line : lines)
+        if (line.expr != "0")
+            ++count;
+    return count;
+}
 
 inline bool IsOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/';

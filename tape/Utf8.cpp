@@ -1,5 +1,13 @@
 #include "tape/Utf8.h"
 
+std::size_t Utf8Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
     auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80)

@@ -11,3 +11,7 @@
 // overlong forms after E0 and F0, the surrogates after ED and everything past
 // U+10FFFF after F4.
 std::size_t Utf8Length(std::string_view text, std::size_t i);
+
+// How many characters a text of valid UTF-8 holds, as a column of a
+// printed tape counts them.
+std::size_t Utf8Characters(std::string_view text);

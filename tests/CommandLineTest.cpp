@@ -116,10 +116,21 @@ TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
          .args = {"--platform=wayland"},
          .mode = Mode::Window,
          .toolkit = {"-platform", "wayland"}},
-        {.name = "style and reverse",
-         .args = {"-style", "Fusion", "-reverse"},
+        {.name = "style and session",
+         .args = {"-style", "Fusion", "-session", "s1"},
          .mode = Mode::Window,
-         .toolkit = {"-style", "Fusion", "-reverse"}},
+         .toolkit = {"-style", "Fusion", "-session", "s1"}},
+        // The window keeps its layout from left to right, and says so.
+        {.name = "reverse is refused with its reason",
+         .args = {"-style", "Fusion", "-reverse"},
+         .mode = Mode::Refused,
+         .refusal = "option '-reverse' is not taken: the window is laid out from left to right in "
+                    "every language, as its amounts are"},
+        {.name = "with two dashes too",
+         .args = {"--reverse"},
+         .mode = Mode::Refused,
+         .refusal = "option '--reverse' is not taken: the window is laid out from left to right "
+                    "in every language, as its amounts are"},
         {.name = "style with =",
          .args = {"-style=Fusion"},
          .mode = Mode::Window,
@@ -145,9 +156,9 @@ TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
          .mode = Mode::Refused,
          .refusal = "option '-platform' needs a value"},
         {.name = "a toolkit flag with a value",
-         .args = {"-reverse=yes"},
+         .args = {"-nograb=yes"},
          .mode = Mode::Refused,
-         .refusal = "option '-reverse' takes no value"},
+         .refusal = "option '-nograb' takes no value"},
     };
     for (const auto& row : rows) {
         const CommandLine line = parse(row.args);
@@ -214,7 +225,7 @@ TEST(CommandLine, EveryOptionOfTheTableKeepsItsRules) {
 
 TEST(CommandLine, TheWindowNeedsNoDisplayInTheEnvironmentWhenOneIsNamed) {
     EXPECT_FALSE(parse({}).displayNamed);
-    EXPECT_FALSE(parse({"-style", "Fusion", "-reverse"}).displayNamed);
+    EXPECT_FALSE(parse({"-style", "Fusion"}).displayNamed);
     EXPECT_TRUE(parse({"-platform", "offscreen"}).displayNamed);
     EXPECT_TRUE(parse({"--display=:3"}).displayNamed);
     // A value that happens to read "-display" names nothing.

@@ -34,10 +34,20 @@ Fire mouseUp(Label l, int row = 0) {
     return [l, row](State& s, const Operations& o) { return OnMouseUp(s, l, row, o); };
 }
 
+// The commands that the window acts on, which call no operation.
+const std::map<std::string, Command> windowCommands{
+    {"Quit", Command::Quit},           {"CloseWindow", Command::CloseWindow},
+    {"ZoomIn", Command::ZoomIn},       {"ZoomOut", Command::ZoomOut},
+    {"ZoomReset", Command::ZoomReset}, {"ShowKeys", Command::ShowKeys},
+    {"ShowMenu", Command::ShowMenu},
+};
+
 // The command an input must report for the operation it called ("KeyChar(53)"
-// is KeyChar), for StopSpeech set with no operation called ("Stop") and for
-// nothing at all ("").
+// is KeyChar), for StopSpeech set with no operation called ("Stop"), for a
+// command of the window's and for nothing at all ("").
 Command commandFor(const std::string& expected) {
+    if (const auto window = windowCommands.find(expected); window != windowCommands.end())
+        return window->second;
     static const std::map<std::string, Command> byOperation{
         {"", Command::None},
         {"Stop", Command::StopReadback},
@@ -64,12 +74,17 @@ Command commandFor(const std::string& expected) {
         {"PrintRoll", Command::PrintRoll},
         {"UndoChange", Command::UndoChange},
         {"RedoChange", Command::RedoChange},
+        {"OpenLine", Command::OpenLine},
         {"KeyChar", Command::KeyChar},
         {"KeyOperator", Command::KeyOperator},
         {"ChainOperator", Command::ChainOperator},
         {"RecallExpr", Command::RecallExpr},
         {"RecallValue", Command::RecallValue},
         {"PageScroll", Command::PageScroll},
+        {"SetTaxRate", Command::SetTaxRate},
+        {"BackOutTax", Command::BackOutTax},
+        {"PasteClipboard", Command::PasteClipboard},
+        {"OpenSettings", Command::OpenSettings},
     };
     return byOperation.at(expected.substr(0, expected.find('(')));
 }
@@ -118,7 +133,89 @@ const GuardCase guardCases[] = {
      .fire = down(Vk::Letter('Z'), Mod::Ctrl | Mod::Shift),
      .idle = "RedoChange"},
     {.name = "CtrlY", .fire = down(Vk::Letter('Y'), Mod::Ctrl), .idle = "RedoChange"},
+    {.name = "CtrlEnter", .fire = down(Vk::Enter, Mod::Ctrl), .idle = "OpenLine"},
+    // Its Enter is part of the chord: it never also stores the line.
+    {.name = "CtrlEnterStroke",
+     .fire =
+         [](State& s, const Operations& o) {
+             return OnKeyStroke(s, Vk::Enter, Mod::Ctrl, Chr::Enter, o);
+         },
+     .idle = "OpenLine"},
     {.name = "CtrlUpIsUp", .fire = down(Vk::Up, Mod::Ctrl), .idle = "LineUp", .subtotal = "LineUp"},
+    {.name = "CtrlT", .fire = down(Vk::Letter('T'), Mod::Ctrl), .idle = "SetTaxRate"},
+    {.name = "CtrlV", .fire = down(Vk::Letter('V'), Mod::Ctrl), .idle = "PasteClipboard"},
+    {.name = "ShiftInsert", .fire = down(Vk::Insert, Mod::Shift), .idle = "PasteClipboard"},
+    {.name = "CtrlInsertIsInsert", .fire = down(Vk::Insert, Mod::Ctrl), .idle = "InsertKey"},
+    {.name = "CtrlComma",
+     .fire = down(Vk::Comma, Mod::Ctrl),
+     .idle = "OpenSettings",
+     .subtotal = "OpenSettings"},
+    {.name = "CommaKeyAlone", .fire = down(Vk::Comma)},
+    // The window's own chords work whatever the calculator is doing.
+    {.name = "CtrlQ",
+     .fire = down(Vk::Letter('Q'), Mod::Ctrl),
+     .idle = "Quit",
+     .subtotal = "Quit",
+     .speaking = "Quit",
+     .speakingInSubtotal = "Quit"},
+    {.name = "CtrlW",
+     .fire = down(Vk::Letter('W'), Mod::Ctrl),
+     .idle = "CloseWindow",
+     .subtotal = "CloseWindow",
+     .speaking = "CloseWindow",
+     .speakingInSubtotal = "CloseWindow"},
+    {.name = "CtrlPlus",
+     .fire = down(Vk::Plus, Mod::Ctrl),
+     .idle = "ZoomIn",
+     .subtotal = "ZoomIn",
+     .speaking = "ZoomIn",
+     .speakingInSubtotal = "ZoomIn"},
+    {.name = "CtrlShiftPlus",
+     .fire = down(Vk::Plus, Mod::Ctrl | Mod::Shift),
+     .idle = "ZoomIn",
+     .subtotal = "ZoomIn",
+     .speaking = "ZoomIn",
+     .speakingInSubtotal = "ZoomIn"},
+    {.name = "CtrlEquals",
+     .fire = down(Vk::Equals, Mod::Ctrl),
+     .idle = "ZoomIn",
+     .subtotal = "ZoomIn",
+     .speaking = "ZoomIn",
+     .speakingInSubtotal = "ZoomIn"},
+    {.name = "CtrlMinus",
+     .fire = down(Vk::Minus, Mod::Ctrl),
+     .idle = "ZoomOut",
+     .subtotal = "ZoomOut",
+     .speaking = "ZoomOut",
+     .speakingInSubtotal = "ZoomOut"},
+    {.name = "Ctrl0",
+     .fire = down(Vk::Digit0, Mod::Ctrl),
+     .idle = "ZoomReset",
+     .subtotal = "ZoomReset",
+     .speaking = "ZoomReset",
+     .speakingInSubtotal = "ZoomReset"},
+    {.name = "F1",
+     .fire = down(Vk::F1),
+     .idle = "ShowKeys",
+     .subtotal = "ShowKeys",
+     .speaking = "ShowKeys",
+     .speakingInSubtotal = "ShowKeys"},
+    {.name = "ShiftF10",
+     .fire = down(Vk::F10, Mod::Shift),
+     .idle = "ShowMenu",
+     .subtotal = "ShowMenu",
+     .speaking = "ShowMenu",
+     .speakingInSubtotal = "ShowMenu"},
+    {.name = "MenuKey",
+     .fire = down(Vk::Menu),
+     .idle = "ShowMenu",
+     .subtotal = "ShowMenu",
+     .speaking = "ShowMenu",
+     .speakingInSubtotal = "ShowMenu"},
+    // Without their modifiers they are no chords.
+    {.name = "PlusKeyAlone", .fire = down(Vk::Plus)},
+    {.name = "F10Alone", .fire = down(Vk::F10)},
+    {.name = "CtrlF1", .fire = down(Vk::F1, Mod::Ctrl)},
     {.name = "Digit", .fire = press('5'), .idle = "KeyChar(53)"},
     {.name = "Point", .fire = press('.'), .idle = "KeyChar(46)"},
     {.name = "CommaIsPoint", .fire = press(','), .idle = "KeyChar(46)"},
@@ -178,6 +275,8 @@ const GuardCase guardCases[] = {
     {.name = "TaxZ", .fire = press('Z'), .idle = "AddTax"},
     {.name = "Taxx", .fire = press('x'), .idle = "AddTax"},
     {.name = "Taxz", .fire = press('z'), .idle = "AddTax"},
+    {.name = "BackOutTaxI", .fire = press('I'), .idle = "BackOutTax"},
+    {.name = "BackOutTaxi", .fire = press('i'), .idle = "BackOutTax"},
     {.name = "NoteN", .fire = press('N'), .idle = "NoteLine"},
     {.name = "Noten", .fire = press('n'), .idle = "NoteLine"},
     {.name = "LetterOutsideTable", .fire = press('a')},
@@ -268,7 +367,7 @@ TEST(Dispatch, GuardsAndActions) {
             EXPECT_EQ(ran, commandFor(expected)) << c.name << " when " << m.name;
             bool stop = expected == "Stop";
             std::vector<std::string> want;
-            if (!expected.empty() && !stop)
+            if (!expected.empty() && !stop && windowCommands.count(expected) == 0)
                 want.push_back(expected);
             EXPECT_EQ(calls, want) << c.name << " when " << m.name;
             EXPECT_EQ(h.s.StopSpeech, stop ? FlagSet : FlagClear) << c.name << " when " << m.name;

@@ -170,6 +170,55 @@ TEST(Evaluate, LinesFromTheKeypad) {
     }
 }
 
+// Each refusal names its cause, from the rule that found it: the check's
+// counts, or the place in the evaluation where the line stops reading.
+TEST(Evaluate, EachRefusalNamesItsCause) {
+    const struct {
+        const char* line;
+        Refusal why;
+    } cases[] = {
+        {"((1))", Refusal::NestedParentheses},
+        {"1)", Refusal::UnopenedParenthesis},
+        {")(", Refusal::UnopenedParenthesis},
+        {"(1", Refusal::OpenParenthesis},
+        {"..5", Refusal::MorePointsThanDigits},
+        {".", Refusal::MorePointsThanDigits},
+        {"1+", Refusal::EndsWithOperator},
+        {"1+ ", Refusal::EndsWithOperator},
+        {"(2+)", Refusal::EndsWithOperator},
+        {"-", Refusal::EndsWithOperator},
+        {"2**3", Refusal::TwoOperators},
+        {"-*2", Refusal::TwoOperators},
+        {"2+ /3", Refusal::TwoOperators},
+        {"*3", Refusal::OperatorFirst},
+        {"(/2)", Refusal::OperatorFirst},
+        {"()5", Refusal::EmptyParentheses},
+        {"5()", Refusal::EmptyParentheses},
+        {"(2+)3", Refusal::NumberMissing},
+        {"(2)3", Refusal::NumberAfterParenthesis},
+        {"(2) 3", Refusal::NumberAfterParenthesis},
+        {"(2).5", Refusal::NumberAfterParenthesis},
+        {"1.2.3", Refusal::TwoPoints},
+        {"1..+22", Refusal::TwoPoints},
+        {".(2)", Refusal::PointAlone},
+        {".+1", Refusal::PointAlone},
+        {"1+.", Refusal::PointAlone},
+        {"x3", Refusal::StrayCharacter},
+        {"5/0", Refusal::DivisionByZero},
+        {"5/-(1-1)", Refusal::DivisionByZero},
+        {"(5/0)", Refusal::DivisionByZero},
+        {"1000000000000", Refusal::AmountTooLarge},
+        {"-500000*2000000", Refusal::AmountTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Harness h;
+        const std::string refused = outcome(h, c.line);
+        EXPECT_TRUE(refused == RefusedByCheck || refused == RefusedByEvaluate) << refused;
+        EXPECT_EQ(h.plat.reasons, std::vector<Refusal>{c.why});
+    }
+}
+
 // The line's exact value goes to the nearest cent, an exact half away from
 // zero on both sides, whichever operator or group made the half.
 TEST(Evaluate, ExactValueToTheNearestCent) {

@@ -10,8 +10,9 @@
 namespace {
 
 // Keys as the user presses them. Characters go in as typed characters
-// ("\b" is Backspace); four symbols that no key types stand for the keys the
-// KeyDown table handles: '<' Left, '>' Right, '!' Delete, '_' Insert.
+// ("\b" is Backspace); symbols that no key types stand for the keys the
+// KeyDown table handles: '<' Left, '>' Right, '!' Delete, '_' Insert, and
+// '^' for Ctrl+Enter.
 void press(Harness& h, const std::string& keys) {
     for (char c : keys) {
         switch (c) {
@@ -26,6 +27,9 @@ void press(Harness& h, const std::string& keys) {
             break;
         case '_':
             OnKeyDown(h.s, Vk::Insert);
+            break;
+        case '^':
+            OnKeyStroke(h.s, Vk::Enter, Mod::Ctrl, Chr::Enter);
             break;
         default:
             OnKeyPress(h.s, static_cast<unsigned char>(c));
@@ -1023,13 +1027,53 @@ TEST(LineEditorTapeLines, DeleteAndInsertLines) {
          .lastLine = 3,
          .curLine = 0,
          .errors = 1},
-        {.name = "InsertAtEndOfLastLineSilent",
+        {.name = "InsertAtEndOfLastLineRefused",
          .line = 3,
          .keys = "_",
          .view = {" 1", " 5", " 0", " 7==", "", "", ""},
          .total = "13   ",
          .lastLine = 3,
-         .curLine = 3},
+         .curLine = 3,
+         .errors = 1},
+        {.name = "InsertOnNewLineSilent",
+         .line = 4,
+         .keys = "_",
+         .view = {" 1", " 5", " 0", " 7", " ==", "", ""},
+         .total = "13   ",
+         .lastLine = 3,
+         .curLine = 4},
+        // Ctrl+Enter opens the line wherever the cursor stands, and is refused
+        // where Insert at the end would be.
+        {.name = "CtrlEnterOpensBlankLine",
+         .line = 1,
+         .keys = "^",
+         .view = {" 1", " 5", " ==", " 0", " 7", "", ""},
+         .total = "13   ",
+         .lastLine = 4,
+         .curLine = 2},
+        {.name = "CtrlEnterWithTheCursorInside",
+         .line = 0,
+         .keys = "2<^",
+         .view = {" 12", " ==", " 5", " 0", " 7", "", ""},
+         .total = "24   ",
+         .lastLine = 4,
+         .curLine = 1},
+        {.name = "CtrlEnterOnLastLineRefused",
+         .line = 3,
+         .keys = "^",
+         .view = {" 1", " 5", " 0", " 7==", "", "", ""},
+         .total = "13   ",
+         .lastLine = 3,
+         .curLine = 3,
+         .errors = 1},
+        {.name = "CtrlEnterOnRefusedLineDoesNothing",
+         .line = 0,
+         .keys = "+^",
+         .view = {" 1+==", " 5", " 0", " 7", "", "", ""},
+         .total = "13   ",
+         .lastLine = 3,
+         .curLine = 0,
+         .errors = 1},
         {.name = "InsertOnEmptiedLineSilent",
          .line = 1,
          .keys = "!_",

@@ -224,12 +224,14 @@ TEST(Note, TheWholeTapeGoesOutWithItsNotes) {
     h.type("+1"); // a line being typed is not part of the tape
     h.clearLog();
     OnKeyDown(h.s, Vk::Letter('C'), Mod::Ctrl | Mod::Shift);
-    const std::string text = "  1 12*3                            36     fuel, diesel\n"
-                             "  2 10.5                            10.50\n"
-                             "    Total                           46.50\n";
+    const std::string text =
+        "  1 12*3                            36               36     fuel, diesel\n"
+        "  2 10.5                            10.50            46.50\n"
+        "    Total, 2 items                  46.50\n";
     EXPECT_EQ(h.plat.clipboardSet, text);
-    EXPECT_EQ(h.plat.clipboardCsv, "line,expression,amount,note\r\n1,12*3,36,\"fuel, diesel\"\r\n"
-                                   "2,10.5,10.5,\r\ntotal,,46.5,\r\n");
+    EXPECT_EQ(h.plat.clipboardCsv,
+              "line,expression,amount,balance,note\r\n1,12*3,36,36,\"fuel, diesel\"\r\n"
+              "2,10.5,10.5,46.5,\r\ntotal,2 items,46.5,,\r\n");
     // C still copies the total alone.
     OnKeyPress(h.s, 'c');
     EXPECT_EQ(h.plat.clipboard, "46.5");

@@ -164,6 +164,46 @@ TEST(Readback, FromAStoredLineToTheEnd) {
     EXPECT_EQ(h.s.CurLine, 5);
 }
 
+// A sound that is not heard (no sound server answered, a recording
+// missing) ends the readback where it stands, the line being read current,
+// rather than running through the tape in silence as if it had been read:
+// from a line, the whole tape, a subtotal range, a total.
+TEST(Readback, AReadbackThatCannotBeHeardStopsWhereItStands) {
+    for (Played failure : {Played::NoSound, Played::NoFile}) {
+        struct {
+            const char* name;
+            int line;     // where the readback starts (5: the new line, the whole tape)
+            bool subMode; // a subtotal range from line 1 to `line`
+            int stopsOn;  // the current line once it has stopped
+        } rows[] = {
+            {"from a stored line", 2, false, 2},
+            {"the whole tape", 5, false, 0},
+            {"a subtotal range", 3, true, 3},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            Harness h;
+            h.setTape(numbered(5));
+            h.moveTo(row.subMode ? 1 : row.line, 0);
+            if (row.subMode) {
+                OnKeyPress(h.s, 't');
+                OnKeyDown(h.s, Vk::Down);
+                OnKeyDown(h.s, Vk::Down);
+            }
+            h.clearLog();
+            h.plat.playing = failure;
+            speak(h);
+            EXPECT_EQ(h.plat.sounds.size(), 1u) << "nothing after the first sound not heard";
+            EXPECT_EQ(h.s.Speaking, FlagClear);
+            EXPECT_EQ(h.s.CurLine, row.stopsOn);
+            h.plat.playing = Played::Heard;
+            h.clearLog();
+            speak(h);
+            EXPECT_GT(h.plat.sounds.size(), 1u) << "the next readback plays again";
+        }
+    }
+}
+
 TEST(Readback, FullTapeFromLine95EndsOnLine99WithoutTurningThePage) {
     for (int top : {93, 95}) {
         SCOPED_TRACE(top);

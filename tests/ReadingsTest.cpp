@@ -4,6 +4,8 @@
 // these words reach the accessibility events; these check the words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,11 @@ namespace {
 // Keys as the window delivers them, written as typed, with the keys that
 // type nothing as control characters: \r Enter, \b Backspace, \x7f Delete,
 // \x1b Esc, \x01 Up, \x04 Down, \x02 Left, \x03 Right, \x05 Home, \x06 End,
-// \x0e Page Up, \x1a Ctrl+Z.
-void press(Harness& h, const std::string& keys) {
+// \x0e Page Up, \x0f Page Down, \x0b Insert, \x1a Ctrl+Z, \x19 Ctrl+Y,
+// \x14 Ctrl+T, \x16 Ctrl+V.
+// Returns the command the last key ran.
+Command press(Harness& h, const std::string& keys) {
+    Command ran = Command::None;
     struct Named {
         char c;
         int code;
@@ -30,7 +35,10 @@ void press(Harness& h, const std::string& keys) {
         {'\x01', Vk::Up, Mod::None, 0},           {'\x04', Vk::Down, Mod::None, 0},
         {'\x02', Vk::Left, Mod::None, 0},         {'\x03', Vk::Right, Mod::None, 0},
         {'\x05', Vk::Home, Mod::None, 0},         {'\x06', Vk::End, Mod::None, 0},
-        {'\x0e', Vk::PageUp, Mod::None, 0},       {'\x1a', Vk::Letter('Z'), Mod::Ctrl, 0},
+        {'\x0e', Vk::PageUp, Mod::None, 0},       {'\x0f', Vk::PageDown, Mod::None, 0},
+        {'\x0b', Vk::Insert, Mod::None, 0},       {'\x1a', Vk::Letter('Z'), Mod::Ctrl, 0},
+        {'\x19', Vk::Letter('Y'), Mod::Ctrl, 0},  {'\x14', Vk::Letter('T'), Mod::Ctrl, 0},
+        {'\x16', Vk::Letter('V'), Mod::Ctrl, 0},
     };
     for (char c : keys) {
         const Named* key = nullptr;
@@ -38,10 +46,28 @@ void press(Harness& h, const std::string& keys) {
             if (n.c == c)
                 key = &n;
         if (key != nullptr)
-            OnKeyStroke(h.s, key->code, key->mods, key->typed);
+            ran = OnKeyStroke(h.s, key->code, key->mods, key->typed);
         else
-            OnKeyStroke(h.s, 0, Mod::None, static_cast<unsigned char>(c));
+            ran = OnKeyStroke(h.s, 0, Mod::None, static_cast<unsigned char>(c));
     }
+    return ran;
+}
+
+// What the window learns of the keys from the platform, and what the state
+// shows of the command the last key ran.
+Happened happenedOf(const Harness& h, const Readings& before, Command ran, bool lineKey) {
+    Happened happened;
+    if (!h.plat.reasons.empty()) {
+        happened.refused = true;
+        happened.reason = h.plat.reasons.front();
+    }
+    happened.recorded = h.plat.recorded > 0;
+    if (h.plat.clipboardSet && h.plat.clipboardCsv)
+        happened.copiedTape = true;
+    else if (h.plat.clipboardSet)
+        happened.copied = *h.plat.clipboardSet;
+    AddWhatTheStateShows(happened, before, h.s, ran, lineKey);
+    return happened;
 }
 
 // Keys, with the answer to a note's question when one is asked.
@@ -114,7 +140,15 @@ TEST(Readings, TheCurrentLineReadsAsTheEditLineHoldsIt) {
          .caret = 9},
         {.name = "blank line", .keys = "0\r\x01", .current = "Line 1: blank, 0", .caret = 8},
         {.name = "negative line", .keys = "-5\r\x01", .current = "Line 1: -5, -5", .caret = 10},
-        {.name = "a later line", .keys = "1\r2\r3\r\x01", .current = "Line 3: 3, 3", .caret = 9},
+        {.name = "a later line",
+         .keys = "1\r2\r3\r\x01",
+         .current = "Line 3: 3, 3, balance 6",
+         .caret = 9},
+        {.name = "a later line with its note",
+         .keys = "12+3\r5\r\x01n",
+         .note = "rent",
+         .current = "Line 2: 5, 5, balance 20, note: rent",
+         .caret = 9},
         {.name = "a line with its note",
          .keys = "12+3\r\x01n",
          .note = "rent",
@@ -136,15 +170,15 @@ TEST(Readings, TheCurrentLineReadsAsTheEditLineHoldsIt) {
          .editLine = "Line 1: 12+3, 15"},
         {.name = "subtotal of one line",
          .keys = "12+3\r4\r\x01t",
-         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4, balance 19",
          .caret = 32,
-         .editLine = "Line 2: 4, 4"},
+         .editLine = "Line 2: 4, 4, balance 19"},
         // The new line holds nothing: the range is told to the last stored line.
         {.name = "subtotal from the new line",
          .keys = "12+3\r4\rt\x01",
-         .current = "Subtotal of line 2: 4. Line 2: 4, 4",
+         .current = "Subtotal of line 2: 4. Line 2: 4, 4, balance 19",
          .caret = 32,
-         .editLine = "Line 2: 4, 4"},
+         .editLine = "Line 2: 4, 4, balance 19"},
         {.name = "subtotal range upwards",
          .keys = "1\r2\r3\r\x01t\x01\x01",
          .current = "Subtotal of lines 1 to 3: 6. Line 1: 1, 1",
@@ -180,7 +214,7 @@ TEST(Readings, RowsAndTotalReadFromTheTape) {
          .total = "Total 1249.50"},
         {.name = "a blank line and a negative total",
          .keys = "0\r-20\r\x01",
-         .rows = {"Line 1: blank, 0", "Line 2: -20, -20"},
+         .rows = {"Line 1: blank, 0", "Line 2: -20, -20, balance -20"},
          .total = "Total -20"},
         {.name = "subtotal mode on the new line",
          .keys = "12+3\rt",
@@ -197,7 +231,7 @@ TEST(Readings, RowsAndTotalReadFromTheTape) {
          .total = "Total 28"},
         {.name = "a line being edited in the view",
          .keys = "1\r2\r\x01\b9",
-         .rows = {"Line 1: 1, 1", "Line 2: 9, editing; stored 2, 2"},
+         .rows = {"Line 1: 1, 1", "Line 2: 9, editing; stored 2, 2, balance 3"},
          .total = "Total 3"},
         {.name = "after Clear",
          .keys = "12\r3\r\x1b",
@@ -226,6 +260,39 @@ TEST(Readings, RowsAndTotalReadFromTheTape) {
     }
 }
 
+// As the window opens the focus says how much the tape holds; Where Am I
+// gives the totals, the subtotal too in subtotal mode.
+TEST(Readings, TheStartAndWhereAmIGiveTheTotal) {
+    struct Row {
+        const char* name;
+        const char* keys;
+        bool load; // read back from the tape file, as at a start
+        const char* start;
+        const char* totals;
+    } rows[] = {
+        {"an empty tape", "", true, "Line 1: empty", "Total 0"},
+        {"one line", "12*3\rr", true, "1 line, total 36. Line 1: 12*3, 36", "Total 36"},
+        {"five lines", "12*3\r4\r5.19\r3\r3\rr", true, "5 lines, total 51.19. Line 1: 12*3, 36",
+         "Total 51.19"},
+        {"subtotal mode", "12*3\r4\r5\r\x01t\x01", false, "",
+         "Subtotal of lines 2 to 3: 9; total 45"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDir dir;
+        Harness h(dir.str());
+        press(h, row.keys);
+        Harness started(dir.str());
+        Harness& at = row.load ? started : h;
+        if (row.load)
+            started.load();
+        EXPECT_EQ(TotalsReading(at.s), row.totals);
+        if (!row.load)
+            continue;
+        EXPECT_EQ(StartReading(at.s), row.start);
+    }
+}
+
 TEST(Readings, StoredLinesReadWithTheirNotes) {
     Harness h;
     pressNoting(h, "12+3\r0\r\x01\x01n", "rent");
@@ -247,9 +314,15 @@ TEST(Readings, HappenedWordsNameWhatHappenedInOrder) {
     } rows[] = {
         {.name = "nothing", .happened = {}, .words = ""},
         {.name = "a box alone says nothing", .happened = {.boxShown = true}, .words = ""},
-        {.name = "a refusal", .happened = {.refused = true}, .words = "Not accepted"},
+        {.name = "a refusal without a cause",
+         .happened = {.refused = true},
+         .words = "Not accepted"},
+        {.name = "a refusal with its cause",
+         .happened = {.refused = true, .reason = Refusal::TwoOperators},
+         .words = "Not accepted: two operators in a row"},
         {.name = "a refusal with a notice, its first line",
          .happened = {.refused = true,
+                      .reason = Refusal::RecordFailed,
                       .notice = "The tape could not be recorded: No space left on device\n"
                                 "It stays open."},
          .words = "The tape could not be recorded: No space left on device"},
@@ -262,6 +335,27 @@ TEST(Readings, HappenedWordsNameWhatHappenedInOrder) {
          .happened = {.copiedTape = true},
          .words = "Copied the tape"},
         {.name = "cleared", .happened = {.cleared = true}, .words = "Tape cleared"},
+        {.name = "printed",
+         .happened = {.print = Happened::Print::Printed, .printedTo = "/home/u/tape.pdf"},
+         .words = "Printed to /home/u/tape.pdf"},
+        {.name = "printing cancelled",
+         .happened = {.print = Happened::Print::Cancelled},
+         .words = "Printing cancelled"},
+        {.name = "printing failed",
+         .happened = {.print = Happened::Print::Failed, .printedTo = "/full/tape.pdf"},
+         .words = "The tape could not be printed to /full/tape.pdf"},
+        {.name = "a readback stopped on a line",
+         .happened = {.readback = Happened::Readback::Stopped, .stoppedAt = 1},
+         .words = "Stopped at line 2"},
+        {.name = "a readback stopped in the total",
+         .happened = {.readback = Happened::Readback::Stopped},
+         .words = "Stopped in the total"},
+        {.name = "a readback to its end",
+         .happened = {.readback = Happened::Readback::Finished},
+         .words = "Read to the end of the tape"},
+        {.name = "a subtotal's readback to its end",
+         .happened = {.readback = Happened::Readback::Finished, .range = true},
+         .words = "Read to the end of the range"},
         {.name = "all of it, in the order said",
          .happened = {.refused = true,
                       .recorded = true,
@@ -283,8 +377,9 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         const char* name;
         const char* before;
         const char* keys;
-        const char* happened = ""; // the words for what the platform heard of
         const char* announced;
+        const char* answer = "";    // typed into a text question
+        const char* clipboard = ""; // on the clipboard for Ctrl+V
     } rows[] = {
         {.name = "a typed character", .before = "12+", .keys = "3", .announced = "Line 1: 12+3"},
         {.name = "Enter stores the line",
@@ -298,13 +393,11 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "a refused Enter",
          .before = "12+",
          .keys = "\r",
-         .happened = "Not accepted",
-         .announced = "Not accepted. Line 1: 12+"},
+         .announced = "Not accepted: the line ends with an operator. Line 1: 12+"},
         {.name = "a refused operator",
          .before = "",
          .keys = "*",
-         .happened = "Not accepted",
-         .announced = "Not accepted. Line 1: empty"},
+         .announced = "Not accepted: times or divided by needs a number before it. Line 1: empty"},
         {.name = "Up to a stored line",
          .before = "12+3\r",
          .keys = "\x01",
@@ -320,7 +413,7 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "Down over an unchanged line",
          .before = "12+3\r4\r\x01\x01",
          .keys = "\x04",
-         .announced = "Line 2: 4, 4"},
+         .announced = "Line 2: 4, 4, balance 19"},
         {.name = "Left moves no line", .before = "12+3", .keys = "\x02", .announced = ""},
         {.name = "Home on the first line", .before = "12+3\r\x01", .keys = "\x05", .announced = ""},
         {.name = "End",
@@ -339,7 +432,7 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "T into subtotal mode",
          .before = "12+3\r4\r\x01",
          .keys = "t",
-         .announced = "Subtotal of line 2: 4. Line 2: 4, 4"},
+         .announced = "Subtotal of line 2: 4. Line 2: 4, 4, balance 19"},
         {.name = "T out of subtotal mode",
          .before = "12+3\r4\r\x01t\x01",
          .keys = "t",
@@ -351,39 +444,68 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "X adds the tax line",
          .before = "12+3\r4\r",
          .keys = "x",
-         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+         .announced = "Tax 5 %: 0.95. Total 19.95. Line 4: empty"},
         {.name = "Z from a stored line",
          .before = "12+3\r4\r\x01\x01",
          .keys = "z",
-         .announced = "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+         .announced = "Tax 5 %: 0.95. Total 19.95. Line 4: empty"},
         {.name = "X from a line just typed",
          .before = "12+3\r4",
          .keys = "x",
-         .announced = "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"},
+         .announced = "Line 2: 4, 4. Tax 5 %: 0.95. Total 19.95. Line 4: empty"},
+        {.name = "Ctrl+T sets the tax rate",
+         .before = "12+3\r",
+         .keys = "\x14",
+         .announced = "Tax rate 8.25 percent. Line 2: empty",
+         .answer = "8.25"},
+        {.name = "Ctrl+T with the rate as it was",
+         .before = "12+3\r",
+         .keys = "\x14",
+         .announced = "",
+         .answer = "5"},
+        {.name = "I backs the tax out",
+         .before = "105\r",
+         .keys = "i",
+         .announced = "Line 2: -105*.05/1.05, -5. Total 100. Line 3: empty"},
+        {.name = "pasted lines",
+         .before = "12+3\r",
+         .keys = "\x16",
+         .announced = "Lines 2 to 3 added. Total 20. Line 4: empty",
+         .clipboard = "2\n3"},
+        {.name = "pasted lines after a line just typed",
+         .before = "12+3\r4",
+         .keys = "\x16",
+         .announced = "Lines 2 to 4 added. Total 24. Line 5: empty",
+         .clipboard = "2\n3"},
+        {.name = "pasted lines from an edited line above",
+         .before = "12+3\r4\r\x01\x01\b\b",
+         .keys = "\x16",
+         .announced = "Line 1: 12, 12. Lines 3 to 4 added. Total 21. Line 5: empty",
+         .clipboard = "2\n3"},
+        {.name = "a pasted amount",
+         .before = "12+3\r",
+         .keys = "\x16",
+         .announced = "Line 2: 12.50",
+         .clipboard = "$12.50"},
         {.name = "C copies the total",
          .before = "12+3\r",
          .keys = "c",
-         .happened = "Copied 15",
          .announced = "Copied 15. Line 2: empty"},
         {.name = "C in subtotal mode",
          .before = "12+3\r4\r\x01t\x01",
          .keys = "c",
-         .happened = "Copied 19",
          .announced = "Copied 19. Subtotal of lines 1 to 2: 19. Line 1: 12+3, 15"},
         {.name = "Record with the line stored",
          .before = "12+3",
          .keys = "r",
-         .happened = "Tape recorded",
          .announced = "Tape recorded. Line 1: 12+3, 15. Total 15. Line 2: empty"},
         {.name = "Record with nothing else changed",
          .before = "12+3\r",
          .keys = "r",
-         .happened = "Tape recorded",
          .announced = "Tape recorded. Line 2: empty"},
         {.name = "Esc clears the tape",
          .before = "12+3\r",
          .keys = "\x1b",
-         .happened = "Tape cleared",
          .announced = "Tape cleared. Total 0. Line 1: empty"},
         {.name = "Esc in subtotal mode",
          .before = "12+3\r\x01t",
@@ -392,16 +514,75 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         {.name = "Delete of an emptied line",
          .before = "12\r3\r\x01\b",
          .keys = "\x7f",
-         .announced = "Total 12. Line 2: empty"},
+         .announced = "Line 2 removed. Total 12. Line 2: empty"},
+        {.name = "Delete of a blank line",
+         .before = "12\r0\r3\r\x01\x01",
+         .keys = "\x7f",
+         .announced = "Line 2 removed. Line 2: 3, 3, balance 15"},
+        {.name = "Delete that empties a stored line",
+         .before = "12+3\r\x01",
+         .keys = "\x7f",
+         .announced = "Line 1 emptied. Line 1: empty, editing; stored 12+3, 15"},
+        {.name = "Delete of a character is heard from the text",
+         .before = "123\x02",
+         .keys = "\x7f",
+         .announced = "Line 1: 12"},
         {.name = "Undo takes the line just stored",
          .before = "12\r3\r",
          .keys = "\x1a",
-         .announced = "Total 12. Line 2: empty"},
+         .announced = "Undid the change to line 2. Total 12. Line 2: empty"},
+        {.name = "Undo of a Clear",
+         .before = "12\r3\r4\r5\r\x1b",
+         .keys = "\x1a",
+         .announced = "Undid Clear: 4 lines back. Total 24. Line 5: empty"},
+        {.name = "Redo of a Clear",
+         .before = "12\r3\r\x1b\x1a",
+         .keys = "\x19",
+         .announced = "Redid Clear. Total 0. Line 1: empty"},
+        {.name = "Undo of a removal",
+         .before = "12\r3\r\x01\b\x7f",
+         .keys = "\x1a",
+         .announced = "Undid the removal of line 2. Total 15. Line 2: 3, 3, balance 15"},
+        {.name = "Undo of an inserted line",
+         .before = "12\r3\r\x01\x01\x0b",
+         .keys = "\x1a",
+         .announced = "Undid the line inserted as line 2. Line 1: 12, 12"},
+        {.name = "Undo of the tax line",
+         .before = "12\rx",
+         .keys = "\x1a",
+         .announced = "Undid the tax line. Total 12. Line 2: empty"},
+        {.name = "Undo of typing not stored",
+         .before = "12\r3",
+         .keys = "\x1a",
+         .announced = "Undid the typing on line 2. Line 2: empty"},
+        {.name = "nothing to redo",
+         .before = "12\r",
+         .keys = "\x19",
+         .announced = "Not accepted: nothing to redo. Line 2: empty"},
+        {.name = "Up on the first line",
+         .before = "5\r\x01",
+         .keys = "\x01",
+         .announced = "Top of the tape. Line 1: 5, 5"},
+        {.name = "Down on the empty new line",
+         .before = "5\r",
+         .keys = "\x04",
+         .announced = "End of the tape. Line 2: empty"},
+        {.name = "Page Down on the empty new line",
+         .before = "5\r",
+         .keys = "\x0f",
+         .announced = "End of the tape. Line 2: empty"},
+        {.name = "Enter on the empty new line says nothing",
+         .before = "5\r",
+         .keys = "\r",
+         .announced = ""},
+        {.name = "Insert on the last stored line",
+         .before = "5\r\x01",
+         .keys = "\x0b",
+         .announced = "Not accepted: the new line already follows the last line. Line 1: 5, 5"},
         {.name = "a refused Up",
          .before = "12+3\r1+",
          .keys = "\x01",
-         .happened = "Not accepted",
-         .announced = "Not accepted. Line 2: 1+"},
+         .announced = "Not accepted: the line ends with an operator. Line 2: 1+"},
         {.name = "a key in neither table", .before = "12", .keys = "a", .announced = ""},
     };
     for (const auto& row : rows) {
@@ -409,9 +590,104 @@ TEST(Readings, AnAnnouncementSaysWhatTheInputChanged) {
         const TempDir dir; // where Record writes
         Harness h(dir.str());
         press(h, row.before);
+        if (*row.answer != '\0')
+            h.plat.answers.emplace_back(std::string(row.answer));
+        if (*row.clipboard != '\0')
+            h.plat.clipboard = row.clipboard;
         const Readings before = TakeReadings(h.s, CurrentLineReading(h.s));
+        h.clearLog();
+        const Command ran = press(h, row.keys);
+        const char last = row.keys[std::string(row.keys).size() - 1];
+        const bool lineKey = std::string("\x01\x04\x0e\x0f").find(last) != std::string::npos;
+        const Happened happened = happenedOf(h, before, ran, lineKey);
+        EXPECT_EQ(Announcement(before, h.s, HappenedWords(happened), CurrentLineReading(h.s), ran),
+                  row.announced);
+    }
+}
+
+// A tape of `lines` blank lines, with the current line where `line` says.
+void blankTape(Harness& h, int lines, int line) {
+    h.setTape(std::vector<std::pair<std::string, std::string>>(static_cast<std::size_t>(lines),
+                                                               {"0", "0"}));
+    h.moveTo(line, std::max(0, line - LastRow));
+}
+
+// Every refusal names its own cause, from the rule that refused, and is heard
+// in those words; a refusal is one cause, however the input got there.
+TEST(Readings, EachRefusalSaysItsCause) {
+    struct Row {
+        const char* name;
+        const char* keys;
+        const char* words;
+        std::function<void(Harness&)> setUp = nullptr;
+    } rows[] = {
+        // The operator keys.
+        {"a second operator", "5+*", "Not accepted: two operators in a row"},
+        {"times first", "*", "Not accepted: times or divided by needs a number before it"},
+        // The evaluator, as Enter commits the line.
+        {"an open parenthesis", "(1\r", "Not accepted: a parenthesis is not closed"},
+        {"nested parentheses", "((1))\r", "Not accepted: a parenthesis inside a parenthesis"},
+        {"a parenthesis closed first", "1)\r",
+         "Not accepted: a parenthesis is closed that was not opened"},
+        {"more points than digits", "..5\r", "Not accepted: more points than digits"},
+        {"an operator at the end", "1+\r", "Not accepted: the line ends with an operator"},
+        {"two operators the check finds", "2+ *3\r", "Not accepted: two operators in a row"},
+        {"nothing in the parentheses", "()5\r", "Not accepted: nothing between the parentheses"},
+        {"an operator without its number", "(2+)3\r",
+         "Not accepted: an operator needs a number after it"},
+        {"a number after a parenthesis", "(2)3\r",
+         "Not accepted: a number right after a closing parenthesis"},
+        {"two points in a number", "1.2.3\r", "Not accepted: two points in one number"},
+        {"a point alone", ".+1\r", "Not accepted: a point without digits"},
+        {"division by zero", "5/(2-2)\r", "Not accepted: division by zero"},
+        {"a line too large", "1000000000000\r", "Not accepted: the amount is too large"},
+        {"a line that rounds onto the limit", "999999999999.996\r",
+         "Not accepted: the amount is too large"},
+        {"a total too large", "999999999999\r1\r", "Not accepted: the total would be too large"},
+        {"a character from a hand-edited file", "1\r",
+         "Not accepted: a character that is not part of a sum",
+         [](Harness& h) {
+             h.setTape({{"x3", "3"}});
+         }},
+        // The editor.
+        {"percent on a long line", "12345678901234567%", "Not accepted: the line is too long"},
+        {"percent on an empty line", "%", "Not accepted: the line is empty"},
+        {"percent inside the line", "12\x02%", "Not accepted: percent goes at the end of the line"},
+        {"a space in a full line", "12345678901234567890\x02\x0b",
+         "Not accepted: the line is too long"},
+        // The tape.
+        {"Insert on a full tape", "\x0b", "Not accepted: the tape is full",
+         [](Harness& h) { blankTape(h, TapeSize, 50); }},
+        {"Enter on line 100", "\r", "Not accepted: line 100 is the last line of the tape",
+         [](Harness& h) { blankTape(h, TapeSize, LastTapeLine); }},
+        {"End on line 100", "\x06", "Not accepted: line 100 is the last line of the tape",
+         [](Harness& h) { blankTape(h, TapeSize, LastTapeLine); }},
+        {"Page Down on line 100", "\x0f", "Not accepted: line 100 is the last line of the tape",
+         [](Harness& h) { blankTape(h, TapeSize, LastTapeLine); }},
+        {"a note on the new line", "n", "Not accepted: no stored line to note"},
+        {"nothing to undo", "\x1a", "Not accepted: nothing to undo"},
+        {"nothing to redo", "1\r\x19", "Not accepted: nothing to redo"},
+        {"a subtotal too large", "-999999999999\r999999999999\r999999999999\r\x01t\x01",
+         "Not accepted: the subtotal is too large"},
+        {"the tax line without room", "x", "Not accepted: no room on the tape for the tax line",
+         [](Harness& h) {
+             h.setTape(std::vector<std::pair<std::string, std::string>>(99, {"1", "1"}));
+             h.moveTo(99, 93);
+         }},
+        {"a tax line too long", "999999999999.99\rx", "Not accepted: the tax line is too long",
+         [](Harness& h) { h.s.TaxPercent = "8.25"; }},
+        {"Record in subtotal mode", "1\r\x01tr",
+         "Not accepted: the tape is not recorded in subtotal mode"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Harness h;
+        if (row.setUp)
+            row.setUp(h);
         press(h, row.keys);
-        EXPECT_EQ(Announcement(before, h.s, row.happened, CurrentLineReading(h.s)), row.announced);
+        ASSERT_EQ(h.plat.reasons.size(), 1u);
+        EXPECT_EQ(h.errors(), 1);
+        EXPECT_EQ(RefusalWords(h.plat.reasons.front()), row.words);
     }
 }
 

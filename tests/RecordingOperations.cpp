@@ -23,7 +23,7 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.GoEnd = one("GoEnd");
     ops.ToggleSubtotal = one("ToggleSubtotal");
     ops.AddTax = one("AddTax");
-    ops.ErrorBeep = one("ErrorBeep");
+    ops.ErrorBeep = [note](State&, Refusal) { note("ErrorBeep"); };
     ops.SpeakTape = one("SpeakTape");
     ops.SpeakRange = one("SpeakRange");
     ops.NoteLine = one("NoteLine");
@@ -31,11 +31,16 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.PrintRoll = one("PrintRoll");
     ops.UndoChange = one("UndoChange");
     ops.RedoChange = one("RedoChange");
+    ops.OpenLine = one("OpenLine");
     ops.KeyChar = withArg("KeyChar");
     ops.KeyOperator = withArg("KeyOperator");
     ops.ChainOperator = withArg("ChainOperator");
     ops.RecallExpr = withArg("RecallExpr");
     ops.RecallValue = withArg("RecallValue");
     ops.PageScroll = withArg("PageScroll");
+    ops.SetTaxRate = one("SetTaxRate");
+    ops.BackOutTax = one("BackOutTax");
+    ops.PasteClipboard = one("PasteClipboard");
+    ops.OpenSettings = one("OpenSettings");
     return ops;
 }

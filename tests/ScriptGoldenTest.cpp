@@ -4,6 +4,11 @@
 // NAME.saved the state file it must leave. The session runs in a fresh
 // folder, written {dir} in NAME.out, or in the folder that an optional
 // NAME.dir names (one nobody can write to, to see a Record fail).
+//
+// The sessions are the calculator as it is with every preference off, and
+// the driver keeps them off: each session runs beside a user's
+// configuration that turns every preference on, which the driver must not
+// read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,14 +33,15 @@ struct DriverRun {
     int status;
 };
 
-// Runs the driver with `args`, feeding it `input`; returns what it printed and
-// its exit status.
-DriverRun runDriver(const std::string& args, const std::string& input) {
+// Runs the driver with `args`, feeding it `input`, with `environment` (as
+// "NAME='VALUE' ") set for it; returns what it printed and its exit status.
+DriverRun runDriver(const std::string& args, const std::string& input,
+                    const std::string& environment = "") {
     TempDir scratch;
     fs::path inFile = scratch.path() / "events.txt";
     WriteBytes(inFile, input);
-    std::string cmd =
-        std::string("'") + ScriptProgram + "' " + args + " < '" + inFile.string() + "' 2>/dev/null";
+    std::string cmd = environment + "'" + ScriptProgram + "' " + args + " < '" + inFile.string() +
+                      "' 2>/dev/null";
     DriverRun run{"", -1};
     if (FILE* p = ::popen(cmd.c_str(), "r")) {
         std::array<char, 4096> buf;
@@ -76,7 +82,11 @@ TEST_P(ScriptGolden, PrintsItsExpectedOutput) {
     std::string runIn = dir.str();
     if (fs::exists(with(".dir")))
         runIn = lines(ReadBytes(with(".dir"))).at(0);
-    DriverRun run = runDriver("--dir '" + runIn + "'", ReadBytes(with(".in")));
+    TempDir config;
+    WriteBytes(config.path() / "pennyrow" / "pennyrow.conf",
+               "[General]\ndigitGroups=true\naddingMachine=true\ndeskPercent=true\n");
+    DriverRun run = runDriver("--dir '" + runIn + "'", ReadBytes(with(".in")),
+                              "XDG_CONFIG_HOME='" + config.str() + "' ");
     std::string expected = ReadBytes(with(".out"));
     for (std::size_t at; (at = expected.find("{dir}")) != std::string::npos;)
         expected.replace(at, 5, dir.str());

@@ -44,7 +44,8 @@ TEST(DriverKeys, AKeyIsItsKeyDownAndTheCharacterItTypes) {
         {"shift+5", "down 53\npress 37"},
         {"ctrl+5", "down 53"},
         {"enter", "down 13\npress 13"},
-        {"ctrl+enter", "down 13\npress 13"},
+        // Ctrl+Enter opens a line as Insert does at the end of a line.
+        {"ctrl+enter", "down 45"},
         {"backspace", "down 8\npress 8"},
         {"delete", "down 46"},
         {"ctrl+delete", "down 46"},

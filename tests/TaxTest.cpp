@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +159,7 @@ TEST(TaxLine, NothingIsAddedWhenItCannotBe) {
         const char* name;
         Given given;
         Want want;
+        bool taxLineOnly = false; // what the tax line's own expression does
     } cases[] = {
         {.name = "EmptyTapeNothingTyped",
          .given = {.lines = {}, .cur = 0},
@@ -233,7 +235,8 @@ TEST(TaxLine, NothingIsAddedWhenItCannotBe) {
                   .editText = "",
                   .curPos = 0,
                   .curEqa = " ==",
-                  .totalWin = "-123456789012.34"}},
+                  .totalWin = "-123456789012.34"},
+         .taxLineOnly = true},
         {.name = "TaxLineRefusedStaysInTheEditLine",
          .given = {.lines = {{"-999999999999.99", "-999999999999.99"}}, .cur = 1},
          .want = {.errors = 1,
@@ -242,22 +245,29 @@ TEST(TaxLine, NothingIsAddedWhenItCannotBe) {
                   .editText = "-999999999999.99*.05",
                   .curPos = 19,
                   .curEqa = " -999999999999.99*.0~",
-                  .totalWin = "-999999999999.99"}},
+                  .totalWin = "-999999999999.99"},
+         .taxLineOnly = true},
     };
+    // I, which backs the tax out, is held back exactly as the tax key is.
     for (const auto& c : cases) {
-        const Want& w = c.want;
-        Harness h;
-        prepare(h, c.given);
-        c.given.fire(h.s);
-        EXPECT_EQ(h.errors(), w.errors) << c.name;
-        EXPECT_EQ(h.s.LastLine, w.lastLine) << c.name;
-        EXPECT_EQ(h.s.CurLine, w.cur) << c.name;
-        EXPECT_EQ(h.s.EditText, w.editText) << c.name;
-        EXPECT_EQ(h.s.CurLen, static_cast<int>(std::string(w.editText).size())) << c.name;
-        EXPECT_EQ(h.s.CurPos, w.curPos) << c.name;
-        EXPECT_EQ(h.plat.eqaWin[CurrentRow(h.s)], w.curEqa) << c.name;
-        EXPECT_EQ(h.plat.totalWin, w.totalWin) << c.name;
-        EXPECT_EQ(h.plat.drawn.empty(), w.nothingDrawn) << c.name;
+        for (const Fire& fire : {c.given.fire, key('I')}) {
+            if (c.taxLineOnly && &fire != &c.given.fire)
+                continue;
+            const Want& w = c.want;
+            Harness h;
+            prepare(h, c.given);
+            fire(h.s);
+            const std::string name = std::string(c.name) + (&fire == &c.given.fire ? "" : " (I)");
+            EXPECT_EQ(h.errors(), w.errors) << name;
+            EXPECT_EQ(h.s.LastLine, w.lastLine) << name;
+            EXPECT_EQ(h.s.CurLine, w.cur) << name;
+            EXPECT_EQ(h.s.EditText, w.editText) << name;
+            EXPECT_EQ(h.s.CurLen, static_cast<int>(std::string(w.editText).size())) << name;
+            EXPECT_EQ(h.s.CurPos, w.curPos) << name;
+            EXPECT_EQ(h.plat.eqaWin[CurrentRow(h.s)], w.curEqa) << name;
+            EXPECT_EQ(h.plat.totalWin, w.totalWin) << name;
+            EXPECT_EQ(h.plat.drawn.empty(), w.nothingDrawn) << name;
+        }
     }
 }
 
@@ -301,6 +311,116 @@ TEST(TaxLine, RefusedTaxLineKeepsTheMovedView) {
             EXPECT_EQ(h.plat.ansWin[r], c.ans[r]) << c.name << " AnsWin(" << r << ")";
         }
     }
+}
+
+// I appends the tax the total holds, G x r / (1 + r), as a line that takes
+// it off: the expression shows the computation where it fits, and where it
+// does not, the amount itself with a note that says what it is. The value is
+// the exact one rounded as a line's amount always is.
+TEST(TaxBackedOut, LeavesTheAmountBeforeTax) {
+    struct Case {
+        const char* name;
+        const char* total;
+        const char* percent;
+        const char* expr;
+        const char* value;
+        const char* newTotal;
+        const char* note = "";
+    } cases[] = {
+        {"gross at 8.25 %", "108.25", "8.25", "-108.25*.0825/1.0825", "-8.25", "100"},
+        {"gross at 5 %", "105", "5", "-105*.05/1.05", "-5", "100"},
+        {"rounded to the cent", "100", "5", "-100*.05/1.05", "-4.76", "95.24"},
+        {"a negative total gives the tax back", "-105", "5", "105*.05/1.05", "5", "-100"},
+        {"a negative rate", "100", "-5", "-100*-0.05/.95", "5.26", "105.26"},
+        {"a rate of nothing", "100", "0", "-100*0/1", "0", "100"},
+        {"too long to show, so the note says it", "123456.78", "8.25", "-9408.95", "-9408.95",
+         "114047.83", "Tax at 8.25 % backed out of 123456.78"},
+        {"a note too long for the rate too", "-999999999999.99", "0.000000000000000000001", "0",
+         "0", "-999999999999.99", "Tax backed out of -999999999999.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        prepare(h,
+                {.lines = {{c.total, c.total}}, .cur = 1, .percent = c.percent, .fire = key('i')});
+        OnKeyPress(h.s, 'i');
+        ASSERT_EQ(h.s.LastLine, 1);
+        EXPECT_EQ(h.s.TapeExpr[1], c.expr);
+        EXPECT_EQ(h.s.TapeValue[1], A(c.value));
+        EXPECT_EQ(h.s.TapeNote[1], c.note);
+        EXPECT_EQ(h.s.GrandTotal, A(c.newTotal));
+        EXPECT_EQ(h.s.CurLine, 2);
+        EXPECT_EQ(h.errors(), 0);
+        // Entered again as it stands, the line keeps its amount.
+        h.moveTo(1, 0);
+        OnKeyDown(h.s, Vk::Down);
+        EXPECT_EQ(h.s.TapeValue[1], A(c.value));
+        // And one undo takes it back.
+        OnKeyDown(h.s, Vk::Letter('Z'), Mod::Ctrl);
+        EXPECT_EQ(h.s.LastLine, 0);
+        EXPECT_EQ(h.s.GrandTotal, A(c.total));
+    }
+}
+
+// A rate of -100 % or below holds no tax to back out: the error, and nothing
+// added, the new line at the end current, as for a tax line too long.
+TEST(TaxBackedOut, NoTaxInARateOfMinusAHundredPercent) {
+    for (const char* percent : {"-100", "-250"}) {
+        Harness h;
+        prepare(h, {.lines = {{"100", "100"}}, .cur = 0, .percent = percent});
+        OnKeyPress(h.s, 'I');
+        EXPECT_EQ(h.errors(), 1) << percent;
+        EXPECT_EQ(h.plat.reasons, std::vector<Refusal>{Refusal::NoTaxToBackOut}) << percent;
+        EXPECT_EQ(h.s.LastLine, 0) << percent;
+        EXPECT_EQ(h.s.CurLine, 1) << percent;
+        EXPECT_EQ(h.s.EditText, "") << percent;
+    }
+}
+
+// Ctrl+T offers the tape's rate and takes a rate the tape file can hold, in
+// the file's form; anything else sounds the error and changes nothing.
+TEST(TaxRate, CtrlTTakesARateTheFileCanHold) {
+    struct {
+        std::optional<std::string> answer; // nothing for Cancel
+        const char* percent;
+        int errors;
+    } cases[] = {
+        {"8.25", "8.25", 0},
+        {" 7.90 ", "7.9", 0},
+        {".5", "0.5", 0},
+        {"-5", "-5", 0},
+        {"0", "0", 0},
+        {"150", "150", 0},
+        {"abc", "5", 1},
+        {"", "5", 1},
+        {"8,25", "5", 1},
+        {"1e3", "5", 1},
+        {"8.25%", "5", 1},
+        {std::nullopt, "5", 0},
+        {std::string(40, '9'), "5", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.answer ? "'" + *c.answer + "'" : "Cancel";
+        Harness h;
+        if (c.answer)
+            h.plat.answers.emplace_back(*c.answer);
+        else
+            h.plat.answers.emplace_back(false);
+        const Command ran = OnKeyDown(h.s, Vk::Letter('T'), Mod::Ctrl);
+        EXPECT_EQ(ran, Command::SetTaxRate) << name;
+        EXPECT_EQ(h.plat.asked, std::vector<std::string>{"Tax rate in percent:"}) << name;
+        EXPECT_EQ(h.s.TaxPercent, c.percent) << name;
+        EXPECT_EQ(h.errors(), c.errors) << name;
+        if (c.errors > 0) {
+            EXPECT_EQ(h.plat.reasons, std::vector<Refusal>{Refusal::NotATaxRate}) << name;
+        }
+    }
+    // The rate offered is the tape's, and OK as offered keeps it.
+    Harness h;
+    h.s.TaxPercent = "8.25";
+    OnKeyDown(h.s, Vk::Letter('T'), Mod::Ctrl);
+    EXPECT_EQ(h.s.TaxPercent, "8.25");
+    EXPECT_EQ(h.errors(), 0);
 }
 
 } // namespace

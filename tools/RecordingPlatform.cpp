@@ -142,7 +142,7 @@ void RecordingPlatform::setRowNote(int row, const std::string& note) {
 void RecordingPlatform::clearLog() {
     sounds.clear();
     beeps = 0;
-    refusals = 0;
+    reasons.clear();
     recorded = 0;
     asked.clear();
     told.clear();

@@ -26,7 +26,7 @@ class RecordingPlatform : public PlatformOfAllRoles {
     Played playWave(const std::string& path) override;
     void finishSound() override {}
     void systemBeep() override { ++beeps; }
-    void refused() override { ++refusals; }
+    void refused(Refusal why) override { reasons.push_back(why); }
     // The questions.
     bool askOkCancel(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& text) override;
@@ -35,6 +35,7 @@ class RecordingPlatform : public PlatformOfAllRoles {
     // The desk.
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;
+    std::optional<std::string> clipboardText() override { return clipboard; }
     void printTape(const std::string& listing) override { printed.push_back(listing); }
     void tapeRecorded() override { ++recorded; }
     // The scheduling.
@@ -64,8 +65,8 @@ class RecordingPlatform : public PlatformOfAllRoles {
     // Effects since the last clearLog().
     std::vector<std::string> sounds;
     int beeps = 0;
-    int refusals = 0;
-    int recorded = 0; // Records that wrote the tape; the driver prints nothing of it
+    std::vector<Refusal> reasons; // of each refusal, in order; the driver prints none
+    int recorded = 0;             // Records that wrote the tape; the driver prints nothing of it
     std::vector<std::string> asked;
     std::vector<std::string> told;
     std::optional<std::string> clipboardSet;

@@ -223,6 +223,22 @@ Parsed parseEvent(const std::string& line) {
     return {std::nullopt, "unknown event: " + verb};
 }
 
+// The text of a `clipboard` line: "\n" stands for a line break and "\\" for
+// a backslash; any other backslash is itself.
+std::string clipboardText(const std::string& written) {
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() &&
+            (written[i + 1] == 'n' || written[i + 1] == '\\')) {
+            text += written[i + 1] == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            text += written[i];
+        }
+    }
+    return text;
+}
+
 std::string jsonList(const std::vector<std::string>& items) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -264,6 +280,13 @@ class Driver {
             platform_.clearLog();
             out_ << "{\"in\":" << JsonString(text) << "," << effects() << ",\"state\":" << dump()
                  << "}\n";
+            return true;
+        }
+        if (text.rfind("clipboard ", 0) == 0) {
+            // As another program would put it there: plain text alone.
+            platform_.clipboard = clipboardText(text.substr(10));
+            platform_.clipboardCsv.reset();
+            out_ << "{\"in\":" << JsonString(text) << "}\n";
             return true;
         }
         if (text.rfind("answer text ", 0) == 0) {

@@ -1,7 +1,9 @@
 """Walks the running window through AT-SPI as a screen reader does: the
 keys by what they do, the focus reading the current line over its row, the
-change events a listener hears when a line is typed and stored, and the
-notice that tells what a command did.
+change events a listener hears when a line is typed and stored, the notice
+that tells what a command did, the menu of every command (Shift+F10) with
+each entry's keys, the window of keys (F1), and Ctrl+Q, which ends the
+program.
 
 Usage: check.py PENNYROW_BINARY (inside session.sh)."""
 import os
@@ -109,6 +111,52 @@ def on_event(event):
         pass
 
 
+# The shortcut of an object's key binding: its mnemonic, its path through
+# the menus and its shortcut, as a screen reader reads them.
+def key_binding(obj):
+    try:
+        action = obj.queryAction()
+        return action.getKeyBinding(0).split(";")[-1] if action.nActions else ""
+    except NotImplementedError:
+        return ""
+
+
+# What a screen reader is told has the focus, as it is told: the object of
+# each focus event, with its role, name and key.
+focus_events = []
+
+
+def on_focus(event):
+    try:
+        source = event.source
+        focus_events.append((source.getRoleName(), source.name, key_binding(source)))
+    except Exception:
+        pass
+
+
+def press(*keys):
+    for k in keys:
+        subprocess.run(["xdotool", "key", k], check=True, timeout=30)
+        pump(0.1)
+
+
+def menu_focus_is(role, name, key=None):
+    return wait_for(lambda: focus_events and focus_events[-1][0] == role and
+                    focus_events[-1][1] == name and (key is None or focus_events[-1][2] == key))
+
+
+def find_named(obj, name, role, depth=0):
+    if obj is None or depth > 6:
+        return None
+    if obj.name == name and obj.getRoleName() == role:
+        return obj
+    for child in obj:
+        found = find_named(child, name, role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
 def main():
     binary = sys.argv[1]
     work = os.environ["PENNYROW_A11Y_WORK"]
@@ -207,11 +255,74 @@ def run(window):
     events.clear()
     type_keys("1+\r")
     check(wait_for(lambda: any(t == "object:text-changed:insert" and
-                               d == "Not accepted. Line 2: 1+" for t, _, d in events)),
+                               d == "Not accepted: the line ends with an operator. Line 2: 1+"
+                               for t, _, d in events)),
           "a listener hears the refusal in words")
     check(wait_for(lambda: text_of(focus) == "Line 2: 1+"),
           "the focus then reads the current line (%r)" % text_of(focus))
     check(window.poll() is None, "the window is still running")
+
+    menu(window, app, focus, notices)
+    keys_window(app, frame)
+    press("ctrl+q")
+    try:
+        status = window.wait(30)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, "Ctrl+Q ends the program (status %r)" % status)
+
+
+# Shift+F10 opens the menu, which a screen reader hears open and walks by
+# the arrow keys: each group, then its entries, named by what they do with
+# their keys as their key binding; Enter runs the entry as its key would.
+def menu(window, app, focus, notices):
+    pyatspi.Registry.registerEventListener(on_focus, "focus:")
+    events.clear()
+    press("shift+F10")
+    check(wait_for(lambda: any(t == "object:state-changed:showing" and d == 1 and n == "Commands"
+                               for t, n, d in events)),
+          "a listener hears the menu 'Commands' open (%s)" % events[-3:])
+    press("Down")
+    check(menu_focus_is("menu item", "Tape"), "the first group is 'Tape' (%s)" % focus_events[-1:])
+    press("Right")
+    check(menu_focus_is("menu item", "Line up", "Up"),
+          "its first entry reads 'Line up' with its key 'Up' (%s)" % focus_events[-1:])
+    press("Left", "Down", "Down", "Right")
+    check(menu_focus_is("menu item", "Subtotal mode", "T"),
+          "the totals' first entry reads 'Subtotal mode', key T (%s)" % focus_events[-1:])
+    # Each Down moves the focus to the next entry; the copy is a few down.
+    for _ in range(10):
+        seen = len(focus_events)
+        press("Down")
+        wait_for(lambda: len(focus_events) > seen)
+        if focus_events[-1][1] == "Copy the total":
+            break
+    check(menu_focus_is("menu item", "Copy the total", "C"),
+          "further down, 'Copy the total', key C (%s)" % focus_events[-1:])
+    events.clear()
+    press("Return")
+    check(wait_for(lambda: focus_events[-1][1] == "Current line"),
+          "the focus is back on the current line (%s)" % focus_events[-1:])
+    check(wait_for(lambda: notices[0].name == "Copied 15. Line 2: 1+" and
+                   notices[0].getState().contains(pyatspi.STATE_SHOWING)),
+          "the entry is told as C is: %r" % notices[0].name)
+    check(window.poll() is None, "the window is still running")
+
+
+# F1 opens the window of keys, a table a screen reader can read row by row.
+def keys_window(app, frame):
+    press("F1")
+    check(wait_for(lambda: any(c.name == "Pennyrow keys" for c in app)),
+          "F1 opens the window 'Pennyrow keys' (%s)" % [c.name for c in app])
+    keys = next((c for c in app if c.name == "Pennyrow keys"), None)
+    cell = find_named(keys, "Record the tape", "table cell")
+    check(cell is not None, "its table has the cell 'Record the tape'")
+    check(find_named(keys, "Ctrl+Shift+C", "table cell") is not None,
+          "and the cell of its keys, such as 'Ctrl+Shift+C'")
+    press("Escape")
+    check(wait_for(lambda: not any(c.name == "Pennyrow keys" and
+                                   c.getState().contains(pyatspi.STATE_SHOWING) for c in app)),
+          "Esc closes it")
 
 
 if __name__ == "__main__":

@@ -38,8 +38,8 @@ cases=(
     "0|line,expression,amount||out|--print-tape --csv"
     "0|line,expression,amount||out|--csv --print-tape --"
     "0|  1 12*3||out|-platform offscreen --print-tape"
-    "0|  1 12*3                            36\n  2 10.5                            10.50\n  3 7||out|--print-tape --unrecorded"
-    "0|line,expression,amount,note\r\n1,12*3,36,\r\n2,10.5,10.5,\r\n3,7,7,||out|--unrecorded --csv --print-tape"
+    "0|  1 12*3                            36               36\n  2 10.5                            10.50            46.50\n  3 7||out|--print-tape --unrecorded"
+    "0|line,expression,amount,balance,note\r\n1,12*3,36,36,\r\n2,10.5,10.5,46.5,\r\n3,7,7,53.5,\r\ntotal,3 items,53.5,,\r\n||out|--unrecorded --csv --print-tape"
     "0|||out|--print-tape --pdf $scratch/tape.pdf"
     "0|||out|--print-tape --unrecorded --pdf=$scratch/unrecorded.pdf"
     "1||the PDF could not be written to $scratch/no/such/folder.pdf: No such file or directory|out|--print-tape --pdf $scratch/no/such/folder.pdf"
@@ -61,7 +61,8 @@ cases=(
     "2||unknown option '--bogus'|out|--bogus --help"
     "2||unexpected argument '--help'|out|-- --help"
     "2||option '-platform' needs a value|out|-platform"
-    "2||option '-reverse' takes no value|out|-reverse=1"
+    "2||option '-nograb' takes no value|out|-nograb=1"
+    "2||option '-reverse' is not taken: the window is laid out from left to right in every language, as its amounts are|out|-style Fusion -reverse"
     "1||write error: No space left on device|full|--help"
     "1||write error: No space left on device|full|--version"
     "1||write error: No space left on device|full|--print-tape"
@@ -69,7 +70,7 @@ cases=(
     "1||write error: Bad file descriptor|closed|--print-tape"
     "1||no display to open the window on|out|"
     "1||no display to open the window on|out|--"
-    "1||no display to open the window on|out|-style Fusion -reverse"
+    "1||no display to open the window on|out|-style Fusion"
 )
 
 for row in "${cases[@]}"; do
@@ -111,7 +112,7 @@ printf '5\r\n1\r\n2\r\n12*3\r\n36\r\n10.5\r\n10.5\r\n7\r\nseven\r\n' \
     >"$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
 env -u DISPLAY XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" --print-tape --unrecorded \
     >"$scratch/out" 2>"$scratch/err"
-[ $? -eq 0 ] && grep -Eq "^ +2 10.5 +10.50$" "$scratch/out" && ! grep -q " 7 " "$scratch/out" &&
+[ $? -eq 0 ] && grep -Eq "^ +2 10.5 +10.50( |$)" "$scratch/out" && ! grep -q " 7 " "$scratch/out" &&
     grep -q "the unrecorded changes could not be read whole: 2 lines were read before the fault" \
         "$scratch/err" || fail "--unrecorded on a damaged file: $(cat "$scratch/out" "$scratch/err")"
 rm "$scratch/data/pennyrow/Pennyr20.unrecorded.txt"
@@ -185,11 +186,22 @@ for pdf in tape unrecorded; do
     pdftotext -layout "$scratch/$pdf.pdf" "$scratch/$pdf.txt" || fail "pdftotext could not read $pdf.pdf"
 done
 grep -q "^Pennyrow tape, printed [0-9-]* [0-9:]*$" "$scratch/tape.txt" || fail "the PDF has no heading"
-grep -Eq "^ +1 12\*3 +36$" "$scratch/tape.txt" || fail "the PDF lacks line 1: $(cat "$scratch/tape.txt")"
-grep -Eq "^ +2 10.5 +10.50 +parking, 2 h$" "$scratch/tape.txt" || fail "the PDF lacks line 2's note"
-grep -Eq "^ +Total +46.50$" "$scratch/tape.txt" || fail "the PDF lacks the total"
-grep -Eq "^ +3 7 +7$" "$scratch/unrecorded.txt" || fail "the unrecorded PDF lacks line 3"
-grep -Eq "^ +Total +53.50$" "$scratch/unrecorded.txt" || fail "the unrecorded PDF lacks its total"
+grep -Eq "^ +1 12\*3 +36 +36$" "$scratch/tape.txt" || fail "the PDF lacks line 1: $(cat "$scratch/tape.txt")"
+grep -Eq "^ +2 10.5 +10.50 +46.50 +parking, 2 h$" "$scratch/tape.txt" || fail "the PDF lacks line 2's note"
+grep -Eq "^ +Total, 2 items +46.50$" "$scratch/tape.txt" || fail "the PDF lacks the total"
+grep -Eq "^ +3 7 +7 +53.50$" "$scratch/unrecorded.txt" || fail "the unrecorded PDF lacks line 3"
+grep -Eq "^ +Total, 3 items +53.50$" "$scratch/unrecorded.txt" || fail "the unrecorded PDF lacks its total"
+
+# The running balance and the item count, as a spreadsheet reads them: 10,
+# 2.5*4 and -5 give the balances 10, 20 and 15, and a blank line counts as
+# no item.
+mkdir -p "$scratch/balance/pennyrow"
+printf '5\r\n1\r\n3\r\n10\r\n10\r\n2.5*4\r\n10\r\n0\r\n0\r\n-5\r\n-5\r\n15\r\n' \
+    >"$scratch/balance/pennyrow/Pennyr20.txt"
+env -u DISPLAY XDG_DATA_HOME="$scratch/balance" "$scratch/pennyrow" --print-tape --csv >"$scratch/out"
+printf 'line,expression,amount,balance,note\r\n1,10,10,10,\r\n2,2.5*4,10,20,\r\n3,0,0,20,\r\n4,-5,-5,15,\r\ntotal,3 items,15,,\r\n' \
+    >"$scratch/expected"
+cmp -s "$scratch/out" "$scratch/expected" || fail "the balances of 10, 2.5*4 and -5: $(cat -A "$scratch/out")"
 
 # The whole help, as a terminal shows it: no line past 79 columns.
 "$scratch/pennyrow" --help >"$scratch/out"

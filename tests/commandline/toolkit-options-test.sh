@@ -62,11 +62,11 @@ finish() {
 }
 
 # Offscreen: the platform named on the command line is the one loaded, and
-# the style and direction are taken, not refused.
-start -platform offscreen -style Fusion -reverse
+# the style is taken, not refused.
+start -platform offscreen -style Fusion
 maps_offscreen() { grep -q libqoffscreen "/proc/$window_pid/maps" 2>/dev/null; }
 if wait_for maps_offscreen; then
-    alive || fail "-platform offscreen -style Fusion -reverse: the window ended"
+    alive || fail "-platform offscreen -style Fusion: the window ended"
 else
     fail "-platform offscreen: the offscreen platform was never loaded ($(cat "$work/program.log"))"
 fi

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what lands there: the
-# program folder and the link to it, the recordings among the shared data,
+# program folder and the link to it, the recordings and the translations'
+# catalogues among the shared data,
 # the menu entry, icons and metainfo as the desktop's own validators see
 # them (and the metainfo's addresses and screenshots, which they cannot
 # see offline), the manual page as man finds it, the copyright and changelog, the
-# installed program's command line without a display, and that the program
-# started through the link finds its recordings and looks for its tape from
-# its own folder.
+# installed program's command line without a display, and that the program started through the link
+# finds its recordings and looks for its tape from its own folder.
 #
 # Usage: install-test.sh BUILD_DIR APP_ID VERSION SOURCE_DIR HOMEPAGE REPOSITORY
 set -uo pipefail
@@ -59,11 +59,19 @@ for wave in "$build"/bin/Pnwave/*.wav; do
 done
 [ "$(ls "$waves" | wc -l)" -eq "$(ls "$build"/bin/Pnwave/*.wav | wc -l)" ] ||
     fail "share/pennyrow/Pnwave/ holds $(ls "$waves" | xargs)"
+# The translations' catalogues beside the recordings, each as built.
+translations=$prefix/share/pennyrow/translations
+for catalogue in "$build"/bin/translations/*.qm; do
+    cmp -s "$catalogue" "$translations/$(basename "$catalogue")" ||
+        fail "catalogue $(basename "$catalogue") not installed as built"
+done
+[ "$(ls "$translations" | xargs)" = "$(cd "$build/bin/translations" && ls *.qm | xargs)" ] ||
+    fail "share/pennyrow/translations/ holds $(ls "$translations" | xargs)"
 # Only the window program is installed: no driver, tests or build helpers,
-# and nothing but the recordings among the shared data.
+# and nothing but the recordings and the translations among the shared data.
 [ "$(ls "$prefix/bin")" = "pennyrow" ] || fail "bin/ holds more than pennyrow: $(ls "$prefix/bin" | xargs)"
 [ "$(ls "$lib" | xargs)" = "pennyrow pennyrow-print.so pennyrow-sound.so" ] || fail "lib/pennyrow/ holds $(ls "$lib" | xargs)"
-[ "$(ls "$prefix/share/pennyrow")" = "Pnwave" ] || fail "share/pennyrow/ holds $(ls "$prefix/share/pennyrow" | xargs)"
+[ "$(ls "$prefix/share/pennyrow" | xargs)" = "Pnwave translations" ] || fail "share/pennyrow/ holds $(ls "$prefix/share/pennyrow" | xargs)"
 
 # The manual page where man looks for it, and the licence and changelog.
 page=$(MANPATH=$prefix/share/man man -w pennyrow 2>/dev/null)
@@ -121,8 +129,8 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 
 # The command line answers without a display (command-line-test.sh tries it
 # case by case on the build's program).
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/pennyrow" "$@" \
-    >"$scratch/out" 2>"$scratch/err"; }
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=C.UTF-8 "$prefix/bin/pennyrow" "$@" >"$scratch/out" 2>"$scratch/err"; }
 run --version
 status=$?
 [ $status -eq 0 ] && [ "$(head -1 "$scratch/out")" = "pennyrow $version" ] && [ ! -s "$scratch/err" ] ||

@@ -40,6 +40,20 @@ Input mouseUp(Label l, int row = 0) {
     return [l, row](State& s) { OnMouseUp(s, l, row); };
 }
 
+// What another program may leave on the clipboard: a column to paste, one
+// amount, amounts at the limits, a text that is no amount and one that could
+// be read two ways.
+const char* const PastedTexts[] = {
+    "1,234.56\n$ 20.00\n-3.5",        "12.50", "999999999999.99\n1",
+    "-999999999999.994\r\n0.005\r\n", "hello", "1,234",
+};
+
+// Where Ctrl+Z stands in the table below, the first of the undo inputs.
+std::size_t& firstUndoInput() {
+    static std::size_t at = 0;
+    return at;
+}
+
 // Bytes 0x80 and up, in order.
 const std::vector<Input>& highInputs() {
     static const std::vector<Input> table = [] {
@@ -60,11 +74,27 @@ const std::vector<Input>& highInputs() {
         }
         t.push_back(mouseUp(Label::TotalWin));
         t.push_back(mouseUp(Label::TotalWin0));
+        t.push_back(keyDown(Vk::Enter, Mod::Ctrl));
         t.push_back(keyDown(Vk::Letter('C'), Mod::Ctrl | Mod::Shift));
         t.push_back(keyDown(Vk::Letter('P'), Mod::Ctrl));
+        firstUndoInput() = t.size();
         t.push_back(keyDown(Vk::Letter('Z'), Mod::Ctrl));
         t.push_back(keyDown(Vk::Letter('Z'), Mod::Ctrl | Mod::Shift));
         t.push_back(keyDown(Vk::Letter('Y'), Mod::Ctrl));
+        // After the undo keys: the tax rate, the paste (of whatever the
+        // clipboard holds, and of the columns below put on it), the
+        // settings, which a recorder does not show, and the preferences
+        // that change what a command does.
+        t.push_back(keyDown(Vk::Letter('T'), Mod::Ctrl));
+        t.push_back(keyDown(Vk::Letter('V'), Mod::Ctrl));
+        t.push_back(keyDown(Vk::Insert, Mod::Shift));
+        t.push_back(keyDown(Vk::Comma, Mod::Ctrl));
+        for (const char* text : PastedTexts)
+            t.push_back([text](State& s) {
+                static_cast<RecordingPlatform*>(s.platform)->clipboard = std::string(text);
+            });
+        t.push_back([](State& s) { s.AddingMachine = !s.AddingMachine; });
+        t.push_back([](State& s) { s.DeskPercent = !s.DeskPercent; });
         return t;
     }();
     return table;
@@ -79,19 +109,21 @@ const std::vector<Input>& stopInputs() {
     return table;
 }
 
-// The last inputs of the table: Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y.
+// The three inputs of the table from Ctrl+Z to Ctrl+Y.
 constexpr std::size_t UndoInputs = 3;
 
 // After the input table: an answer for the next question, Cancel, OK, or
 // OK with a line typed for a note (spaces, a tab and a break to clean off,
-// and more than a note holds); then a stop event for the next run of the
-// event pump.
+// and more than a note holds) or for the tax rate; then a stop event for the
+// next run of the event pump.
 constexpr int AnswerCancel = 0;
 constexpr int AnswerOk = 1;
 constexpr int AnswerNote = 2;
-constexpr int FirstStop = 3;
+constexpr int AnswerRate = 3;
+constexpr int FirstStop = 4;
 const char* const TypedNote =
     "  fuel,\t\"diesel\"\r\n 12 litres at 1.89 a litre, paid in cash at the pump  ";
+const char* const TypedRates[] = {" 8.25 ", "-100", "0.0000001", "250"};
 
 class Session {
   public:
@@ -120,7 +152,7 @@ class Session {
                 apply(table[k]);
                 // Undo and redo bring back a tape with whatever difference its
                 // total had from its lines then (a hand-edited file's).
-                if (k + UndoInputs >= table.size())
+                if (k >= firstUndoInput() && k < firstUndoInput() + UndoInputs)
                     offset_ = h_->s.GrandTotal - sumOfLines();
                 return check("input " + std::to_string(b));
             }
@@ -131,6 +163,10 @@ class Session {
             }
             if (k == AnswerNote) {
                 h_->plat.answers.emplace_back(std::string(TypedNote));
+                return "";
+            }
+            if (k == AnswerRate) {
+                h_->plat.answers.emplace_back(std::string(TypedRates[rates_++ % 4]));
                 return "";
             }
             k -= FirstStop;
@@ -213,6 +249,7 @@ class Session {
     std::unique_ptr<Harness> h_;
     std::pair<bool, ino_t> fileId_{false, 0};
     Amount offset_ = 0;
+    std::size_t rates_ = 0;
     std::vector<Input> pendingStops_;
     std::string pumpBroken_;
 };

@@ -46,6 +46,19 @@ void CaptionTest::ownTitleBarWithoutMaximize() {
     // The keyboard stays with the calculator.
     QCOMPARE(window.focusWidget(), window.focusSinkWidget());
 
+    // At twice its size the title bar grows with the rest, its close box at
+    // its right end.
+    window.setZoom(200);
+    QCOMPARE(bar->geometry(), QRect(0, 0, 658, 2 * CaptionBar::Height));
+    QCOMPARE(window.size(), QSize(658, 2 * (273 + CaptionBar::Height)));
+    QCOMPARE(window.findChild<QLabel*>("EqaWin0")->geometry(),
+             QRect(16, 2 * (8 + CaptionBar::Height), 354, 34));
+    const QRect close = bar->findChild<QToolButton*>("CaptionClose")->geometry();
+    QVERIFY2(close.right() < 658 && close.right() >= 658 - 2 * 8,
+             qPrintable(QString::number(close.right())));
+    window.setZoom(100);
+    QCOMPARE(bar->geometry(), QRect(0, 0, 329, CaptionBar::Height));
+
     QSignalSpy finished(&window, &Window::finished);
     bar->findChild<QToolButton*>("CaptionClose")->click();
     QTRY_COMPARE(finished.count(), 1);

@@ -5,11 +5,13 @@
 // keyboard layouts reaching the same entries as the main keys.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -154,6 +156,10 @@ class AccessibleTest : public QObject, private WindowFixture {
     void failedRecordToldWithItsReason();
     void readbackIsNotTalkedOver();
     void chordsAreToldInANotice();
+    void printingCancelledIsTold();
+    void pasteIsToldInANotice_data();
+    void pasteIsToldInANotice();
+    void taxRateIsToldOnceTheBoxIsClosed();
     void noteIsReadWithItsLine();
     void unchangedInputRaisesNothing();
 
@@ -189,7 +195,7 @@ void AccessibleTest::keysSayWhatTheyDo_data() {
         {"BtnRec", "Rec", "Record tape", "R"},
         {"BtnCk", "Sd", "Speak tape", "S"},
         {"BtnTax", "Tax", "Tax", "X or Z"},
-        {"BtnIns", "Ins", "Insert line", "Insert"},
+        {"BtnIns", "Ins", "Insert line", "Ctrl+Enter"},
         {"BtnDel", "Del", "Delete", "Delete"},
         {"BtnLeft", "Lt", "Cursor left", "Left arrow"},
         {"BtnRight", "Rt", "Cursor right", "Right arrow"},
@@ -380,12 +386,14 @@ void AccessibleTest::enterIsHeardAsTheLineThenTheTotal() {
 
 void AccessibleTest::refusalIsSaidInWords() {
     typeKeys(*window_, "12+\r");
-    QVERIFY(events_.contains("TextUpdated:Not accepted. Line 1: 12+"));
+    QVERIFY(
+        events_.contains("TextUpdated:Not accepted: the line ends with an operator. Line 1: 12+"));
     QCOMPARE(spokenText(sink()), QString("Line 1: 12+"));
     events_.clear();
     // Refused again with nothing else changed: still said.
     typeKeys(*window_, "\r");
-    QVERIFY(events_.contains("TextUpdated:Not accepted. Line 1: 12+"));
+    QVERIFY(
+        events_.contains("TextUpdated:Not accepted: the line ends with an operator. Line 1: 12+"));
 }
 
 // The keys of a text field change the focus's text as a text field would,
@@ -440,25 +448,29 @@ void AccessibleTest::commandsAreToldInANotice_data() {
     QTest::addColumn<QString>("focus");
     QTest::newRow("T into subtotal mode") << "12+3\r4\r\x01"
                                           << "t"
-                                          << "Subtotal of line 2: 4. Line 2: 4, 4"
-                                          << "Subtotal of line 2: 4. Line 2: 4, 4";
+                                          << "Subtotal of line 2: 4. Line 2: 4, 4, balance 19"
+                                          << "Subtotal of line 2: 4. Line 2: 4, 4, balance 19";
     QTest::newRow("T out of subtotal mode") << "12+3\r4\r\x01t\x01"
                                             << "t"
                                             << "Total 19. Line 1: 12+3, 15"
                                             << "Line 1: 12+3, 15";
     QTest::newRow("X") << "12+3\r4\r"
                        << "x"
-                       << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                       << "Tax 5 %: 0.95. Total 19.95. Line 4: empty"
                        << "Line 4: empty";
     QTest::newRow("Z from a stored line") << "12+3\r4\r\x01\x01"
                                           << "z"
-                                          << "Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+                                          << "Tax 5 %: 0.95. Total 19.95. Line 4: empty"
                                           << "Line 4: empty";
     QTest::newRow("X from a line just typed")
         << "12+3\r4"
         << "x"
-        << "Line 2: 4, 4. Line 3: 19*.05, 0.95. Total 19.95. Line 4: empty"
+        << "Line 2: 4, 4. Tax 5 %: 0.95. Total 19.95. Line 4: empty"
         << "Line 4: empty";
+    QTest::newRow("I") << "105\r"
+                       << "i"
+                       << "Line 2: -105*.05/1.05, -5. Total 100. Line 3: empty"
+                       << "Line 3: empty";
     QTest::newRow("C") << "12+3\r"
                        << "c"
                        << "Copied 15. Line 2: empty"
@@ -480,29 +492,32 @@ void AccessibleTest::commandsAreToldInANotice_data() {
                          << "\x06"
                          << "Line 3: empty"
                          << "Line 3: empty";
-    QTest::newRow("Home on a refused line") << "12+3\r1+"
-                                            << "\x05"
-                                            << "Not accepted. Line 2: 1+"
-                                            << "Line 2: 1+";
+    QTest::newRow("Home on a refused line")
+        << "12+3\r1+"
+        << "\x05"
+        << "Not accepted: the line ends with an operator. Line 2: 1+"
+        << "Line 2: 1+";
     QTest::newRow("= stores like Enter") << "12+3"
                                          << "="
                                          << "Line 1: 12+3, 15. Total 15. Line 2: empty"
                                          << "Line 2: empty";
-    QTest::newRow("S on a refused line") << "12+3\r1+"
-                                         << "s"
-                                         << "Not accepted. Line 2: 1+"
-                                         << "Line 2: 1+";
-    QTest::newRow("a refused operator") << ""
-                                        << "*"
-                                        << "Not accepted. Line 1: empty"
-                                        << "Line 1: empty";
+    QTest::newRow("S on a refused line")
+        << "12+3\r1+"
+        << "s"
+        << "Not accepted: the line ends with an operator. Line 2: 1+"
+        << "Line 2: 1+";
+    QTest::newRow("a refused operator")
+        << ""
+        << "*"
+        << "Not accepted: times or divided by needs a number before it. Line 1: empty"
+        << "Line 1: empty";
     QTest::newRow("Up where the caret stood") << "5\r6\r\x01"
                                               << "\x01"
                                               << "Line 1: 5, 5"
                                               << "Line 1: 5, 5";
     QTest::newRow("a refused Up") << "12+3\r1+"
                                   << "\x01"
-                                  << "Not accepted. Line 2: 1+"
+                                  << "Not accepted: the line ends with an operator. Line 2: 1+"
                                   << "Line 2: 1+";
     QTest::newRow("Up from an edited line") << "12+3\r4\r\x01\b5"
                                             << "\x01"
@@ -518,7 +533,7 @@ void AccessibleTest::commandsAreToldInANotice_data() {
                                           << "Line 1: 12+3, 15";
     QTest::newRow("Delete of an emptied line") << "12\r3\r\x01\b"
                                                << "\x7f"
-                                               << "Total 12. Line 2: empty"
+                                               << "Line 2 removed. Total 12. Line 2: empty"
                                                << "Line 2: empty";
 }
 
@@ -545,7 +560,7 @@ void AccessibleTest::clicksAreToldInANotice() {
     };
     QCOMPARE(click("BtnNum49"), QStringList{"Notice:Line 1: 1"});
     QCOMPARE(click("BtnDown"), QStringList{"Notice:Line 1: 1, 1. Total 1. Line 2: empty"});
-    QCOMPARE(click("BtnTax"), QStringList{"Notice:Line 2: 1*.05, 0.05. Total 1.05. Line 3: empty"});
+    QCOMPARE(click("BtnTax"), QStringList{"Notice:Tax 5 %: 0.05. Total 1.05. Line 3: empty"});
     events_.clear();
     QTest::mouseClick(window_->findChild<QLabel*>("EqaWin0"), Qt::LeftButton);
     QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Line 3: 1"});
@@ -565,8 +580,11 @@ void AccessibleTest::recordSaysItRecorded() {
     typeKeys(*window_, "\x01t");
     events_.clear();
     typeKeys(*window_, "r");
-    QCOMPARE(events_.filter("Notice:"),
-             QStringList{"Notice:Not accepted. Subtotal of line 1: 15. Line 1: 12+3, 15"});
+    QCOMPARE(
+        events_.filter("Notice:"),
+        QStringList{
+            "Notice:Not accepted: the tape is not recorded in subtotal mode. Subtotal of line 1: "
+            "15. Line 1: 12+3, 15"});
 }
 
 // The question box has the keyboard: the screen reader reads it, and reads
@@ -615,8 +633,11 @@ void AccessibleTest::failedRecordToldWithItsReason() {
              qPrintable(notice));
 }
 
-// The readback is heard in its own voice, so its end is not talked over;
-// the focus follows quietly.
+// The readback is heard in its own voice, which nothing talks over: the
+// focus follows the line being read quietly, its text changing without a
+// caret move or a notice, and that it read to the end is said after the
+// voice. (One that cannot be heard stops at once, and the notice says that
+// no sound could be played.)
 void AccessibleTest::readbackIsNotTalkedOver() {
     // With the recordings, on the private sound server, the tape is heard.
     closeWindow();
@@ -624,13 +645,14 @@ void AccessibleTest::readbackIsNotTalkedOver() {
     window_->load();
     typeKeys(*window_, "12\r3\r");
     events_.clear();
-    // A readback that could not be heard would say so in a notice.
-    const auto unheard = answerBoxWith(QMessageBox::Ok);
     typeKeys(*window_, "s");
-    QVERIFY(!unheard.seen());
     QCOMPARE(window_->state().Speaking, FlagClear);
-    QCOMPARE(window_->state().CurLine, 2); // read to the end
-    QCOMPARE(events_.filter("Notice:"), QStringList{});
+    QVERIFY2(events_.contains("TextUpdated:Line 2: 3, 3, balance 15"),
+             qPrintable(events_.join('|')));
+    // The voice is not talked over; once it is done, that it was read to
+    // its end is told.
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:Read to the end of the tape. Line 3: empty"});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
 }
 
@@ -643,8 +665,86 @@ void AccessibleTest::chordsAreToldInANotice() {
     // Undo takes the line just stored off the tape, and says what is left.
     QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window_->state().LastLine, 0);
-    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:Total 12. " + spokenText(sink())});
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:Undid the change to line 2. Total 12. " + spokenText(sink())});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+// The print dialog takes the keyboard like a question box: how it ended is
+// told once the window has the keyboard back.
+void AccessibleTest::printingCancelledIsTold() {
+    typeKeys(*window_, "12\r");
+    events_.clear();
+    const Answerer<QDialog> cancel([](QDialog* dialog) { dialog->reject(); });
+    QTest::keyClick(window_->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(cancel.seen());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:"),
+                 QStringList{"Notice:Printing cancelled. Line 2: empty"});
+}
+
+// A paste is a chord: what it put in the line, or the lines it added at
+// the end of the tape, is told.
+void AccessibleTest::pasteIsToldInANotice_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a column") << "1,234.56\n$ 20.00\n-3.5"
+                              << "Lines 2 to 4 added. Total 1266.06. Line 5: empty"
+                              << "Line 5: empty";
+    QTest::newRow("one amount") << "12.50"
+                                << "Line 2: 12.50"
+                                << "Line 2: 12.50";
+    QTest::newRow("no amount") << "hello"
+                               << "Not accepted: what was pasted is no amount. Line 2: empty"
+                               << "Line 2: empty";
+}
+
+void AccessibleTest::pasteIsToldInANotice() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, notice);
+    QFETCH(QString, focus);
+    QGuiApplication::clipboard()->setText(clipboard);
+    typeKeys(*window_, "12+3\r");
+    events_.clear();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(events_.filter("Notice:"), QStringList{"Notice:" + notice});
+    QCOMPARE(events_.filter("Caret:"), QStringList{});
+    QCOMPARE(spokenText(sink()), focus);
+}
+
+// Ctrl+T and the settings box take the keyboard: the rate they set is told
+// once the window has it back.
+void AccessibleTest::taxRateIsToldOnceTheBoxIsClosed() {
+    typeKeys(*window_, "12+3\r");
+    events_.clear();
+    {
+        const Answerer<QInputDialog> rate([](QInputDialog* dialog) {
+            dialog->setTextValue("8.25");
+            dialog->accept();
+        });
+        QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(rate.seen());
+    }
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:"),
+                 QStringList{"Notice:Tax rate 8.25 percent. Line 2: empty"});
+    events_.clear();
+    {
+        const Answerer<QDialog> settings([](QDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("TaxRate");
+            QVERIFY(field != nullptr);
+            field->setText("7");
+            dialog->reject();
+        });
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(settings.seen());
+    }
+    QApplication::sendEvent(window_.get(), &activate);
+    QTRY_COMPARE(events_.filter("Notice:"),
+                 QStringList{"Notice:Tax rate 7 percent. Line 2: empty"});
 }
 
 // A note shows on the screen as a mark; a screen reader hears it with its

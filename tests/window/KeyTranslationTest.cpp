@@ -76,6 +76,18 @@ void KeyTranslationTest::strokes_data() {
     QTest::newRow("Alt+x") << int(Qt::Key_X) << alt << "x" << stroke(Vk::Letter('X'), Mod::Alt, 0);
     QTest::newRow("Ctrl+Enter stores")
         << int(Qt::Key_Return) << ctrl << "\r" << stroke(Vk::Enter, Mod::Ctrl, Chr::Enter);
+    // The keys of the window's size and menu have codes of their own, and
+    // type what they type.
+    QTest::newRow("plus types its sign")
+        << int(Qt::Key_Plus) << shift << "+" << stroke(Vk::Plus, Mod::Shift, '+');
+    QTest::newRow("Ctrl+plus") << int(Qt::Key_Plus) << ctrl << "+"
+                               << stroke(Vk::Plus, Mod::Ctrl, 0);
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << "="
+                            << stroke(Vk::Equals, Mod::Ctrl, 0);
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-"
+                                  << stroke(Vk::Minus, 0, '-');
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << none << "" << stroke(Vk::Menu, 0, 0);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << "" << stroke(Vk::F10, Mod::Shift, 0);
     // AltGr is no Alt: it types the layout's third character.
     QTest::newRow("AltGr+E euro") << 0x20AC << altGr << "€" << stroke(0, 0, 0x20AC);
     QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "\t" << nothing;

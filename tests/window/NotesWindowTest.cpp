@@ -1,6 +1,6 @@
 // The tape as a record, in the window: the note question, the mark and the
-// tooltip of a noted row, the whole tape on the clipboard in both its forms,
-// and the print dialog. What the notes do to the tape is the core tests'.
+// tooltip of a noted row, the balance in an answer's tooltip, the whole tape on the clipboard in
+// both its forms, and the print dialog. What the notes do to the tape is the core tests'.
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/TapeWidgets.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -49,6 +50,10 @@ class NotesWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
   private:
+    QString answerTip(int row) const {
+        return static_cast<TapeLabel*>(labelNamed("AnsWin" + QString::number(row)))->tipText();
+    }
+
     void typeLine(const QString& line) {
         QTest::keyClicks(sink(), line);
         QTest::keyClick(sink(), Qt::Key_Return);
@@ -87,8 +92,11 @@ class NotesWindowTest : public QObject, public WindowFixture {
         QVERIFY(window_->rowNoteMarked(0));
         QVERIFY(!window_->rowNoteMarked(1));
         QCOMPARE(labelNamed("EqaWin0")->toolTip(), QString("fuel"));
-        QCOMPARE(labelNamed("AnsWin0")->toolTip(), QString("fuel"));
+        // The answer's tooltip gives the balance after the line, then its note.
+        QCOMPARE(answerTip(0), QString("Balance 36\nfuel"));
         QCOMPARE(labelNamed("EqaWin1")->toolTip(), QString());
+        QCOMPARE(answerTip(1), QString("Balance 46.50"));
+        QCOMPARE(answerTip(2), QString());
 
         // The mark is drawn in the text's colour in the cell's top right
         // corner, and only on the noted row.
@@ -96,8 +104,10 @@ class NotesWindowTest : public QObject, public WindowFixture {
         const QImage marked = noted->grab().toImage();
         const QColor ink = noted->palette().color(QPalette::WindowText);
         QCOMPARE(QColor(marked.pixel(marked.width() - 3, 2)), ink);
-        const QImage plain = labelNamed("EqaWin1")->grab().toImage();
-        QVERIFY(QColor(plain.pixel(plain.width() - 3, 2)) != ink);
+        QLabel* unnoted = labelNamed("EqaWin1");
+        const QImage plain = unnoted->grab().toImage();
+        QVERIFY(QColor(plain.pixel(plain.width() - 3, 2)) !=
+                unnoted->palette().color(QPalette::WindowText));
     }
 
     // Cancel changes nothing, and the question offers the note there is.
@@ -121,12 +131,13 @@ class NotesWindowTest : public QObject, public WindowFixture {
         QTest::keyClick(sink(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data != nullptr);
-        QCOMPARE(data->text(), QString("  1 12*3                            36\n"
-                                       "  2 10.5                            10.50\n"
-                                       "    Total                           46.50\n"));
+        QCOMPARE(data->text(),
+                 QString("  1 12*3                            36               36\n"
+                         "  2 10.5                            10.50            46.50\n"
+                         "    Total, 2 items                  46.50\n"));
         QCOMPARE(data->data("text/csv"),
-                 QByteArray("line,expression,amount,note\r\n1,12*3,36,\r\n2,10.5,10.5,\r\n"
-                            "total,,46.5,\r\n"));
+                 QByteArray("line,expression,amount,balance,note\r\n1,12*3,36,36,\r\n"
+                            "2,10.5,10.5,46.5,\r\ntotal,2 items,46.5,,\r\n"));
     }
 
     // The tape as it stands is written beside the tape file once the window

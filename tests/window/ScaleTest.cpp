@@ -11,41 +11,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/TapeWidgets.h"
 #include "app/Window.h"
+#include "tests/window/Ink.h"
 #include "tests/window/WindowFixture.h"
-
-namespace {
-
-// The device-pixel columns that hold dark ink inside a rectangle of the
-// grabbed window, given in window coordinates; the guide lines' dots drawn
-// over the text are not ink.
-std::pair<int, int> inkColumns(const QImage& image, QRect rect, qreal ratio, QColor guide) {
-    const QRect device(qRound(rect.x() * ratio), qRound(rect.y() * ratio),
-                       qRound(rect.width() * ratio), qRound(rect.height() * ratio));
-    int first = 1 << 20, last = -1;
-    for (int y = device.top() + qRound(ratio); y < device.bottom() - qRound(ratio); ++y) {
-        for (int x = device.left() + qRound(ratio); x < device.right() - qRound(ratio); ++x) {
-            if (qGray(image.pixel(x, y)) < 128 && image.pixelColor(x, y) != guide) {
-                first = qMin(first, x);
-                last = qMax(last, x);
-            }
-        }
-    }
-    return {first, last};
-}
-
-// The device pixels that hold dark ink inside a rectangle of device pixels,
-// as one box.
-QRect inkBox(const QImage& image, QRect device, QColor guide) {
-    QRect box;
-    for (int y = device.top(); y <= device.bottom(); ++y)
-        for (int x = device.left(); x <= device.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128 && image.pixelColor(x, y) != guide)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-} // namespace
 
 class ScaleTest : public QObject, private WindowFixture {
     Q_OBJECT
@@ -71,6 +40,8 @@ class ScaleTest : public QObject, private WindowFixture {
 
 void ScaleTest::init() {
     QVERIFY(openWindow());
+    // The design's own picture, unless a test draws the digit groups.
+    setDigitGroups(false);
     ratio_ = window_->devicePixelRatio();
     // Set through either the whole program's factor or the screen's own; a
     // compositor's scale is what the test command says it gives.
@@ -153,7 +124,8 @@ void ScaleTest::textKeepsItsCells() {
     label->setText(text);
     const QColor guide = window_->findChild<QWidget*>("Line1")->palette().color(
         QPalette::Active, QPalette::Highlight);
-    const auto [first, last] = inkColumns(grabbed(), label->geometry(), ratio_, guide);
+    const auto [first, last] =
+        inkColumns(grabbed(), label->geometry(), ratio_, inkOf(label, guide));
     const int left = qRound(cellLeft * ratio_);
     const int right = qRound((cellLeft + 8) * ratio_);
     QVERIFY2(
@@ -165,8 +137,14 @@ void ScaleTest::textKeepsItsCells() {
 void ScaleTest::guideLinesOnCellBoundaries_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("x");
-    QTest::newRow("Line1") << "Line1" << 247;
-    QTest::newRow("Line2") << "Line2" << 271;
+    QTest::addColumn<bool>("groups");
+    QTest::addColumn<QString>("answer"); // in every row
+    QTest::newRow("Line1") << "Line1" << 247 << false << QString(16, '8');
+    QTest::newRow("Line2") << "Line2" << 271 << false << QString(16, '8');
+    // With digit groups drawn, each guide stands in a gap of the widest
+    // amount there is.
+    QTest::newRow("Line1 with digit groups") << "Line1" << 245 << true << "-888888888888.88";
+    QTest::newRow("Line2 with digit groups") << "Line2" << 271 << true << "-888888888888.88";
 }
 
 // The dots stand in one or two device columns where the guide's own column
@@ -175,8 +153,11 @@ void ScaleTest::guideLinesOnCellBoundaries_data() {
 void ScaleTest::guideLinesOnCellBoundaries() {
     QFETCH(QString, line);
     QFETCH(int, x);
+    QFETCH(bool, groups);
+    QFETCH(QString, answer);
+    setDigitGroups(groups);
     for (int r = 0; r < 7; ++r)
-        window_->findChild<QLabel*>("AnsWin" + QString::number(r))->setText(QString(16, '8'));
+        window_->findChild<QLabel*>("AnsWin" + QString::number(r))->setText(answer);
     const QImage image = grabbed();
     const QColor dot =
         window_->findChild<QWidget*>(line)->palette().color(QPalette::Active, QPalette::Highlight);
@@ -205,11 +186,12 @@ void ScaleTest::guideLinesOnCellBoundaries() {
     // Inside every row, away from the borders, the guide's columns hold dots
     // and background only.
     for (int r = 0; r < 7; ++r) {
+        const Ink row = inkOf(window_->findChild<QLabel*>("AnsWin" + QString::number(r)), dot);
         for (int y = qRound((9 + 16 * r) * ratio_) + 1; y < qRound((24 + 16 * r) * ratio_) - 1;
              ++y) {
             for (int c : columns) {
                 const QColor pixel = image.pixelColor(c, y);
-                QVERIFY2(pixel == dot || qGray(pixel.rgb()) > 200,
+                QVERIFY2(pixel == dot || row.background(pixel.rgb()),
                          qPrintable(QString("ink at %1,%2 in row %3").arg(c).arg(y).arg(r)));
             }
         }
@@ -219,27 +201,39 @@ void ScaleTest::guideLinesOnCellBoundaries() {
 void ScaleTest::noTextClipped_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("gaps"); // drawn between digit groups; -1 for none drawn
     QTest::newRow("expression, all 21 cells") << "EqaWin0"
-                                              << " (1234+567)*8/9-0.05=";
+                                              << " (1234+567)*8/9-0.05=" << -1;
     QTest::newRow("answer") << "AnsWin3"
-                            << "-123456789012.50";
+                            << "-123456789012.50" << -1;
     QTest::newRow("total") << "TotalWin"
-                           << "-123456789012.50";
+                           << "-123456789012.50" << -1;
+    // The widest amount with its three gaps still fits its cell.
+    QTest::newRow("answer with digit groups") << "AnsWin3"
+                                              << "-999999999999.99" << 3;
+    QTest::newRow("total with digit groups") << "TotalWin"
+                                             << "-999999999999.99" << 3;
+    QTest::newRow("a whole amount with digit groups") << "AnsWin0"
+                                                      << "1234567   " << 2;
     QTest::newRow("caption") << "TotalWin0"
-                             << "Subtotal      ";
+                             << "Subtotal      " << -1;
     QTest::newRow("key Clr") << "BtnAc"
-                             << "Clr";
+                             << "Clr" << -1;
     QTest::newRow("key Del") << "BtnDel"
-                             << "Del";
+                             << "Del" << -1;
     QTest::newRow("key 0") << "BtnNum48"
-                           << "0";
+                           << "0" << -1;
 }
 
 // A text's ink in the window is as wide and as tall as the same text drawn
-// alone, at the same ratio, where nothing can clip it.
+// alone, at the same ratio, where nothing can clip it; an amount drawn in
+// its digit groups is wider by its gaps, each of which may round to a device
+// pixel more or less.
 void ScaleTest::noTextClipped() {
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(int, gaps);
+    setDigitGroups(gaps >= 0);
     QWidget* w = window_->findChild<QWidget*>(name);
     QVERIFY(w != nullptr);
     if (auto* label = qobject_cast<QLabel*>(w))
@@ -256,7 +250,7 @@ void ScaleTest::noTextClipped() {
     const QRect inside = QRect(qRound(g.x() * ratio_), qRound(g.y() * ratio_),
                                qRound(g.width() * ratio_), qRound(g.height() * ratio_))
                              .adjusted(edge, edge, -edge, -edge);
-    const QRect shown = inkBox(grabbed(), inside, guide);
+    const QRect shown = inkBox(grabbed(), inside, inkOf(w, guide));
 
     QImage alone(qCeil(400 * ratio_), qCeil(60 * ratio_), QImage::Format_RGB32);
     alone.setDevicePixelRatio(ratio_);
@@ -267,9 +261,12 @@ void ScaleTest::noTextClipped() {
         painter.setPen(Qt::black);
         painter.drawText(QPointF(20, 40), text);
     }
-    const QRect free = inkBox(alone, alone.rect(), guide);
+    const QRect free = inkBox(alone, alone.rect(), Ink{Qt::white, Qt::black, guide});
     QVERIFY(free.isValid());
-    QVERIFY2(qAbs(shown.width() - free.width()) <= 1 && qAbs(shown.height() - free.height()) <= 1,
+    const int spread = qMax(0, gaps);
+    const int gapped = qRound(spread * DigitGroupGap * ratio_);
+    QVERIFY2(qAbs(shown.width() - free.width() - gapped) <= 1 + spread &&
+                 qAbs(shown.height() - free.height()) <= 1,
              qPrintable(QString("ink %1x%2 in the window, %3x%4 alone")
                             .arg(shown.width())
                             .arg(shown.height())

@@ -68,9 +68,10 @@ void ScreenReaderTellerTest::keysAsATextFieldHasThem_data() {
     QTest::newRow("Home") << Vk::Home << Mod::None << 0 << Heard::Told;
     QTest::newRow("Esc") << Vk::Escape << Mod::None << 0 << Heard::Told;
     QTest::newRow("Insert") << Vk::Insert << Mod::None << 0 << Heard::Told;
-    QTest::newRow("Ctrl+Left") << Vk::Left << Mod::Ctrl << 0 << Heard::Told;
-    QTest::newRow("Ctrl+Enter") << Vk::Enter << Mod::Ctrl << Chr::Enter << Heard::Told;
-    QTest::newRow("Alt chord") << Vk::Letter('X') << Mod::Alt << 0 << Heard::Told;
+    QTest::newRow("Shift+Insert pastes") << Vk::Insert << Mod::Shift << 0 << Heard::Told;
+    QTest::newRow("Ctrl+Left") << Vk::Left << Mod::Ctrl << 0 << Heard::Chord;
+    QTest::newRow("Ctrl+Enter") << Vk::Enter << Mod::Ctrl << Chr::Enter << Heard::Chord;
+    QTest::newRow("Alt chord") << Vk::Letter('X') << Mod::Alt << 0 << Heard::Chord;
 }
 
 void ScreenReaderTellerTest::keysAsATextFieldHasThem() {
@@ -95,6 +96,7 @@ void ScreenReaderTellerTest::heardFromTheCommandRun_data() {
     QTest::newRow("= stores") << Heard::Typing << Command::LineDown << Heard::Told;
     QTest::newRow("S reads back") << Heard::Typing << Command::SpeakTape << Heard::Told;
     QTest::newRow("C copies") << Heard::Typing << Command::CopyTotal << Heard::Told;
+    QTest::newRow("I backs the tax out") << Heard::Typing << Command::BackOutTax << Heard::Told;
     QTest::newRow("Enter") << Heard::Stored << Command::LineDown << Heard::Stored;
     QTest::newRow("Down") << Heard::LineMove << Command::LineDown << Heard::LineMove;
     QTest::newRow("Page Up") << Heard::LineMove << Command::PageScroll << Heard::LineMove;
@@ -104,6 +106,7 @@ void ScreenReaderTellerTest::heardFromTheCommandRun_data() {
     QTest::newRow("Delete") << Heard::Erase << Command::DeleteKey << Heard::Erase;
     QTest::newRow("Home") << Heard::Told << Command::GoHome << Heard::Told;
     QTest::newRow("a click") << Heard::Told << Command::KeyChar << Heard::Told;
+    QTest::newRow("Ctrl+Enter") << Heard::Chord << Command::OpenLine << Heard::Chord;
 }
 
 void ScreenReaderTellerTest::heardFromTheCommandRun() {
@@ -159,21 +162,27 @@ void ScreenReaderTellerTest::eventsChosen_data() {
                    "Line 1: 12+, editing; stored 12+3, 15", 11)
         << QStringList{"Removed 11:3", "Inserted 13:editing; stored 12+3, ", "Caret 11"};
     QTest::newRow("Delete that took out a line")
-        << hearing(Heard::Erase, "Line 2: empty", "Line 2: empty", "Total 12. Line 2: empty", 8)
-        << QStringList{"Notice:Total 12. Line 2: empty"};
+        << hearing(Heard::Erase, "Line 2: blank, 0", "Line 2: 3, 3", "Line 2 removed. Line 2: 3, 3",
+                   9)
+        << QStringList{"Notice:Line 2 removed. Line 2: 3, 3"};
+    // A screen reader reads the text a chord puts in: the notice alone says it.
+    QTest::newRow("Ctrl+Enter") << hearing(Heard::Chord, "Line 1: 5, 5", "Line 2: blank, 0",
+                                           "Line 2: blank, 0", 8)
+                                << QStringList{"Notice:Line 2: blank, 0"};
     QTest::newRow("an erase key that erased nothing")
         << hearing(Heard::Erase, "Line 1: 1", "Line 1: 12", "Line 1: 12", 10)
-        << QStringList{"Inserted 9:2", "Notice:Line 1: 12"};
+        << QStringList{"Notice:Line 1: 12"};
     QTest::newRow("T into subtotal mode")
         << hearing(Heard::Told, "Line 2: 4, 4", "Subtotal of line 2: 4. Line 2: 4, 4",
                    "Subtotal of line 2: 4. Line 2: 4, 4", 32)
         << QStringList{"Inserted 0:Subtotal of line 2: 4. ",
                        "Notice:Subtotal of line 2: 4. Line 2: 4, 4"};
-    Hearing readback = hearing(Heard::Told, "Line 2: 3", "Line 3: empty",
-                               "Line 2: 3, 3. Total 15. Line 3: empty", 8);
-    readback.ownVoice = true;
-    QTest::newRow("the readback, in its own voice")
-        << readback << QStringList{"Removed 5:2: 3", "Inserted 5:3: empty"};
+    // Its voice has been heard to its end: where it ended is told after it,
+    // and the focus has followed it quietly.
+    QTest::newRow("the end of a readback")
+        << hearing(Heard::Told, "Line 3: empty", "Line 3: empty",
+                   "Read to the end of the tape. Line 3: empty", 8)
+        << QStringList{"Notice:Read to the end of the tape. Line 3: empty"};
     Hearing cleared = hearing(Heard::Told, "Line 2: empty", "Line 1: empty",
                               "Tape cleared. Total 0. Line 1: empty", 8);
     cleared.boxShown = true;

@@ -1,7 +1,9 @@
 // The window under the desktop's themes, read from its pixels: every text,
-// on every row, in the total field and on every key, stands at least 4.5 : 1
-// against what it is drawn on; a light theme keeps the calculator's own
-// colours, and a theme changed while the window is open repaints it.
+// on every row (the current line's in the theme's highlight colours among
+// them), in the total field, on the sign of what a key did and on every key,
+// stands at least 4.5 : 1 against what it is drawn on; a light theme keeps
+// the calculator's own colours, and a theme changed while the window is open
+// repaints it.
 //
 // Run with PENNYROW_DESKTOP_THEME set (under an X server, with the desktop's
 // own theme: KDE's kdeglobals, a GTK theme), the same checks read the palette
@@ -130,7 +132,9 @@ class ThemeTest : public QObject, private WindowFixture {
     Q_OBJECT
 
   private:
-    void open();
+    // The window with text wherever text goes; with `sign`, the sign of a
+    // key over the total field as well.
+    void open(bool sign = false);
     // Every text of the window against its background: logs the least
     // contrast of the rows, the total field and the keys, and returns the
     // texts under 4.5 : 1.
@@ -157,8 +161,13 @@ void ThemeTest::cleanup() {
     closeWindow();
 }
 
-void ThemeTest::open() {
+void ThemeTest::open(bool sign) {
     QVERIFY(openWindow());
+    // C copies the total, which the sign over the total field says.
+    if (sign) {
+        QTest::keyClick(sink(), Qt::Key_C, Qt::NoModifier);
+        QVERIFY(child("Sign")->isVisible());
+    }
     // Every row full, the total and its caption: text wherever text goes.
     for (int r = 0; r < 7; ++r) {
         window_->findChild<QLabel*>("EqaWin" + QString::number(r))->setText(" (12345+678)*9/4-0.5");
@@ -168,14 +177,21 @@ void ThemeTest::open() {
 }
 
 QString ThemeTest::checkContrast() {
+    // The sign stands over the total field: the field is read without it,
+    // and the sign over it.
+    QWidget* signShown = child("Sign");
+    const bool withSign = signShown->isVisible();
+    signShown->hide();
     const QImage image = window_->grab().toImage();
+    signShown->setVisible(withSign);
+    const QImage signImage = window_->grab().toImage();
     const qreal ratio = window_->devicePixelRatio();
     const QColor guide = window_->findChild<QWidget*>("Line1")->palette().color(
         QPalette::Active, QPalette::Highlight);
-    double rows = 21, total = 21, keys = 21;
+    double rows = 21, current = 21, total = 21, sign = 21, keys = 21;
     QStringList unreadable;
     auto check = [&](QWidget* w, QRect inside, double& group) {
-        const Reading r = measure(image, inside, ratio, guide);
+        const Reading r = measure(w == signShown ? signImage : image, inside, ratio, guide);
         group = qMin(group, r.contrast);
         if (r.contrast < MinTextContrast)
             unreadable << QString("%1: %2 on %3 is %4 : 1")
@@ -183,15 +199,21 @@ QString ThemeTest::checkContrast() {
                               .arg(r.contrast, 0, 'f', 2);
     };
     // Inside the labels' one-pixel border, and inside the frame a style
-    // draws around a key's face.
+    // draws around a key's face. The current line is line 1, on row 0.
     for (QLabel* label : window_->findChildren<QLabel*>())
         check(label, label->geometry().adjusted(1, 1, -1, -1),
-              label->objectName().startsWith("Total") ? total : rows);
+              label->objectName().startsWith("Total")    ? total
+              : label->objectName().endsWith(QChar('0')) ? current
+                                                         : rows);
+    if (withSign)
+        check(signShown, signShown->geometry().adjusted(1, 1, -1, -1), sign);
     for (QPushButton* key : window_->findChildren<QPushButton*>())
         check(key, key->geometry().adjusted(3, 3, -3, -3), keys);
-    const QString line = QString("rows %1, total %2, keys %3")
+    const QString line = QString("rows %1, current row %2, total %3, sign %4, keys %5")
                              .arg(rows, 0, 'f', 2)
+                             .arg(current, 0, 'f', 2)
                              .arg(total, 0, 'f', 2)
+                             .arg(sign, 0, 'f', 2)
                              .arg(keys, 0, 'f', 2);
     qInfo("%-16s %s",
           QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction(),
@@ -250,20 +272,28 @@ void ThemeTest::everyTextReadable() {
     QFETCH(int, kind);
     QCOMPARE(static_cast<int>(KindOf(theme)), kind);
     QApplication::setPalette(theme);
-    open();
+    open(true);
     const QString unreadable = checkContrast();
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
     QVERIFY(keysShareOnePalette());
 }
 
-// The calculator's own colours, pixel for pixel, under a light theme.
+// The calculator's own colours, pixel for pixel, under a light theme, and
+// the current line's row in the theme's highlight, deepened so that its
+// text reads.
 void ThemeTest::lightThemeKeepsItsColours() {
     QApplication::setPalette(lightPalette());
     open();
     const QImage image = window_->grab().toImage();
-    QCOMPARE(image.pixelColor(4, 4).name(), QString("#c0ffff"));     // the window
-    QCOMPARE(image.pixelColor(180, 10).name(), QString("#ffffe0"));  // row 0
-    QCOMPARE(image.pixelColor(180, 26).name(), QString("#ffffff"));  // row 1: the base colour
+    QCOMPARE(image.pixelColor(4, 4).name(), QString("#c0ffff"));    // the window
+    QCOMPARE(image.pixelColor(180, 42).name(), QString("#ffffe0")); // row 2
+    QCOMPARE(image.pixelColor(180, 26).name(), QString("#ffffff")); // row 1: the base colour
+    const QColor highlight = lightPalette().color(QPalette::Highlight);
+    const QColor current = image.pixelColor(180, 10); // row 0, line 1
+    QVERIFY2(qAbs(current.hslHue() - highlight.hslHue()) <= 3 &&
+                 current.lightness() <= highlight.lightness() &&
+                 ContrastRatio(current, lightPalette().color(QPalette::HighlightedText)) >= 4.5,
+             qPrintable(current.name()));
     QCOMPARE(image.pixelColor(190, 122).name(), QString("#c0ffff")); // the total field
     QCOMPARE(image.pixelColor(8, 8).name(), QString("#000000"));     // a border
     QCOMPARE(window_->findChild<QWidget*>("Line1")->palette().color(QPalette::Highlight),
@@ -278,7 +308,7 @@ void ThemeTest::darkThemeIsTheSameDesignInDarkTints() {
     open();
     const QImage image = window_->grab().toImage();
     const QColor window = image.pixelColor(4, 4);
-    const QColor even = image.pixelColor(180, 10);
+    const QColor even = image.pixelColor(180, 42);
     const QColor odd = image.pixelColor(180, 26);
     const QColor border = image.pixelColor(8, 8);
     QVERIFY2(window.lightness() < 80 && window.hslHue() == 180, qPrintable(window.name()));
@@ -298,8 +328,9 @@ void ThemeTest::highContrastThemeKeepsItsOwnColours() {
     open();
     const QImage image = window_->grab().toImage();
     QCOMPARE(image.pixelColor(4, 4).name(), QString("#000000"));
-    QCOMPARE(image.pixelColor(180, 10).name(), QString("#000000"));
+    QCOMPARE(image.pixelColor(180, 42).name(), QString("#000000"));
     QCOMPARE(image.pixelColor(180, 26).name(), QString("#000000"));
+    QCOMPARE(image.pixelColor(180, 10).name(), QString("#00ffff")); // the current line's row
     QCOMPARE(image.pixelColor(8, 8).name(), QString("#ffffff"));
     QCOMPARE(window_->findChild<QWidget*>("Line1")->palette().color(QPalette::Highlight).name(),
              QString("#00ffff"));
@@ -309,18 +340,18 @@ void ThemeTest::highContrastThemeKeepsItsOwnColours() {
 // repaints every part of it, and back again.
 void ThemeTest::themeChangeRepaintsTheOpenWindow() {
     QApplication::setPalette(lightPalette());
-    open();
-    QCOMPARE(window_->grab().toImage().pixelColor(180, 10).name(), QString("#ffffe0"));
+    open(true);
+    QCOMPARE(window_->grab().toImage().pixelColor(180, 42).name(), QString("#ffffe0"));
     QApplication::setPalette(breezeDark());
     const QImage dark = window_->grab().toImage();
-    QVERIFY(dark.pixelColor(180, 10).lightness() < 80); // row 0
+    QVERIFY(dark.pixelColor(180, 42).lightness() < 80); // row 2
     QVERIFY(dark.pixelColor(4, 4).lightness() < 80);    // the window
     const QString unreadable = checkContrast();
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
     QVERIFY(keysShareOnePalette());
     QApplication::setPalette(lightPalette());
     const QImage image = window_->grab().toImage();
-    QCOMPARE(image.pixelColor(180, 10).name(), QString("#ffffe0"));
+    QCOMPARE(image.pixelColor(180, 42).name(), QString("#ffffe0"));
     QCOMPARE(image.pixelColor(4, 4).name(), QString("#c0ffff"));
 }
 
@@ -334,7 +365,7 @@ void ThemeTest::desktopTheme() {
         QSKIP("run alone under a desktop's theme by the test command");
     const ThemeKind kind = KindOf(QApplication::palette());
     QCOMPARE(kind, expected == "dark" ? ThemeKind::Dark : ThemeKind::Light);
-    open();
+    open(true);
     const QString unreadable = checkContrast();
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
     QVERIFY(keysShareOnePalette());

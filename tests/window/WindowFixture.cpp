@@ -9,6 +9,7 @@ bool WindowFixture::openWindow(std::optional<Operations> ops, const QString& wav
     if (!waves.isEmpty() && !QFile::link(waves, dir_->filePath(QStringLiteral("Pnwave"))))
         return false;
     qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dir_->path() + "/config").toUtf8());
     window_ =
         ops ? std::make_unique<Window>(dir_->path(), *ops) : std::make_unique<Window>(dir_->path());
     window_->show();
@@ -18,4 +19,9 @@ bool WindowFixture::openWindow(std::optional<Operations> ops, const QString& wav
 void WindowFixture::closeWindow() {
     window_.reset();
     dir_.reset();
+}
+
+void WindowFixture::setDigitGroups(bool on) {
+    window_->preferences().set(Preference::DigitGroups, on ? 1 : 0);
+    window_->applyPreferences();
 }

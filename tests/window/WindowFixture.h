@@ -1,9 +1,9 @@
 // What every window test stands on: a fresh program folder for each test
-// with a user's data folder of its own inside, so that no test reads or
-// records the tape of whoever runs them, nor meets the unrecorded work
-// another test left, and the window over them, shown and exposed. A test
-// class takes it as a second base beside QObject and calls it from its init
-// (or the test itself) and cleanup slots.
+// with a user's data and configuration folders of its own inside, so that no
+// test reads or records the tape or the preferences of whoever runs them,
+// nor meets the unrecorded work another test left, and the window over them,
+// shown and exposed. A test class takes it as a second base beside QObject
+// and calls it from its init (or the test itself) and cleanup slots.
 #pragma once
 
 #include <QApplication>
@@ -31,6 +31,8 @@ class WindowFixture {
     QWidget* child(const QString& name) const { return window_->findChild<QWidget*>(name); }
     QLabel* labelNamed(const QString& name) const { return window_->findChild<QLabel*>(name); }
     QScrollBar* sink() const { return window_->findChild<QScrollBar*>("VScroll"); }
+    // Turns the digit groups of the answers on or off, as the settings do.
+    void setDigitGroups(bool on);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<Window> window_;

@@ -22,6 +22,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/TapeWidgets.h"
+#include "app/Theme.h"
 #include "app/Window.h"
 #include "host/DesktopPaths.h"
 #include "tests/BuildPaths.h"
@@ -145,11 +147,16 @@ void WindowTest::geometry_data() {
     QTest::newRow("VScroll") << "VScroll" << QRect(328, 264, 8, 18);
     QTest::newRow("Line1") << "Line1" << QRect(247, 8, 1, 129);
     QTest::newRow("Line2") << "Line2" << QRect(271, 8, 1, 129);
+    // With digit groups drawn, the guide of the millions moves into the gap
+    // that then stands where it stood.
+    QTest::newRow("Line1 with digit groups") << "Line1" << QRect(245, 8, 1, 129);
+    QTest::newRow("Line2 with digit groups") << "Line2" << QRect(271, 8, 1, 129);
 }
 
 void WindowTest::geometry() {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
+    setDigitGroups(QString(QTest::currentDataTag()).endsWith("with digit groups"));
     QWidget* w = child(name);
     QVERIFY2(w != nullptr, qPrintable(name));
     QCOMPARE(w->geometry(), rect);
@@ -182,9 +189,11 @@ void WindowTest::keysStayApartInsideTheWindow() {
 
 void WindowTest::backColour_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("colour"); // "base" is the desktop's own window colour
+    // "base" is the desktop's own window colour, "current" the colours of the
+    // current line's row: the window opens with line 1 current.
+    QTest::addColumn<QString>("colour");
     for (int r = 0; r < 7; ++r) {
-        const QString colour = r % 2 == 0 ? "#ffffe0" : "base";
+        const QString colour = r == 0 ? "current" : r % 2 == 0 ? "#ffffe0" : "base";
         const QByteArray e = "EqaWin" + QByteArray::number(r);
         const QByteArray a = "AnsWin" + QByteArray::number(r);
         QTest::newRow(e) << QString(e) << colour;
@@ -207,15 +216,18 @@ void WindowTest::backColour() {
     QFETCH(QString, colour);
     QWidget* w = child(name);
     QVERIFY(w != nullptr);
-    const QString expected =
-        colour == "base" ? QApplication::palette().color(QPalette::Base).name() : colour;
+    const QPalette theme = QApplication::palette();
+    const QString expected = colour == "base"      ? theme.color(QPalette::Base).name()
+                             : colour == "current" ? ColoursFor(theme).current.name()
+                                                   : colour;
     if (qobject_cast<QPushButton*>(w) != nullptr) {
         QCOMPARE(w->palette().color(QPalette::Button).name(), expected);
     } else {
         QVERIFY(w->autoFillBackground());
         QCOMPARE(w->palette().color(w->backgroundRole()).name(), expected);
-        QCOMPARE(w->palette().color(QPalette::WindowText),
-                 QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(
+            w->palette().color(QPalette::WindowText),
+            theme.color(colour == "current" ? QPalette::HighlightedText : QPalette::WindowText));
     }
 }
 
@@ -355,17 +367,24 @@ void WindowTest::icon() {
 
 // Where a character lands in a label as drawn: answers end at x = 320 with
 // trailing spaces counted, the guide lines fall between digit groups, and an
-// expression label holds 21 characters.
+// expression label holds 21 characters. With the digit groups drawn apart,
+// each guide stands in the gap left of its group, after the gaps to its
+// right.
 void WindowTest::cellsMeasuredByFontMetrics_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("cells");
-    QTest::newRow("Line2 six cells from the right") << "Line2" << 6;
-    QTest::newRow("Line1 nine cells from the right") << "Line1" << 9;
+    QTest::addColumn<int>("gapsRight"); // -1: no digit groups drawn
+    QTest::newRow("Line2 six cells from the right") << "Line2" << 6 << -1;
+    QTest::newRow("Line1 nine cells from the right") << "Line1" << 9 << -1;
+    QTest::newRow("Line2 in the thousands' gap") << "Line2" << 6 << 0;
+    QTest::newRow("Line1 in the millions' gap") << "Line1" << 9 << 1;
 }
 
 void WindowTest::cellsMeasuredByFontMetrics() {
     QFETCH(QString, line);
     QFETCH(int, cells);
+    QFETCH(int, gapsRight);
+    setDigitGroups(gapsRight >= 0);
     QLabel* answer = labelNamed("AnsWin0");
     QLabel* expression = labelNamed("EqaWin0");
     const QFontMetricsF answerCells(answer->font());
@@ -376,7 +395,13 @@ void WindowTest::cellsMeasuredByFontMetrics() {
     QCOMPARE(textEnd, 320);
     const double boundary = textEnd - cells * answerCells.horizontalAdvance('0');
     const int guide = child(line)->x();
-    QVERIFY2(boundary >= guide && boundary <= guide + 1, qPrintable(QString::number(boundary)));
+    if (gapsRight < 0) {
+        QVERIFY2(boundary >= guide && boundary <= guide + 1, qPrintable(QString::number(boundary)));
+        return;
+    }
+    const double gapEnd = boundary - gapsRight * DigitGroupGap;
+    QVERIFY2(guide >= gapEnd - DigitGroupGap && guide < gapEnd,
+             qPrintable(QString("guide %1, gap ending at %2").arg(guide).arg(gapEnd)));
 }
 
 void WindowTest::keyMapping_data() {
@@ -924,11 +949,11 @@ void WindowTest::printTapeNeedsNoDisplay_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("out");
     QTest::newRow("text") << QStringList{"--print-tape"}
-                          << QByteArray("  1 12*3                            36\n"
-                                        "    Total                           36\n");
+                          << QByteArray("  1 12*3                            36               36\n"
+                                        "    Total, 1 item                   36\n");
     QTest::newRow("csv") << QStringList{"--csv", "--print-tape"}
-                         << QByteArray(
-                                "line,expression,amount,note\r\n1,12*3,36,\r\ntotal,,36,\r\n");
+                         << QByteArray("line,expression,amount,balance,note\r\n1,12*3,36,36,\r\n"
+                                       "total,1 item,36,,\r\n");
 }
 
 // The program prints the tape in its user's data folder and ends without a

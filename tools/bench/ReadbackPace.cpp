@@ -33,7 +33,7 @@ class PlayingSound : public Sound {
     }
     void finishSound() override { FinishSound(); }
     void systemBeep() override {}
-    void refused() override {}
+    void refused(Refusal) override {}
 
     std::vector<std::string> played;
 };
