@@ -106,6 +106,10 @@ const KeySpec Keypad[] = {
 
 } // namespace
 
+bool FitsItsKey(const QPushButton* key) {
+    return key->fontMetrics().horizontalAdvance(key->text()) <= key->width() - 2 * KeyFaceMargin;
+}
+
 KeypadKey::KeypadKey(const QString& caption, QWidget* window) : QPushButton(caption, window) {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
@@ -125,6 +129,10 @@ void BuildKeypad(QWidget* window, const std::function<void(Button, int)>& clicke
             button->setFont(small);
         else if (key.font == KeyFont::Courier)
             button->setFont(courier);
+        // A face a translation makes longer than its key holds in the key's
+        // font takes the small font of the keys with words on them.
+        if (!FitsItsKey(button))
+            button->setFont(small);
         const Button which = key.button;
         const int index = key.index;
         QObject::connect(button, &QPushButton::clicked, window,

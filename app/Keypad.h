@@ -21,3 +21,8 @@ class KeypadKey : public QPushButton {
 // Builds the keys in `window`; a click calls `clicked` with the button and
 // its index (the character code of BtnNum and BtnOp, 0 for the others).
 void BuildKeypad(QWidget* window, const std::function<void(Button, int)>& clicked);
+
+// The space a key's face keeps from either side of the key, in pixels.
+constexpr int KeyFaceMargin = 2;
+// The key's face fits it in the font it is drawn in.
+bool FitsItsKey(const QPushButton* key);

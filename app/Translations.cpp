@@ -17,12 +17,7 @@ std::unique_ptr<QTranslator> own;
 std::unique_ptr<QTranslator> toolkit;
 
 std::string translated(const char* context, const char* source, const char* disambiguation, int n) {
-    QString text = own->translate(context, source, disambiguation, n);
-    if (text.isEmpty())
-        return {};
-    if (n >= 0)
-        text.replace(QLatin1String("%n"), QString::number(n));
-    return text.toStdString();
+    return own->translate(context, source, disambiguation, n).toStdString();
 }
 
 // The words of the buttons Qt puts on the question boxes, the notices and

@@ -14,14 +14,13 @@ std::string Tr(const char* context, const char* source, const char* disambiguati
     std::string text;
     if (current != nullptr)
         text = current(context, source, disambiguation, n);
-    if (text.empty()) {
+    if (text.empty())
         text = source;
-        if (n >= 0) {
-            const std::string count = std::to_string(n);
-            for (std::size_t at = text.find("%n"); at != std::string::npos;
-                 at = text.find("%n", at + count.size()))
-                text.replace(at, 2, count);
-        }
+    if (n >= 0) {
+        const std::string count = std::to_string(n);
+        for (std::size_t at = text.find("%n"); at != std::string::npos;
+             at = text.find("%n", at + count.size()))
+            text.replace(at, 2, count);
     }
     return text;
 }

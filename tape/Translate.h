@@ -18,7 +18,8 @@
 #include <string_view>
 
 // The translation of `source` in `context` (and, for a text said of a
-// count, in the form for `n`), or "" when there is none.
+// count, in the form for `n`, its "%n" left for Tr to fill), or "" when
+// there is none.
 using Translator = std::string (*)(const char* context, const char* source,
                                    const char* disambiguation, int n);
 

@@ -12,240 +12,251 @@ It is free software under the MIT licence.
 Home page: %2
 Source code: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Una calculadora de cinta con un total acumulado.
+
+Copyright (C) %1 Los desarrolladores de Pennyrow.
+Es software libre bajo la licencia MIT.
+
+Página web: %2
+Código fuente: %3
+</translation>
     </message>
 </context>
 <context>
     <name>Accessible</name>
     <message>
         <source>Clear tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la cinta</translation>
     </message>
     <message>
         <source>Clears the tape; in subtotal mode leaves it; during reading stops it. Key: Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la cinta; en el modo de subtotal, sale de él; durante la lectura, la detiene. Tecla: Esc</translation>
     </message>
     <message>
         <source>Record tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la cinta</translation>
     </message>
     <message>
         <source>Saves the tape. Key: R</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la cinta. Tecla: R</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto</translation>
     </message>
     <message>
         <source>Adds the tax on the total as a new line. Key: X or Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade el impuesto sobre el total como una línea nueva. Tecla: X o Z</translation>
     </message>
     <message>
         <source>Insert line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar línea</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimir</translation>
     </message>
     <message>
         <source>Deletes the character at the cursor, or an emptied line. Key: Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprime el carácter en el cursor, o una línea vaciada. Tecla: Supr</translation>
     </message>
     <message>
         <source>Cursor left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor a la izquierda</translation>
     </message>
     <message>
         <source>Moves the cursor one character left. Key: Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el cursor un carácter a la izquierda. Tecla: flecha izquierda</translation>
     </message>
     <message>
         <source>Cursor right</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor a la derecha</translation>
     </message>
     <message>
         <source>Moves the cursor one character right. Key: Right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el cursor un carácter a la derecha. Tecla: flecha derecha</translation>
     </message>
     <message>
         <source>Line up</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea arriba</translation>
     </message>
     <message>
         <source>Stores the line and moves up one line. Key: Up arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la línea y sube una línea. Tecla: flecha arriba</translation>
     </message>
     <message>
         <source>Line down</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea abajo</translation>
     </message>
     <message>
         <source>Stores the line and moves down one line. Key: Down arrow or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la línea y baja una línea. Tecla: flecha abajo o Intro</translation>
     </message>
     <message>
         <source>Home or end</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio o fin</translation>
     </message>
     <message>
         <source>Goes to the first line, or from the first line to the end of the tape. Keys: Home, End</source>
-        <translation type="unfinished"></translation>
+        <translation>Va a la primera línea, o de la primera línea al final de la cinta. Teclas: Inicio, Fin</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Types a decimal point. Key: period or comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un punto decimal. Tecla: punto o coma</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Types plus. Key: +</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe más. Tecla: +</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Types minus. Key: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe menos. Tecla: -</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Por</translation>
     </message>
     <message>
         <source>Types times. Key: *</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe por. Tecla: *</translation>
     </message>
     <message>
         <source>Divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividido entre</translation>
     </message>
     <message>
         <source>Types divided by. Key: /</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe dividido entre. Tecla: /</translation>
     </message>
     <message>
         <source>Speak subtotal</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el subtotal</translation>
     </message>
     <message>
         <source>Reads the subtotal range aloud. Key: S</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee en voz alta el rango del subtotal. Tecla: S</translation>
     </message>
     <message>
         <source>Speak tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer la cinta</translation>
     </message>
     <message>
         <source>Reads the tape aloud from the current line. Key: S</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee la cinta en voz alta desde la línea actual. Tecla: S</translation>
     </message>
     <message>
         <source>Types %1. Key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe %1. Tecla: %1</translation>
     </message>
     <message>
         <source>Inserts a character space, or opens a blank line. Keys: Insert; Ctrl+Enter opens the line wherever the cursor stands</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta un espacio, o abre una línea en blanco. Teclas: Insert; Ctrl+Intro abre la línea esté donde esté el cursor</translation>
     </message>
 </context>
 <context>
     <name>CaptionBar</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>the window is laid out from left to right in every language, as its amounts are</source>
-        <translation type="unfinished"></translation>
+        <translation>la ventana se dispone de izquierda a derecha en todos los idiomas, como sus importes</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado %1</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>option %1 is not taken: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 no se acepta: %2</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 no lleva valor</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 necesita un valor</translation>
     </message>
     <message>
         <source>option %1 works only with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 solo funciona con %2</translation>
     </message>
     <message>
         <source>options %1 and %2 do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>las opciones %1 y %2 no van juntas</translation>
     </message>
     <message>
         <source>Usage: pennyrow [OPTION]...
   or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: pennyrow [OPCIÓN]...
+  o:  pennyrow --print-tape [--unrecorded] [--csv | --pdf ARCHIVO]
+</translation>
     </message>
     <message>
         <source>A desktop tape calculator: type an expression, Enter adds it to the tape and
 the grand total. Without options it opens the calculator window.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Una calculadora de cinta: escriba una expresión, Intro la añade a la cinta y al
+total general. Sin opciones abre la ventana de la calculadora.
+</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar esta ayuda y salir</translation>
     </message>
     <message>
         <source>show the version, copyright and licence and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar la versión, el copyright y la licencia y salir</translation>
     </message>
     <message>
         <source>print the recorded tape and exit, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir la cinta guardada y salir, sin ventana</translation>
     </message>
     <message>
         <source>with --print-tape: print it as CSV, for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>con --print-tape: imprimirla como CSV, para una hoja de cálculo</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>with --print-tape: write it to FILE as a PDF, as printed</source>
-        <translation type="unfinished"></translation>
+        <translation>con --print-tape: escribirla en ARCHIVO como PDF, tal como se imprime</translation>
     </message>
     <message>
         <source>with --print-tape: the changes not recorded yet instead</source>
-        <translation type="unfinished"></translation>
+        <translation>con --print-tape: en su lugar, los cambios aún no guardados</translation>
     </message>
     <message>
         <source>end the options</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de las opciones</translation>
     </message>
     <message>
         <source>The window also takes Qt&apos;s standard options, among them -platform NAME,
@@ -253,26 +264,37 @@ the grand total. Without options it opens the calculator window.
 X11 (-qwindowgeometry +X+Y elsewhere); it refuses -reverse, since it keeps
 its layout from left to right.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana acepta también las opciones estándar de Qt, entre ellas -platform
+NOMBRE, -display EQUIPO:PANTALLA, -style NOMBRE y -geometry +X+Y para su sitio
+en X11 (-qwindowgeometry +X+Y en otros); rechaza -reverse, ya que mantiene su
+disposición de izquierda a derecha.
+</translation>
     </message>
     <message>
         <source>The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default
 ~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a
 portable copy.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La cinta se guarda en $XDG_DATA_HOME/pennyrow/Pennyr20.txt (por omisión en
+~/.local/share/pennyrow/), o en Pennyr20.txt junto al programa para una copia
+portátil.
+</translation>
     </message>
     <message>
         <source>Exit status: 0 when all went well; 1 when the window has no display, the
 tape file cannot be read or the output cannot be written; 2 for a command
 line that is refused.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida: 0 si todo fue bien; 1 si la ventana no tiene pantalla, el
+archivo de la cinta no se puede leer o la salida no se puede escribir; 2 para
+una línea de órdenes rechazada.
+</translation>
     </message>
     <message>
         <source>The manual, with the keys: man pennyrow
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El manual (en inglés), con las teclas: man pennyrow
+</translation>
     </message>
     <message>
         <source>Copyright (C) %1 The Pennyrow developers
@@ -280,169 +302,173 @@ License MIT &lt;https://spdx.org/licenses/MIT.html&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) %1 Los desarrolladores de Pennyrow
+Licencia MIT &lt;https://spdx.org/licenses/MIT.html&gt;
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
+</translation>
     </message>
 </context>
 <context>
     <name>CommandWindows</name>
     <message>
         <source>Digits, the point (or a comma), + - * /, ( ) and space type into the current line. A click on a tape row copies its expression or its amount into the line, a click on the total copies the total, and a right-click on the window opens the menu of every command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras, el punto (o una coma), + - * /, ( ) y el espacio se escriben en la línea actual. Un clic en una fila de la cinta copia su expresión o su importe en la línea, un clic en el total copia el total, y un clic derecho en la ventana abre el menú de todas las órdenes.</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes</translation>
     </message>
     <message>
         <source>Pennyrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de Pennyrow</translation>
     </message>
     <message>
         <source>About Pennyrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Pennyrow</translation>
     </message>
 </context>
 <context>
     <name>Keypad</name>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Borr</translation>
     </message>
     <message>
         <source>Rec</source>
-        <translation type="unfinished"></translation>
+        <translation>Grab</translation>
     </message>
     <message>
         <source>Sd</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>IVA</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Lt</source>
-        <translation type="unfinished"></translation>
+        <translation>Izq</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Supr</translation>
     </message>
     <message>
         <source>Rt</source>
-        <translation type="unfinished"></translation>
+        <translation>Der</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arr</translation>
     </message>
     <message>
         <source>Dn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Re Pág</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Av Pág</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supr</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
     <name>Listing</name>
     <message>
         <source>Total, 1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>Total, 1 partida</translation>
     </message>
     <message numerus="yes">
         <source>Total, %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Total, %n partida</numerusform>
+            <numerusform>Total, %n partidas</numerusform>
         </translation>
     </message>
 </context>
@@ -450,500 +476,500 @@ There is NO WARRANTY, to the extent permitted by law.
     <name>Menu</name>
     <message>
         <source>Line up</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea arriba</translation>
     </message>
     <message>
         <source>Line down</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea abajo</translation>
     </message>
     <message>
         <source>Page up</source>
-        <translation type="unfinished"></translation>
+        <translation>Página arriba</translation>
     </message>
     <message>
         <source>Page down</source>
-        <translation type="unfinished"></translation>
+        <translation>Página abajo</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera línea</translation>
     </message>
     <message>
         <source>End of the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de la cinta</translation>
     </message>
     <message>
         <source>Note on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota en la línea</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Read the tape aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer la cinta en voz alta</translation>
     </message>
     <message>
         <source>Clear the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la cinta</translation>
     </message>
     <message>
         <source>Store the line and go down</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la línea y bajar</translation>
     </message>
     <message>
         <source>Cursor left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor a la izquierda</translation>
     </message>
     <message>
         <source>Cursor right</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor a la derecha</translation>
     </message>
     <message>
         <source>Erase the character before the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el carácter antes del cursor</translation>
     </message>
     <message>
         <source>Insert a space, or a blank line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar un espacio, o una línea en blanco</translation>
     </message>
     <message>
         <source>Delete a character, or an emptied line</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimir un carácter, o una línea vaciada</translation>
     </message>
     <message>
         <source>Percent: divide by 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ciento: dividir entre 100</translation>
     </message>
     <message>
         <source>Paste amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar importes</translation>
     </message>
     <message>
         <source>Subtotal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de subtotal</translation>
     </message>
     <message>
         <source>Add the tax line</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir la línea de impuesto</translation>
     </message>
     <message>
         <source>Back the tax out of the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontar el impuesto del total</translation>
     </message>
     <message>
         <source>Tax rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impuesto</translation>
     </message>
     <message>
         <source>Copy the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el total</translation>
     </message>
     <message>
         <source>Copy the whole tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar toda la cinta</translation>
     </message>
     <message>
         <source>Record the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la cinta</translation>
     </message>
     <message>
         <source>Print the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la cinta</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Más grande</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Más pequeño</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>All keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las teclas</translation>
     </message>
     <message>
         <source>This menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Este menú</translation>
     </message>
     <message>
         <source>About Pennyrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Pennyrow</translation>
     </message>
     <message>
         <source>Open a blank line after this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una línea en blanco después de esta</translation>
     </message>
 </context>
 <context>
     <name>MenuGroup</name>
     <message>
         <source>Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>Note</name>
     <message>
         <source>Note for line %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota para la línea %1:</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Digit groups in the answers and the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de cifras en los resultados y el total</translation>
     </message>
     <message>
         <source>Adding-machine entry: 1234 is entered as 12.34</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de sumadora: 1234 se introduce como 12.34</translation>
     </message>
     <message>
         <source>Percent as a desk calculator: 200-10% is 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ciento como una calculadora de mesa: 200-10% es 180</translation>
     </message>
     <message>
         <source>Size of the window, in percent of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la ventana, en por ciento del suyo</translation>
     </message>
 </context>
 <context>
     <name>PrintTape</name>
     <message>
         <source>there are no unrecorded changes to the tape: the tape file holds the tape as it was left</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay cambios sin guardar en la cinta: el archivo de la cinta la guarda tal como se dejó</translation>
     </message>
     <message>
         <source>the unrecorded changes cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los cambios sin guardar no se pueden leer: %1</translation>
     </message>
     <message>
         <source>the tape file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de la cinta no se puede leer: %1</translation>
     </message>
     <message>
         <source>the tape file could not be read whole; printed are the lines before the fault: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de la cinta no se pudo leer entero; se imprimen las líneas antes del fallo: %1</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla en la que abrir la ventana (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
     </message>
     <message>
         <source>write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>error de escritura: %1</translation>
     </message>
     <message>
         <source>the PDF could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el PDF: %1</translation>
     </message>
     <message>
         <source>%1 (see pennyrow --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vea pennyrow --help)</translation>
     </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>QtPlatform</name>
     <message>
         <source>The tape could not be printed: the printing module pennyrow-print.so is missing beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la cinta: falta el módulo de impresión pennyrow-print.so junto al programa.</translation>
     </message>
 </context>
 <context>
     <name>Readings</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>en blanco</translation>
     </message>
     <message>
         <source>Subtotal of line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal de la línea %1: %2</translation>
     </message>
     <message>
         <source>Subtotal of lines %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal de las líneas %1 a %2: %3</translation>
     </message>
     <message>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nota: %1</translation>
     </message>
     <message>
         <source>balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>saldo %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>editing; stored %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>en edición; guardada %1, %2</translation>
     </message>
     <message>
         <source>Subtotal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal %1</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>Tax rate %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impuesto %1 por ciento</translation>
     </message>
     <message>
         <source>Empty row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila vacía</translation>
     </message>
     <message>
         <source>Tape recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta guardada</translation>
     </message>
     <message>
         <source>Copied %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiado</translation>
     </message>
     <message>
         <source>Copied the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta copiada</translation>
     </message>
     <message>
         <source>Tape cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta borrada</translation>
     </message>
     <message>
         <source>No sound could be played</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reproducir ningún sonido</translation>
     </message>
     <message>
         <source>Lines %1 to %2 added</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas %1 a %2 añadidas</translation>
     </message>
     <message>
         <source>1 line, total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 línea, total %1</translation>
     </message>
     <message numerus="yes">
         <source>%n lines, total %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n línea, total %1</numerusform>
+            <numerusform>%n líneas, total %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Subtotal of line %1: %2; total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal de la línea %1: %2; total %3</translation>
     </message>
     <message>
         <source>Subtotal of lines %1 to %2: %3; total %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal de las líneas %1 a %2: %3; total %4</translation>
     </message>
     <message>
         <source>Tax %1 %: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto %1 %: %2</translation>
     </message>
     <message>
         <source>Undid the typing on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho lo escrito en la línea %1</translation>
     </message>
     <message>
         <source>Redid the change to line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecho el cambio en la línea %1</translation>
     </message>
     <message>
         <source>Undid the change to line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho el cambio en la línea %1</translation>
     </message>
     <message>
         <source>Redid the note on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecha la nota de la línea %1</translation>
     </message>
     <message>
         <source>Undid the note on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecha la nota de la línea %1</translation>
     </message>
     <message>
         <source>Redid the line inserted as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecha la línea insertada como línea %1</translation>
     </message>
     <message>
         <source>Undid the line inserted as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecha la línea insertada como línea %1</translation>
     </message>
     <message>
         <source>Redid the removal of line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecha la eliminación de la línea %1</translation>
     </message>
     <message>
         <source>Undid the removal of line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecha la eliminación de la línea %1</translation>
     </message>
     <message>
         <source>Redid the tax line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecha la línea de impuesto</translation>
     </message>
     <message>
         <source>Undid the tax line</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecha la línea de impuesto</translation>
     </message>
     <message>
         <source>Redid Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecho el borrado</translation>
     </message>
     <message>
         <source>Undid Clear: 1 line back</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho el borrado: vuelve 1 línea</translation>
     </message>
     <message numerus="yes">
         <source>Undid Clear: %n lines back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deshecho el borrado: vuelve %n línea</numerusform>
+            <numerusform>Deshecho el borrado: vuelven %n líneas</numerusform>
         </translation>
     </message>
     <message>
         <source>Back to the recorded tape</source>
-        <translation type="unfinished"></translation>
+        <translation>De vuelta a la cinta guardada</translation>
     </message>
     <message>
         <source>The changes not recorded are back</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios sin guardar han vuelto</translation>
     </message>
     <message>
         <source>Redid the lines pasted from line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehechas las líneas pegadas desde la línea %1</translation>
     </message>
     <message>
         <source>Undid the lines pasted from line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshechas las líneas pegadas desde la línea %1</translation>
     </message>
     <message>
         <source>Line %1 removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 eliminada</translation>
     </message>
     <message>
         <source>Line %1 emptied</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 vaciada</translation>
     </message>
     <message>
         <source>Top of the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Principio de la cinta</translation>
     </message>
     <message>
         <source>End of the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Final de la cinta</translation>
     </message>
     <message>
         <source>Stopped at line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido en la línea %1</translation>
     </message>
     <message>
         <source>Stopped in the subtotal</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido en el subtotal</translation>
     </message>
     <message>
         <source>Stopped in the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido en el total</translation>
     </message>
     <message>
         <source>Read to the end of the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído hasta el final del rango</translation>
     </message>
     <message>
         <source>Read to the end of the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído hasta el final de la cinta</translation>
     </message>
     <message>
         <source>Printed to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso en %1</translation>
     </message>
     <message>
         <source>Printing cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión cancelada</translation>
     </message>
     <message>
         <source>The tape could not be printed to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la cinta en %1</translation>
     </message>
 </context>
 <context>
@@ -951,293 +977,301 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>The tape file could not be read whole; it was kept as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la cinta no se pudo leer entero; se conservó como
+%1</translation>
     </message>
     <message>
         <source>The tape file was changed by another window or program since this window read it; that file was kept as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ventana u otro programa cambió el archivo de la cinta desde que esta ventana lo leyó; ese archivo se conservó como
+%1</translation>
     </message>
     <message>
         <source>The tape could not be recorded: the tape file is read-only
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la cinta: el archivo de la cinta es de solo lectura
+%1</translation>
     </message>
     <message>
         <source>The tape could not be recorded: the file there could not be read whole and could not be kept aside (%1)
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la cinta: el archivo que había no se pudo leer entero ni apartar (%1)
+%2</translation>
     </message>
     <message>
         <source>The tape could not be recorded: the file there was changed by another window or program and could not be kept aside (%1)
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la cinta: otra ventana u otro programa cambió el archivo que había y no se pudo apartar (%1)
+%2</translation>
     </message>
     <message>
         <source>The tape file could not be read, so the tape starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la cinta no se pudo leer, así que la cinta empieza vacía.</translation>
     </message>
     <message>
         <source>The tape file could not be read whole: no line was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la cinta no se pudo leer entero: no se leyó ninguna línea.</translation>
     </message>
     <message>
         <source>The tape file could not be read whole: 1 line was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la cinta no se pudo leer entero: se leyó 1 línea.</translation>
     </message>
     <message numerus="yes">
         <source>The tape file could not be read whole: %n lines were read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El archivo de la cinta no se pudo leer entero: se leyó %n línea.</numerusform>
+            <numerusform>El archivo de la cinta no se pudo leer entero: se leyeron %n líneas.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1
 The file will be kept under a name of its own at the first Record:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+El archivo se conservará con un nombre propio al guardar por primera vez:
+%2</translation>
     </message>
     <message>
         <source>The tape could not be recorded: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la cinta: %1
+%2</translation>
     </message>
     <message>
         <source>Record screen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la cinta?</translation>
     </message>
     <message>
         <source>Clear screen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la cinta?</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>a parenthesis inside a parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>un paréntesis dentro de un paréntesis</translation>
     </message>
     <message>
         <source>a parenthesis is closed that was not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>se cierra un paréntesis que no se abrió</translation>
     </message>
     <message>
         <source>a parenthesis is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un paréntesis no está cerrado</translation>
     </message>
     <message>
         <source>more points than digits</source>
-        <translation type="unfinished"></translation>
+        <translation>más puntos que cifras</translation>
     </message>
     <message>
         <source>the line ends with an operator</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea termina en un operador</translation>
     </message>
     <message>
         <source>times or divided by needs a number before it</source>
-        <translation type="unfinished"></translation>
+        <translation>por o dividido entre necesita un número delante</translation>
     </message>
     <message>
         <source>two operators in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>dos operadores seguidos</translation>
     </message>
     <message>
         <source>nothing between the parentheses</source>
-        <translation type="unfinished"></translation>
+        <translation>nada entre los paréntesis</translation>
     </message>
     <message>
         <source>an operator needs a number after it</source>
-        <translation type="unfinished"></translation>
+        <translation>un operador necesita un número detrás</translation>
     </message>
     <message>
         <source>a number right after a closing parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>un número justo después de un paréntesis de cierre</translation>
     </message>
     <message>
         <source>two points in one number</source>
-        <translation type="unfinished"></translation>
+        <translation>dos puntos en un número</translation>
     </message>
     <message>
         <source>a point without digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un punto sin cifras</translation>
     </message>
     <message>
         <source>a character that is not part of a sum</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter que no forma parte de un cálculo</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>división entre cero</translation>
     </message>
     <message>
         <source>the amount is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe es demasiado grande</translation>
     </message>
     <message>
         <source>the total would be too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el total sería demasiado grande</translation>
     </message>
     <message>
         <source>the line is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea es demasiado larga</translation>
     </message>
     <message>
         <source>the line is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea está vacía</translation>
     </message>
     <message>
         <source>percent goes at the end of the line</source>
-        <translation type="unfinished"></translation>
+        <translation>por ciento va al final de la línea</translation>
     </message>
     <message>
         <source>the amount above is too long to go on from</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe de arriba es demasiado largo para seguir con él</translation>
     </message>
     <message>
         <source>the tape is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la cinta está llena</translation>
     </message>
     <message>
         <source>line 100 is the last line of the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea 100 es la última de la cinta</translation>
     </message>
     <message>
         <source>the new line already follows the last line</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea nueva ya sigue a la última línea</translation>
     </message>
     <message>
         <source>no stored line to note</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay una línea guardada que anotar</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que deshacer</translation>
     </message>
     <message>
         <source>nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que rehacer</translation>
     </message>
     <message>
         <source>the subtotal is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el subtotal es demasiado grande</translation>
     </message>
     <message>
         <source>no room on the tape for the tax line</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay sitio en la cinta para la línea de impuesto</translation>
     </message>
     <message>
         <source>the tax line is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea de impuesto es demasiado larga</translation>
     </message>
     <message>
         <source>the tape is not recorded in subtotal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>la cinta no se guarda en el modo de subtotal</translation>
     </message>
     <message>
         <source>the tape could not be recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar la cinta</translation>
     </message>
     <message>
         <source>a tax rate is a percent such as 8.25</source>
-        <translation type="unfinished"></translation>
+        <translation>un tipo de impuesto es un porcentaje como 8.25</translation>
     </message>
     <message>
         <source>there is no tax to back out at this rate</source>
-        <translation type="unfinished"></translation>
+        <translation>a este tipo no hay impuesto que descontar</translation>
     </message>
     <message>
         <source>there is nothing to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay nada que pegar</translation>
     </message>
     <message>
         <source>what was pasted is no amount</source>
-        <translation type="unfinished"></translation>
+        <translation>lo pegado no es un importe</translation>
     </message>
     <message>
         <source>a comma followed by three digits could group thousands or be a decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>una coma seguida de tres cifras podría separar miles o ser un punto decimal</translation>
     </message>
     <message>
         <source>no room on the tape for the lines pasted</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay sitio en la cinta para las líneas pegadas</translation>
     </message>
     <message>
         <source>Not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>No aceptado</translation>
     </message>
     <message>
         <source>Not accepted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No aceptado: %1</translation>
     </message>
 </context>
 <context>
     <name>RollPaint</name>
     <message>
         <source>Pennyrow tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta de Pennyrow</translation>
     </message>
     <message>
         <source>Print the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la cinta</translation>
     </message>
     <message>
         <source>Pennyrow tape, printed %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinta de Pennyrow, impresa el %1 a las %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Never ask</source>
-        <translation type="unfinished"></translation>
+        <translation>No preguntar nunca</translation>
     </message>
     <message>
         <source>Ask before a Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar antes de borrar</translation>
     </message>
     <message>
         <source>Ask before a Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar antes de guardar</translation>
     </message>
     <message>
         <source>Ask before a Clear and before a Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar antes de borrar y antes de guardar</translation>
     </message>
     <message>
         <source>Pennyrow settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Pennyrow</translation>
     </message>
     <message>
         <source>Tax rate in percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impuesto en por ciento:</translation>
     </message>
     <message>
         <source>Before Clear and Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de Borrar y Guardar:</translation>
     </message>
     <message>
         <source>The tape file keeps these two; Record writes them with the tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la cinta guarda estos dos; Guardar los escribe con la cinta.</translation>
     </message>
     <message>
         <source>The program keeps these for every tape, never in the tape file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa guarda estos para todas las cintas, nunca en el archivo de la cinta.</translation>
     </message>
 </context>
 <context>
     <name>Tax</name>
     <message>
         <source>Tax at %1 % backed out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto del %1 % descontado de %2</translation>
     </message>
     <message>
         <source>Tax backed out of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto descontado de %1</translation>
     </message>
     <message>
         <source>Tax rate in percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impuesto en por ciento:</translation>
     </message>
 </context>
 <context>
@@ -1245,17 +1279,17 @@ The file will be kept under a name of its own at the first Record:
     <message>
         <source>Total</source>
         <extracomment>The total field&apos;s caption; at most 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Subtotal</source>
         <extracomment>The total field&apos;s caption in subtotal mode; at most 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal</translation>
     </message>
     <message>
         <source>TOTAL</source>
         <extracomment>The total field&apos;s caption after a subtotal grew too large; at most 14 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL</translation>
     </message>
 </context>
 <context>
@@ -1263,27 +1297,29 @@ The file will be kept under a name of its own at the first Record:
     <message>
         <source>The tape was changed earlier and those changes were not recorded.
 Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cinta se cambió antes y esos cambios no se guardaron.
+Ctrl+Z los recupera; Ctrl+Mayús+Z vuelve después a la cinta guardada.</translation>
     </message>
     <message>
         <source>The tape was changed on %1 at %2 and those changes were not recorded.
 Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cinta se cambió el %1 a las %2 y esos cambios no se guardaron.
+Ctrl+Z los recupera; Ctrl+Mayús+Z vuelve después a la cinta guardada.</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Balance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo %1</translation>
     </message>
     <message>
         <source>Current line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea actual</translation>
     </message>
     <message>
         <source>Type an expression; Enter stores it and adds it to the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una expresión; Intro la guarda y la suma al total</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The program's command line, run for real without a display: what each
 # option prints and where, its exit status, the one-line refusals, and what
-# happens when standard output cannot take what is printed.
+# happens when standard output cannot take what is printed; then the same
+# in German, French and Spanish, from the catalogues beside the program.
 #
-# Usage: command-line-test.sh PROGRAM VERSION
+# Usage: command-line-test.sh PROGRAM VERSION TRANSLATIONS_DIR
 set -uo pipefail
-program=$1 version=$2
+program=$1 version=$2 translations=$3
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -207,6 +208,78 @@ cmp -s "$scratch/out" "$scratch/expected" || fail "the balances of 10, 2.5*4 and
 "$scratch/pennyrow" --help >"$scratch/out"
 long=$(awk 'length($0) > 79' "$scratch/out")
 [ -z "$long" ] || fail "--help has lines over 79 columns: $long"
+
+# In the desktop's language, with the catalogues beside the program: the
+# help, the version, the refusals and failures, the printed tape and its
+# PDF, each in the words of that language, the help still within 79
+# columns (counted in characters) and naming every option; the amounts keep
+# their point, and the CSV is the same in every language. One language a
+# line: LANG | the help's first line | the refusal of --bogus | its pointer
+# to the help | the version's licence line | the message of no unrecorded
+# changes | the printed total | the PDF's heading | the message of no
+# display.
+mkdir -p "$scratch/translations"
+cp "$translations"/pennyrow_*.qm "$scratch/translations/"
+languages=(
+    "de_DE.UTF-8|Aufruf: pennyrow [OPTION]...|unbekannte Option '--bogus'|(siehe pennyrow --help)|Lizenz MIT|es gibt keine ungespeicherten Änderungen|Summe, 2 Posten|Pennyrow-Streifen, gedruckt am|keine Anzeige"
+    "fr_FR.UTF-8|Usage : pennyrow [OPTION]...|option inconnue '--bogus'|(voir pennyrow --help)|Licence MIT|il n’y a pas de modification non enregistrée|Total, 2 articles|Bande Pennyrow, imprimée le|pas d’écran"
+    "es_ES.UTF-8|Uso: pennyrow [OPCIÓN]...|opción desconocida '--bogus'|(vea pennyrow --help)|Licencia MIT|no hay cambios sin guardar|Total, 2 partidas|Cinta de Pennyrow, impresa el|no hay pantalla"
+)
+in_language() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="$lang" XDG_DATA_HOME="$scratch/data" "$scratch/pennyrow" "$@"
+}
+over79() {
+    python3 -c 'import sys
+for line in open(sys.argv[1], encoding="utf-8").read().splitlines():
+    if len(line) > 79:
+        print(line)' "$1"
+}
+for row in "${languages[@]}"; do
+    IFS='|' read -r lang usage unknown see licence nothing total heading nodisplay <<<"$row"
+    in_language --help >"$scratch/out" 2>&1
+    [ "$(head -1 "$scratch/out")" = "$usage" ] || fail "$lang --help starts '$(head -1 "$scratch/out")'"
+    long=$(over79 "$scratch/out")
+    [ -z "$long" ] || fail "$lang --help has lines over 79 columns: $long"
+    for option in -h, --help --version --print-tape --csv --pdf --unrecorded; do
+        grep -q -- " $option " "$scratch/out" || fail "$lang --help does not name $option"
+    done
+    in_language --version >"$scratch/out" 2>&1
+    grep -q "^$licence " "$scratch/out" || fail "$lang --version: $(cat "$scratch/out")"
+    in_language --bogus >"$scratch/out" 2>"$scratch/err"
+    [ $? -eq 2 ] && [ "$(cat "$scratch/err")" = "pennyrow: $unknown $see" ] ||
+        fail "$lang --bogus: $(cat "$scratch/err")"
+    in_language --print-tape --unrecorded >"$scratch/out" 2>"$scratch/err"
+    [ $? -eq 1 ] && grep -qF "pennyrow: $nothing" "$scratch/err" ||
+        fail "$lang --print-tape --unrecorded: $(cat "$scratch/err")"
+    in_language --print-tape >"$scratch/out" 2>&1
+    grep -Eq "^ +2 10.5 +10.50 +46.50 +parking, 2 h$" "$scratch/out" ||
+        fail "$lang --print-tape's line 2: $(cat "$scratch/out")"
+    # The total's words in the expression column, its amount where the
+    # English one stands.
+    [ "$(tail -1 "$scratch/out")" = "$(printf '    %-20s%17s' "$total" 46.50)" ] ||
+        fail "$lang --print-tape's total: '$(tail -1 "$scratch/out")'"
+    in_language --print-tape --csv >"$scratch/out" 2>&1
+    printf 'line,expression,amount,balance,note\r\n1,12*3,36,36,\r\n2,10.5,10.5,46.5,"parking, 2 h"\r\ntotal,2 items,46.5,,\r\n' \
+        >"$scratch/expected"
+    cmp -s "$scratch/out" "$scratch/expected" || fail "$lang --print-tape --csv: $(cat -A "$scratch/out")"
+    in_language --print-tape --pdf "$scratch/$lang.pdf" >"$scratch/out" 2>&1 ||
+        fail "$lang --pdf: $(cat "$scratch/out")"
+    pdftotext -layout "$scratch/$lang.pdf" "$scratch/$lang.txt" 2>/dev/null || fail "pdftotext could not read $lang.pdf"
+    grep -q "^$heading [0-9-]* " "$scratch/$lang.txt" ||
+        fail "$lang's PDF heading: $(head -1 "$scratch/$lang.txt")"
+    grep -Eq "^ +$total +46.50$" "$scratch/$lang.txt" ||
+        fail "$lang's PDF lacks its total: $(cat "$scratch/$lang.txt")"
+    in_language >"$scratch/out" 2>"$scratch/err"
+    [ $? -eq 1 ] && grep -qF "pennyrow: $nodisplay" "$scratch/err" ||
+        fail "$lang without a display: $(cat "$scratch/err")"
+done
+# English names no catalogue, and neither does a language without one.
+for lang in en_GB.UTF-8 C.UTF-8 pt_BR.UTF-8; do
+    in_language --bogus 2>"$scratch/err"
+    [ "$(cat "$scratch/err")" = "pennyrow: unknown option '--bogus' (see pennyrow --help)" ] ||
+        fail "$lang --bogus: $(cat "$scratch/err")"
+done
 
 if [ $failures -gt 0 ]; then
     echo "$failures command line check(s) failed"

@@ -5,7 +5,8 @@
 # the menu entry, icons and metainfo as the desktop's own validators see
 # them (and the metainfo's addresses and screenshots, which they cannot
 # see offline), the manual page as man finds it, the copyright and changelog, the
-# installed program's command line without a display, and that the program started through the link
+# installed program's command line without a display (in German too, from
+# the installed catalogue), and that the program started through the link
 # finds its recordings and looks for its tape from its own folder.
 #
 # Usage: install-test.sh BUILD_DIR APP_ID VERSION SOURCE_DIR HOMEPAGE REPOSITORY
@@ -138,6 +139,10 @@ status=$?
 run --help
 status=$?
 [ $status -eq 0 ] && grep -q "^Usage: pennyrow" "$scratch/out" || fail "--help: status $status"
+# Started through the link, it finds its translations under share/ too.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$prefix/bin/pennyrow" --help >"$scratch/out" 2>&1
+grep -q "^Aufruf: pennyrow" "$scratch/out" ||
+    fail "--help under LANG=de_DE.UTF-8 did not find share/pennyrow/translations: $(head -1 "$scratch/out")"
 run --bogus
 status=$?
 [ $status -eq 2 ] && [ ! -s "$scratch/out" ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] ||
