@@ -282,16 +282,6 @@ dem Programm.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when all went well; 1 when the window has no display, the
-tape file cannot be read or the output cannot be written; 2 for a command
-line that is refused.
-</source>
-        <translation>Rückgabewert: 0, wenn alles gut ging; 1, wenn das Fenster keine Anzeige hat,
-die Streifendatei nicht gelesen oder die Ausgabe nicht geschrieben werden kann;
-2 für eine abgelehnte Befehlszeile.
-</translation>
-    </message>
-    <message>
         <source>The manual, with the keys: man pennyrow
 </source>
         <translation>Das Handbuch (auf Englisch), mit den Tasten: man pennyrow
@@ -307,6 +297,19 @@ There is NO WARRANTY, to the extent permitted by law.
 Lizenz MIT &lt;https://spdx.org/licenses/MIT.html&gt;
 Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when all went well; 1 when the window has no display, the
+tape file cannot be read or the output (standard output, the PDF) cannot be
+written, with the reason; 2 for a command line that is refused; 3 when
+--unrecorded finds no unrecorded changes, and prints nothing.
+</source>
+        <translation>Rückgabewert: 0, wenn alles gut ging; 1, wenn das Fenster keine Anzeige hat,
+die Streifendatei nicht gelesen oder die Ausgabe (Standardausgabe, das PDF)
+nicht geschrieben werden kann, mit dem Grund; 2 für eine abgelehnte
+Befehlszeile; 3, wenn --unrecorded keine ungespeicherten Änderungen findet
+und nichts ausgibt.
 </translation>
     </message>
 </context>
@@ -335,6 +338,60 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>About Pennyrow</source>
         <translation>Über Pennyrow</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>it is a symbolic link, which is not followed</source>
+        <translation>es ist ein symbolischer Link, dem nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>no line was read</source>
+        <translation>keine Zeile wurde gelesen</translation>
+    </message>
+    <message>
+        <source>1 line was read</source>
+        <translation>1 Zeile wurde gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were read</source>
+        <translation>
+            <numerusform>%n Zeile wurde gelesen</numerusform>
+            <numerusform>%n Zeilen wurden gelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The unrecorded changes could not be read whole: %1 before the fault</source>
+        <translation>Die ungespeicherten Änderungen konnten nicht ganz gelesen werden: %1 vor dem Fehler</translation>
+    </message>
+    <message>
+        <source>the unrecorded changes could not be read whole: %1 before the fault</source>
+        <translation>die ungespeicherten Änderungen konnten nicht ganz gelesen werden: %1 vor dem Fehler</translation>
+    </message>
+    <message>
+        <source>there is a symbolic link in its place</source>
+        <translation>an ihrer Stelle steht ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>there is something in its place that is not a file</source>
+        <translation>an ihrer Stelle steht etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>the file in its place is another user&apos;s</source>
+        <translation>die Datei an ihrer Stelle gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the file in its place may not be read and written</source>
+        <translation>die Datei an ihrer Stelle darf nicht gelesen und geschrieben werden</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read</source>
+        <translation>ihr Ordner kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -680,20 +737,24 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>PrintTape</name>
     <message>
-        <source>there are no unrecorded changes to the tape: the tape file holds the tape as it was left</source>
-        <translation>es gibt keine ungespeicherten Änderungen am Streifen: die Streifendatei hält den Streifen, wie er verlassen wurde</translation>
-    </message>
-    <message>
-        <source>the unrecorded changes cannot be read: %1</source>
-        <translation>die ungespeicherten Änderungen können nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>the tape file cannot be read: %1</source>
-        <translation>die Streifendatei kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>the tape file could not be read whole; printed are the lines before the fault: %1</source>
         <translation>die Streifendatei konnte nicht ganz gelesen werden; ausgegeben sind die Zeilen vor dem Fehler: %1</translation>
+    </message>
+    <message>
+        <source>there are no unrecorded changes: the tape file holds the tape as it was left</source>
+        <translation>es gibt keine ungespeicherten Änderungen: die Streifendatei hält den Streifen, wie er verlassen wurde</translation>
+    </message>
+    <message>
+        <source>the unrecorded changes cannot be read: %1: %2</source>
+        <translation>die ungespeicherten Änderungen können nicht gelesen werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the tape file cannot be read: %1: %2</source>
+        <translation>die Streifendatei kann nicht gelesen werden: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -707,12 +768,20 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Schreibfehler: %1</translation>
     </message>
     <message>
-        <source>the PDF could not be written: %1</source>
-        <translation>das PDF konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
         <source>%1 (see pennyrow --help)</source>
         <translation>%1 (siehe pennyrow --help)</translation>
+    </message>
+    <message>
+        <source>a window has this tape open but does not answer (%1)</source>
+        <translation>ein Fenster hat diesen Streifen geöffnet, antwortet aber nicht (%1)</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>das PDF konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the PDF could not be written to %1: %2</source>
+        <translation>das PDF konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1115,16 @@ Die Datei wird beim ersten Speichern unter einem eigenen Namen aufbewahrt:
         <source>Clear screen ?</source>
         <translation>Streifen löschen?</translation>
     </message>
+    <message>
+        <source>The tape could not be recorded: another program kept the tape&apos;s folder locked for two seconds; the tape stays in the window
+%1</source>
+        <translation>Der Streifen konnte nicht gespeichert werden: ein anderes Programm hielt den Ordner des Streifens zwei Sekunden lang gesperrt; der Streifen bleibt im Fenster
+%1</translation>
+    </message>
+    <message>
+        <source>The tape file could not be read (%1), so the tape starts empty.</source>
+        <translation>Die Streifendatei konnte nicht gelesen werden (%1), daher beginnt der Streifen leer.</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -1296,16 +1375,64 @@ Die Datei wird beim ersten Speichern unter einem eigenen Namen aufbewahrt:
 <context>
     <name>Undo</name>
     <message>
-        <source>The tape was changed earlier and those changes were not recorded.
-Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation>Der Streifen wurde früher geändert, und diese Änderungen wurden nicht gespeichert.
-Strg+Z holt sie zurück; Strg+Umschalt+Z kehrt dann zum gespeicherten Streifen zurück.</translation>
+        <source>The changes not recorded yet cannot be kept beside the tape: %1.
+%2
+Until that is put right, only Record keeps what is typed.</source>
+        <translation>Die noch nicht gespeicherten Änderungen können nicht neben dem Streifen aufbewahrt werden: %1.
+%2
+Bis das behoben ist, bewahrt nur Speichern auf, was getippt wird.</translation>
     </message>
     <message>
-        <source>The tape was changed on %1 at %2 and those changes were not recorded.
-Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation>Der Streifen wurde am %1 um %2 geändert, und diese Änderungen wurden nicht gespeichert.
-Strg+Z holt sie zurück; Strg+Umschalt+Z kehrt dann zum gespeicherten Streifen zurück.</translation>
+        <source>the changes found there could not be kept aside (%1)</source>
+        <translation>die dort gefundenen Änderungen konnten nicht beiseitegelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>%1, which is left alone</source>
+        <translation>%1, das unangetastet bleibt</translation>
+    </message>
+    <message>
+        <source>The tape was changed earlier and those changes were not recorded.</source>
+        <translation>Der Streifen wurde früher geändert, und diese Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The tape was changed on %1 at %2 and those changes were not recorded.</source>
+        <translation>Der Streifen wurde am %1 um %2 geändert, und diese Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1; those can be brought back.</source>
+        <translation>%1; diese lassen sich zurückholen.</translation>
+    </message>
+    <message>
+        <source>Bring them back, keep the recorded tape (the changes are then kept beside it, in a file of their own), or decide later (Ctrl+Z brings them back)?</source>
+        <translation>Sie zurückholen, den gespeicherten Streifen behalten (die Änderungen werden dann daneben in einer eigenen Datei aufbewahrt) oder später entscheiden (Strg+Z holt sie zurück)?</translation>
+    </message>
+    <message>
+        <source>The changes not recorded at the last close cannot be read: %1.
+%2
+It is left alone; until it is moved away, only Record keeps what is typed.</source>
+        <translation>Die beim letzten Schließen nicht gespeicherten Änderungen können nicht gelesen werden: %1.
+%2
+Es bleibt unangetastet; bis es entfernt wird, bewahrt nur Speichern auf, was getippt wird.</translation>
+    </message>
+    <message>
+        <source>%1.
+The file is kept under a name of its own before anything replaces it:
+%2</source>
+        <translation>%1.
+Die Datei wird unter einem eigenen Namen aufbewahrt, bevor etwas sie ersetzt:
+%2</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>Keep the recorded tape</source>
+        <translation>Gespeicherten Streifen behalten</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Später entscheiden</translation>
     </message>
 </context>
 <context>

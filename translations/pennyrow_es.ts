@@ -281,16 +281,6 @@ portátil.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when all went well; 1 when the window has no display, the
-tape file cannot be read or the output cannot be written; 2 for a command
-line that is refused.
-</source>
-        <translation>Estado de salida: 0 si todo fue bien; 1 si la ventana no tiene pantalla, el
-archivo de la cinta no se puede leer o la salida no se puede escribir; 2 para
-una línea de órdenes rechazada.
-</translation>
-    </message>
-    <message>
         <source>The manual, with the keys: man pennyrow
 </source>
         <translation>El manual (en inglés), con las teclas: man pennyrow
@@ -306,6 +296,18 @@ There is NO WARRANTY, to the extent permitted by law.
 Licencia MIT &lt;https://spdx.org/licenses/MIT.html&gt;
 Esto es software libre: usted es libre de modificarlo y redistribuirlo.
 No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when all went well; 1 when the window has no display, the
+tape file cannot be read or the output (standard output, the PDF) cannot be
+written, with the reason; 2 for a command line that is refused; 3 when
+--unrecorded finds no unrecorded changes, and prints nothing.
+</source>
+        <translation>Estado de salida: 0 si todo fue bien; 1 si la ventana no tiene pantalla, el
+archivo de la cinta no se puede leer o la salida (la salida estándar, el PDF)
+no se puede escribir, con el motivo; 2 para una línea de órdenes rechazada; 3
+si --unrecorded no encuentra cambios sin guardar, y no escribe nada.
 </translation>
     </message>
 </context>
@@ -334,6 +336,60 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>About Pennyrow</source>
         <translation>Acerca de Pennyrow</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>it is a symbolic link, which is not followed</source>
+        <translation>es un enlace simbólico, que no se sigue</translation>
+    </message>
+    <message>
+        <source>no line was read</source>
+        <translation>no se leyó ninguna línea</translation>
+    </message>
+    <message>
+        <source>1 line was read</source>
+        <translation>se leyó 1 línea</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were read</source>
+        <translation>
+            <numerusform>se leyó %n línea</numerusform>
+            <numerusform>se leyeron %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The unrecorded changes could not be read whole: %1 before the fault</source>
+        <translation>Los cambios sin guardar no se pudieron leer enteros: %1 antes del fallo</translation>
+    </message>
+    <message>
+        <source>the unrecorded changes could not be read whole: %1 before the fault</source>
+        <translation>los cambios sin guardar no se pudieron leer enteros: %1 antes del fallo</translation>
+    </message>
+    <message>
+        <source>there is a symbolic link in its place</source>
+        <translation>en su lugar hay un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place</source>
+        <translation>en su lugar hay una carpeta</translation>
+    </message>
+    <message>
+        <source>there is something in its place that is not a file</source>
+        <translation>en su lugar hay algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>the file in its place is another user&apos;s</source>
+        <translation>el archivo en su lugar es de otro usuario</translation>
+    </message>
+    <message>
+        <source>the file in its place may not be read and written</source>
+        <translation>el archivo en su lugar no se puede leer y escribir</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read</source>
+        <translation>su carpeta no se puede leer</translation>
     </message>
 </context>
 <context>
@@ -679,20 +735,24 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
 <context>
     <name>PrintTape</name>
     <message>
-        <source>there are no unrecorded changes to the tape: the tape file holds the tape as it was left</source>
-        <translation>no hay cambios sin guardar en la cinta: el archivo de la cinta la guarda tal como se dejó</translation>
-    </message>
-    <message>
-        <source>the unrecorded changes cannot be read: %1</source>
-        <translation>los cambios sin guardar no se pueden leer: %1</translation>
-    </message>
-    <message>
-        <source>the tape file cannot be read: %1</source>
-        <translation>el archivo de la cinta no se puede leer: %1</translation>
-    </message>
-    <message>
         <source>the tape file could not be read whole; printed are the lines before the fault: %1</source>
         <translation>el archivo de la cinta no se pudo leer entero; se imprimen las líneas antes del fallo: %1</translation>
+    </message>
+    <message>
+        <source>there are no unrecorded changes: the tape file holds the tape as it was left</source>
+        <translation>no hay cambios sin guardar: el archivo de la cinta la guarda tal como se dejó</translation>
+    </message>
+    <message>
+        <source>the unrecorded changes cannot be read: %1: %2</source>
+        <translation>los cambios sin guardar no se pueden leer: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the tape file cannot be read: %1: %2</source>
+        <translation>el archivo de la cinta no se puede leer: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -706,12 +766,20 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <translation>error de escritura: %1</translation>
     </message>
     <message>
-        <source>the PDF could not be written: %1</source>
-        <translation>no se pudo escribir el PDF: %1</translation>
-    </message>
-    <message>
         <source>%1 (see pennyrow --help)</source>
         <translation>%1 (vea pennyrow --help)</translation>
+    </message>
+    <message>
+        <source>a window has this tape open but does not answer (%1)</source>
+        <translation>una ventana tiene esta cinta abierta pero no responde (%1)</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>no se pudo dibujar el PDF</translation>
+    </message>
+    <message>
+        <source>the PDF could not be written to %1: %2</source>
+        <translation>no se pudo escribir el PDF en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1113,16 @@ El archivo se conservará con un nombre propio al guardar por primera vez:
         <source>Clear screen ?</source>
         <translation>¿Borrar la cinta?</translation>
     </message>
+    <message>
+        <source>The tape could not be recorded: another program kept the tape&apos;s folder locked for two seconds; the tape stays in the window
+%1</source>
+        <translation>No se pudo guardar la cinta: otro programa mantuvo bloqueada la carpeta de la cinta durante dos segundos; la cinta sigue en la ventana
+%1</translation>
+    </message>
+    <message>
+        <source>The tape file could not be read (%1), so the tape starts empty.</source>
+        <translation>El archivo de la cinta no se pudo leer (%1), así que la cinta empieza vacía.</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -1295,16 +1373,64 @@ El archivo se conservará con un nombre propio al guardar por primera vez:
 <context>
     <name>Undo</name>
     <message>
-        <source>The tape was changed earlier and those changes were not recorded.
-Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation>La cinta se cambió antes y esos cambios no se guardaron.
-Ctrl+Z los recupera; Ctrl+Mayús+Z vuelve después a la cinta guardada.</translation>
+        <source>The changes not recorded yet cannot be kept beside the tape: %1.
+%2
+Until that is put right, only Record keeps what is typed.</source>
+        <translation>Los cambios aún sin guardar no se pueden conservar junto a la cinta: %1.
+%2
+Hasta que se arregle, solo Guardar conserva lo que se escribe.</translation>
     </message>
     <message>
-        <source>The tape was changed on %1 at %2 and those changes were not recorded.
-Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation>La cinta se cambió el %1 a las %2 y esos cambios no se guardaron.
-Ctrl+Z los recupera; Ctrl+Mayús+Z vuelve después a la cinta guardada.</translation>
+        <source>the changes found there could not be kept aside (%1)</source>
+        <translation>los cambios encontrados allí no se pudieron apartar (%1)</translation>
+    </message>
+    <message>
+        <source>%1, which is left alone</source>
+        <translation>%1, que se deja como está</translation>
+    </message>
+    <message>
+        <source>The tape was changed earlier and those changes were not recorded.</source>
+        <translation>La cinta se cambió antes y esos cambios no se guardaron.</translation>
+    </message>
+    <message>
+        <source>The tape was changed on %1 at %2 and those changes were not recorded.</source>
+        <translation>La cinta se cambió el %1 a las %2 y esos cambios no se guardaron.</translation>
+    </message>
+    <message>
+        <source>%1; those can be brought back.</source>
+        <translation>%1; esas se pueden recuperar.</translation>
+    </message>
+    <message>
+        <source>Bring them back, keep the recorded tape (the changes are then kept beside it, in a file of their own), or decide later (Ctrl+Z brings them back)?</source>
+        <translation>¿Recuperarlos, conservar la cinta guardada (los cambios se guardan entonces junto a ella, en un archivo aparte) o decidir más tarde (Ctrl+Z los recupera)?</translation>
+    </message>
+    <message>
+        <source>The changes not recorded at the last close cannot be read: %1.
+%2
+It is left alone; until it is moved away, only Record keeps what is typed.</source>
+        <translation>Los cambios sin guardar al último cierre no se pueden leer: %1.
+%2
+Se deja como está; hasta que se quite de ahí, solo Guardar conserva lo que se escribe.</translation>
+    </message>
+    <message>
+        <source>%1.
+The file is kept under a name of its own before anything replaces it:
+%2</source>
+        <translation>%1.
+El archivo se conserva con un nombre propio antes de que algo lo sustituya:
+%2</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Recuperarlos</translation>
+    </message>
+    <message>
+        <source>Keep the recorded tape</source>
+        <translation>Conservar la cinta guardada</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decidir más tarde</translation>
     </message>
 </context>
 <context>

@@ -281,16 +281,6 @@ copie portable.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 when all went well; 1 when the window has no display, the
-tape file cannot be read or the output cannot be written; 2 for a command
-line that is refused.
-</source>
-        <translation>Code de sortie : 0 si tout s’est bien passé ; 1 si la fenêtre n’a pas d’écran,
-si le fichier de la bande ne peut être lu ou la sortie ne peut être écrite ;
-2 pour une ligne de commande refusée.
-</translation>
-    </message>
-    <message>
         <source>The manual, with the keys: man pennyrow
 </source>
         <translation>Le manuel (en anglais), avec les touches : man pennyrow
@@ -306,6 +296,19 @@ There is NO WARRANTY, to the extent permitted by law.
 Licence MIT &lt;https://spdx.org/licenses/MIT.html&gt;
 Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when all went well; 1 when the window has no display, the
+tape file cannot be read or the output (standard output, the PDF) cannot be
+written, with the reason; 2 for a command line that is refused; 3 when
+--unrecorded finds no unrecorded changes, and prints nothing.
+</source>
+        <translation>Code de sortie : 0 si tout s’est bien passé ; 1 si la fenêtre n’a pas d’écran,
+si le fichier de la bande ne peut être lu ou la sortie (la sortie standard, le
+PDF) ne peut être écrite, avec la raison ; 2 pour une ligne de commande
+refusée ; 3 si --unrecorded ne trouve aucune modification non enregistrée,
+et n’écrit rien.
 </translation>
     </message>
 </context>
@@ -334,6 +337,60 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>About Pennyrow</source>
         <translation>À propos de Pennyrow</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>it is a symbolic link, which is not followed</source>
+        <translation>c’est un lien symbolique, qui n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>no line was read</source>
+        <translation>aucune ligne n’a été lue</translation>
+    </message>
+    <message>
+        <source>1 line was read</source>
+        <translation>1 ligne a été lue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were read</source>
+        <translation>
+            <numerusform>%n ligne a été lue</numerusform>
+            <numerusform>%n lignes ont été lues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The unrecorded changes could not be read whole: %1 before the fault</source>
+        <translation>Les modifications non enregistrées n’ont pu être lues en entier : %1 avant l’erreur</translation>
+    </message>
+    <message>
+        <source>the unrecorded changes could not be read whole: %1 before the fault</source>
+        <translation>les modifications non enregistrées n’ont pu être lues en entier : %1 avant l’erreur</translation>
+    </message>
+    <message>
+        <source>there is a symbolic link in its place</source>
+        <translation>un lien symbolique est à sa place</translation>
+    </message>
+    <message>
+        <source>there is a folder in its place</source>
+        <translation>un dossier est à sa place</translation>
+    </message>
+    <message>
+        <source>there is something in its place that is not a file</source>
+        <translation>quelque chose qui n’est pas un fichier est à sa place</translation>
+    </message>
+    <message>
+        <source>the file in its place is another user&apos;s</source>
+        <translation>le fichier à sa place appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the file in its place may not be read and written</source>
+        <translation>le fichier à sa place ne peut être lu et écrit</translation>
+    </message>
+    <message>
+        <source>its folder cannot be read</source>
+        <translation>son dossier ne peut être lu</translation>
     </message>
 </context>
 <context>
@@ -679,20 +736,24 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>PrintTape</name>
     <message>
-        <source>there are no unrecorded changes to the tape: the tape file holds the tape as it was left</source>
-        <translation>il n’y a pas de modification non enregistrée de la bande : le fichier de la bande la garde telle qu’elle a été laissée</translation>
-    </message>
-    <message>
-        <source>the unrecorded changes cannot be read: %1</source>
-        <translation>les modifications non enregistrées ne peuvent être lues : %1</translation>
-    </message>
-    <message>
-        <source>the tape file cannot be read: %1</source>
-        <translation>le fichier de la bande ne peut être lu : %1</translation>
-    </message>
-    <message>
         <source>the tape file could not be read whole; printed are the lines before the fault: %1</source>
         <translation>le fichier de la bande n’a pu être lu en entier ; sont imprimées les lignes avant le défaut : %1</translation>
+    </message>
+    <message>
+        <source>there are no unrecorded changes: the tape file holds the tape as it was left</source>
+        <translation>il n’y a pas de modification non enregistrée : le fichier de la bande la garde telle qu’elle a été laissée</translation>
+    </message>
+    <message>
+        <source>the unrecorded changes cannot be read: %1: %2</source>
+        <translation>les modifications non enregistrées ne peuvent être lues : %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the tape file cannot be read: %1: %2</source>
+        <translation>le fichier de la bande ne peut être lu : %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -706,12 +767,20 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>erreur d’écriture : %1</translation>
     </message>
     <message>
-        <source>the PDF could not be written: %1</source>
-        <translation>le PDF n’a pu être écrit : %1</translation>
-    </message>
-    <message>
         <source>%1 (see pennyrow --help)</source>
         <translation>%1 (voir pennyrow --help)</translation>
+    </message>
+    <message>
+        <source>a window has this tape open but does not answer (%1)</source>
+        <translation>une fenêtre a cette bande ouverte mais ne répond pas (%1)</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>le PDF n’a pu être dessiné</translation>
+    </message>
+    <message>
+        <source>the PDF could not be written to %1: %2</source>
+        <translation>le PDF n’a pu être écrit dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1114,16 @@ Le fichier sera gardé sous un nom à lui au premier enregistrement :
         <source>Clear screen ?</source>
         <translation>Effacer la bande ?</translation>
     </message>
+    <message>
+        <source>The tape could not be recorded: another program kept the tape&apos;s folder locked for two seconds; the tape stays in the window
+%1</source>
+        <translation>La bande n’a pu être enregistrée : un autre programme a tenu le dossier de la bande verrouillé pendant deux secondes ; la bande reste dans la fenêtre
+%1</translation>
+    </message>
+    <message>
+        <source>The tape file could not be read (%1), so the tape starts empty.</source>
+        <translation>Le fichier de la bande n’a pu être lu (%1) ; la bande commence donc vide.</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>
@@ -1295,16 +1374,64 @@ Le fichier sera gardé sous un nom à lui au premier enregistrement :
 <context>
     <name>Undo</name>
     <message>
-        <source>The tape was changed earlier and those changes were not recorded.
-Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation>La bande a été modifiée plus tôt et ces modifications n’ont pas été enregistrées.
-Ctrl+Z les ramène ; Ctrl+Maj+Z revient ensuite à la bande enregistrée.</translation>
+        <source>The changes not recorded yet cannot be kept beside the tape: %1.
+%2
+Until that is put right, only Record keeps what is typed.</source>
+        <translation>Les modifications pas encore enregistrées ne peuvent être gardées à côté de la bande : %1.
+%2
+Tant que cela n’est pas réparé, seul l’enregistrement garde ce qui est tapé.</translation>
     </message>
     <message>
-        <source>The tape was changed on %1 at %2 and those changes were not recorded.
-Ctrl+Z brings them back; Ctrl+Shift+Z then returns to the recorded tape.</source>
-        <translation>La bande a été modifiée le %1 à %2 et ces modifications n’ont pas été enregistrées.
-Ctrl+Z les ramène ; Ctrl+Maj+Z revient ensuite à la bande enregistrée.</translation>
+        <source>the changes found there could not be kept aside (%1)</source>
+        <translation>les modifications qui s’y trouvaient n’ont pu être mises de côté (%1)</translation>
+    </message>
+    <message>
+        <source>%1, which is left alone</source>
+        <translation>%1, qui est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>The tape was changed earlier and those changes were not recorded.</source>
+        <translation>La bande a été modifiée plus tôt et ces modifications n’ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>The tape was changed on %1 at %2 and those changes were not recorded.</source>
+        <translation>La bande a été modifiée le %1 à %2 et ces modifications n’ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1; those can be brought back.</source>
+        <translation>%1 ; celles-ci peuvent être ramenées.</translation>
+    </message>
+    <message>
+        <source>Bring them back, keep the recorded tape (the changes are then kept beside it, in a file of their own), or decide later (Ctrl+Z brings them back)?</source>
+        <translation>Les ramener, garder la bande enregistrée (les modifications sont alors gardées à côté, dans un fichier à part) ou décider plus tard (Ctrl+Z les ramène) ?</translation>
+    </message>
+    <message>
+        <source>The changes not recorded at the last close cannot be read: %1.
+%2
+It is left alone; until it is moved away, only Record keeps what is typed.</source>
+        <translation>Les modifications non enregistrées à la dernière fermeture ne peuvent être lues : %1.
+%2
+C’est laissé tel quel ; tant que ce n’est pas déplacé, seul l’enregistrement garde ce qui est tapé.</translation>
+    </message>
+    <message>
+        <source>%1.
+The file is kept under a name of its own before anything replaces it:
+%2</source>
+        <translation>%1.
+Le fichier est gardé sous un nom à lui avant que quoi que ce soit ne le remplace :
+%2</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Les ramener</translation>
+    </message>
+    <message>
+        <source>Keep the recorded tape</source>
+        <translation>Garder la bande enregistrée</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Décider plus tard</translation>
     </message>
 </context>
 <context>

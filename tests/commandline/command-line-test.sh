@@ -250,7 +250,7 @@ for row in "${languages[@]}"; do
     [ $? -eq 2 ] && [ "$(cat "$scratch/err")" = "pennyrow: $unknown $see" ] ||
         fail "$lang --bogus: $(cat "$scratch/err")"
     in_language --print-tape --unrecorded >"$scratch/out" 2>"$scratch/err"
-    [ $? -eq 1 ] && grep -qF "pennyrow: $nothing" "$scratch/err" ||
+    [ $? -eq 3 ] && grep -qF "pennyrow: $nothing" "$scratch/err" ||
         fail "$lang --print-tape --unrecorded: $(cat "$scratch/err")"
     in_language --print-tape >"$scratch/out" 2>&1
     grep -Eq "^ +2 10.5 +10.50 +46.50 +parking, 2 h$" "$scratch/out" ||
