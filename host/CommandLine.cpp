@@ -101,7 +101,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];
-        if (optionsEnded || !word.starts_with('-') || word == "-")
+        // A tape file: any word that is not an option, and every word after
+        // "--". A lone "-" or an empty word names no file.
+        if (optionsEnded || !word.starts_with('-')) {
+            if (word.empty() || word == "-")
+                return refused(Fill(Tr("CommandLine", "unexpected argument %1"), quoted(word)));
+            line.files.emplace_back(word);
+            continue;
+        }
+        if (word == "-")
             return refused(Fill(Tr("CommandLine", "unexpected argument %1"), quoted(word)));
         if (word == "--") {
             optionsEnded = true;
@@ -150,12 +158,30 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         return refused(Fill(Tr("CommandLine", "options %1 and %2 do not go together"),
                             quoted("--csv"), quoted("--pdf")));
 
+    // Lines are added to one tape, and printed from one; a new tape is one
+    // that has no file yet.
+    if (line.has(Option::Add) && line.has(Option::PrintTape))
+        return refused(Fill(Tr("CommandLine", "options %1 and %2 do not go together"),
+                            quoted("--add"), quoted("--print-tape")));
+    if (line.has(Option::New) && (line.has(Option::Add) || line.has(Option::PrintTape)))
+        return refused(
+            Fill(Tr("CommandLine", "option %1 works only with the window"), quoted("--new")));
+    if (line.has(Option::New) && !line.files.empty())
+        return refused(Fill(Tr("CommandLine", "option %1 takes no tape file"), quoted("--new")));
+    if ((line.has(Option::Add) || line.has(Option::PrintTape)) && line.files.size() > 1 &&
+        !line.has(Option::Help) && !line.has(Option::Version))
+        return refused(Fill(Tr("CommandLine", "option %1 takes one tape file, not %2"),
+                            quoted(line.has(Option::Add) ? "--add" : "--print-tape"),
+                            std::to_string(line.files.size())));
+
     if (line.has(Option::Help))
         line.mode = Mode::Help;
     else if (line.has(Option::Version))
         line.mode = Mode::Version;
     else if (line.has(Option::PrintTape))
         line.mode = Mode::PrintTape;
+    else if (line.has(Option::Add))
+        line.mode = Mode::Add;
     return line;
 }
 

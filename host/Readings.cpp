@@ -204,6 +204,10 @@ std::string StepWords(const State& after) {
         return Fill(redo ? Tr("Readings", "Redid the lines pasted from line %1")
                          : Tr("Readings", "Undid the lines pasted from line %1"),
                     line);
+    case Change::Added:
+        return Fill(redo ? Tr("Readings", "Redid the lines added from line %1")
+                         : Tr("Readings", "Undid the lines added from line %1"),
+                    line);
     }
     return "";
 }
