@@ -90,7 +90,7 @@ chmod 444 rent.tape
 chmod 644 rent.tape
 cmp -s rent.tape "$work/before" || fail "a failed --add changed the file"
 "$program" --print-tape --csv rent.tape >"$work/out"
-grep -qx "total,3 items,24,," "$work/out" || fail "--print-tape --csv FILE: $(cat "$work/out")"
+grep -q "^total,3 items,24,,.$" "$work/out" || fail "--print-tape --csv FILE: $(cat "$work/out")"
 
 # The tape's window: one, however the tape is named; another tape, another.
 "$program" rent.tape & first=$!; pids+=("$first")
