@@ -31,7 +31,6 @@
 #include "host/AddCommand.h"
 #include "host/DesktopPaths.h"
 #include "host/WindowChannel.h"
-#include "tape/Translate.h"
 
 Window::Window(const QString& programDir, const Operations& ops)
     : Window(DesktopTapeLocation(QDir::cleanPath(programDir).toStdString()), ops) {}
@@ -299,9 +298,11 @@ std::optional<std::string> Window::askTapeFile(const std::string& current) {
         const std::string channel = WindowChannelPath(RuntimeDirFromEnvironment(), path);
         if (path == current || channel.empty() || !WindowListensAt(channel))
             return path;
-        platform_.notify(Fill(Tr("Window", "That tape is open in another window; record this "
-                                           "one under another name.\n%1"),
-                              path));
+        platform_.notify(QCoreApplication::translate("Window",
+                                                     "That tape is open in another window; "
+                                                     "record this one under another name.\n%1")
+                             .arg(QString::fromStdString(path))
+                             .toStdString());
     }
 }
 

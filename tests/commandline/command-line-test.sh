@@ -230,9 +230,9 @@ long=$(awk 'length($0) > 79' "$scratch/out")
 mkdir -p "$scratch/translations"
 cp "$translations"/pennyrow_*.qm "$scratch/translations/"
 languages=(
-    "de_DE.UTF-8|Aufruf: pennyrow [OPTION]...|unbekannte Option '--bogus'|(siehe pennyrow --help)|Lizenz MIT|es gibt keine ungespeicherten Änderungen|Summe, 2 Posten|Pennyrow-Streifen, gedruckt am|keine Anzeige"
-    "fr_FR.UTF-8|Usage : pennyrow [OPTION]...|option inconnue '--bogus'|(voir pennyrow --help)|Licence MIT|il n’y a pas de modification non enregistrée|Total, 2 articles|Bande Pennyrow, imprimée le|pas d’écran"
-    "es_ES.UTF-8|Uso: pennyrow [OPCIÓN]...|opción desconocida '--bogus'|(vea pennyrow --help)|Licencia MIT|no hay cambios sin guardar|Total, 2 partidas|Cinta de Pennyrow, impresa el|no hay pantalla"
+    "de_DE.UTF-8|Aufruf: pennyrow [OPTION]... [DATEI]...|unbekannte Option '--bogus'|(siehe pennyrow --help)|Lizenz MIT|es gibt keine ungespeicherten Änderungen|Summe, 2 Posten|Pennyrow-Streifen, gedruckt am|keine Anzeige"
+    "fr_FR.UTF-8|Usage : pennyrow [OPTION]... [FICHIER]...|option inconnue '--bogus'|(voir pennyrow --help)|Licence MIT|il n’y a pas de modification non enregistrée|Total, 2 articles|Bande Pennyrow, imprimée le|pas d’écran"
+    "es_ES.UTF-8|Uso: pennyrow [OPCIÓN]... [ARCHIVO]...|opción desconocida '--bogus'|(vea pennyrow --help)|Licencia MIT|no hay cambios sin guardar|Total, 2 partidas|Cinta de Pennyrow, impresa el|no hay pantalla"
 )
 in_language() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
@@ -250,7 +250,7 @@ for row in "${languages[@]}"; do
     [ "$(head -1 "$scratch/out")" = "$usage" ] || fail "$lang --help starts '$(head -1 "$scratch/out")'"
     long=$(over79 "$scratch/out")
     [ -z "$long" ] || fail "$lang --help has lines over 79 columns: $long"
-    for option in -h, --help --version --print-tape --csv --pdf --unrecorded; do
+    for option in -h, --help --version --new --add --print-tape --csv --pdf --unrecorded; do
         grep -q -- " $option " "$scratch/out" || fail "$lang --help does not name $option"
     done
     in_language --version >"$scratch/out" 2>&1
