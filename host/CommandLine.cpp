@@ -239,8 +239,8 @@ std::string HelpText() {
            "\n" + optionLines("-h, --help", Tr("CommandLine", "show this help and exit")) +
            optionLines("    --version",
                        Tr("CommandLine", "show the version, copyright and licence and exit")) +
-           optionLines("    --new",
-                       Tr("CommandLine", "open a window on a new tape, named at its first Record")) +
+           optionLines("    --new", Tr("CommandLine",
+                                       "open a window on a new tape, named at its first Record")) +
            optionLines("    --add " + Tr("CommandLine", "EXPR"),
                        Tr("CommandLine", "add EXPR to the tape as a line and print the new total; "
                                          "with - the expressions on standard input, one a line, "
