@@ -206,10 +206,10 @@ bool committedForRecord(State& s) {
 } // namespace
 
 void RecordTapeAs(State& s) {
-    if (!committedForRecord(s))
-        return;
+    // Asked first: a platform with no file question (the driver) does
+    // nothing at all, and a line is stored only for a Record that goes on.
     const std::optional<std::string> path = s.platform->questions().askTapeFile(s.StatePath);
-    if (!path || path->empty())
+    if (!path || path->empty() || !committedForRecord(s))
         return;
     if (*path != s.StatePath) {
         // Only what is recorded from now on is this window's file; the file

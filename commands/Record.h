@@ -13,9 +13,9 @@ void LoadState(State& s, const TapeLocation& where);
 // again a little later, for two seconds, and the window goes on meanwhile.
 // An unnamed tape (no StatePath yet) is recorded as RecordTapeAs does.
 void RecordTape(State& s);
-// Ctrl+Shift+S: commits the line as Record does, asks where to keep the tape
-// (the platform's file question, which offers the tape's extension), and
-// records it there; from then on StatePath is that file, and its
+// Ctrl+Shift+S: asks where to keep the tape (the platform's file question,
+// which offers the tape's extension; nothing is done without an answer),
+// commits the line as Record does, and records the tape there; from then on StatePath is that file, and its
 // unrecorded changes are kept beside it. A file already there is kept aside
 // before it is replaced, as any file this window has not read. The tape
 // left keeps what it last recorded: the changes not recorded beside it are
