@@ -382,8 +382,11 @@ std::string HappenedWords(const Happened& h) {
     if (h.atEnd)
         say(Tr("Readings", "End of the tape"));
     // A readback that could not be heard read nothing: that it could not
-    // is what is said.
-    switch (h.soundFailed ? Happened::Readback::None : h.readback) {
+    // is what is said, to the ear as to the eye.
+    const bool readbackUnheard = h.soundFailed && h.readback != Happened::Readback::None;
+    if (readbackUnheard)
+        say(Tr("Readings", "No sound could be played"));
+    switch (readbackUnheard ? Happened::Readback::None : h.readback) {
     case Happened::Readback::None:
         break;
     case Happened::Readback::Stopped:
@@ -428,7 +431,9 @@ std::string SignWords(const Happened& h) {
     Happened shown = h;
     shown.cleared = false;
     std::string text = HappenedWords(shown);
-    if (h.soundFailed)
+    // A sound that failed outside a readback (the error sound of a key not
+    // accepted) is shown, not told: the key's own words say what it did.
+    if (h.soundFailed && h.readback == Happened::Readback::None)
         text += std::string(text.empty() ? "" : ". ") + Tr("Readings", "No sound could be played");
     return text;
 }
