@@ -240,7 +240,7 @@ void Window::contextMenuEvent(QContextMenuEvent* event) {
         commandWindows_->showMenu(event->globalPos());
 }
 
-void Window::load() {
+void Window::loadTape() {
     dispatch(
         [this] {
             OnLoad(state_, where_, ops_);

@@ -78,7 +78,7 @@ int runWindow(int argc, char** argv, bool displayNamed) {
                 window.bringToFront();
         });
     }
-    window.load();
+    window.loadTape();
     return app.exec();
 }
 

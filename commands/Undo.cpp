@@ -71,7 +71,7 @@ bool lineEdited(const State& s) {
 
 // The tape as it stands, with the line and view the user is at: what the
 // step taken back or done again returns to.
-TapeSnapshot now(const State& s) {
+TapeSnapshot asItStands(const State& s) {
     return snapshot(s, s.CurLine, s.TopLine);
 }
 
@@ -86,7 +86,7 @@ void stepBetween(State& s, From& from, To& to, Refusal none, bool redo) {
     TapeSnapshot back = std::move(from.back());
     from.pop_back();
     // The way back is the same step.
-    TapeSnapshot here = now(s);
+    TapeSnapshot here = asItStands(s);
     here.kind = back.kind;
     here.line = back.line;
     to.push_back(std::move(here));

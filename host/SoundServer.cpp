@@ -40,7 +40,7 @@ void release(pa_operation* op) {
 SoundServer::SoundServer() : loop_(pa_mainloop_new()) {}
 
 SoundServer::~SoundServer() {
-    close();
+    disconnect();
     if (loop_)
         pa_mainloop_free(loop_);
 }
@@ -209,7 +209,7 @@ bool SoundServer::gaveUp() {
 }
 
 void SoundServer::fail(Failure failure) {
-    close();
+    disconnect();
     if (failure == Failure::Hung)
         suspect_ = true;
     // A connection that broke after working (the server restarted) is
@@ -261,7 +261,7 @@ void SoundServer::closeStream() {
     unfinished_ = false;
 }
 
-void SoundServer::close() {
+void SoundServer::disconnect() {
     closeStream();
     if (context_) {
         pa_context_disconnect(context_);

@@ -69,7 +69,7 @@ class SoundServer {
     bool openStream(const pa_sample_spec& format);
     bool finishOperation(pa_operation* op, Clock::time_point deadline);
     bool gaveUp();
-    void close();
+    void disconnect();
     template <typename Done> bool waitUntil(Done done, Clock::time_point deadline);
     void step(Clock::duration limit);
 

@@ -172,7 +172,7 @@ void AccessibleTest::initTestCase() {
 
 void AccessibleTest::init() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
     events_.clear();
     seenEvents = &events_;
 }
