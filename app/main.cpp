@@ -84,7 +84,7 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     std::unique_ptr<ChannelWatch> requests;
     if (channel->listening())
         requests = std::make_unique<ChannelWatch>(*channel, [&window] { window.bringToFront(); });
-    window.load();
+    window.loadTape();
     return app.exec();
 }
 

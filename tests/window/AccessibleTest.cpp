@@ -176,7 +176,7 @@ void AccessibleTest::initTestCase() {
 
 void AccessibleTest::init() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
     events_.clear();
     seenEvents = &events_;
 }
@@ -643,7 +643,7 @@ void AccessibleTest::readbackIsNotTalkedOver() {
     // With the recordings, on the private sound server, the tape is heard.
     closeWindow();
     QVERIFY(openWindow(std::nullopt, QString::fromUtf8(WaveDir)));
-    window_->load();
+    window_->loadTape();
     typeKeys(*window_, "12\r3\r");
     events_.clear();
     typeKeys(*window_, "s");
