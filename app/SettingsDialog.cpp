@@ -31,6 +31,43 @@ constexpr ConfirmChoice ConfirmChoices[] = {
      QT_TRANSLATE_NOOP("SettingsDialog", "Ask before a Clear and before a Record")},
 };
 
+// A line of words under a group of settings, saying where they are kept.
+void addKeptWhere(QVBoxLayout* layout, const QString& words) {
+    auto* label = new QLabel(words, layout->parentWidget());
+    label->setWordWrap(true);
+    layout->addWidget(label);
+}
+
+// The control of one of the program's preferences, a check box or a number,
+// which takes each change at once and then runs `changed`.
+void addPreference(QFormLayout* form, QWidget* box, const PreferenceRow& row,
+                   Preferences& preferences, const std::function<void()>& changed) {
+    const Preference which = row.preference;
+    const QString label = QCoreApplication::translate("Preferences", row.label);
+    if (row.kind == PreferenceKind::Switch) {
+        auto* check = new QCheckBox(label, box);
+        check->setObjectName(QString::fromLatin1(row.key));
+        check->setChecked(preferences.on(which));
+        QObject::connect(check, &QCheckBox::toggled, box, [&preferences, which, changed](bool on) {
+            preferences.set(which, on ? 1 : 0);
+            changed();
+        });
+        form->addRow(check);
+        return;
+    }
+    auto* number = new QDoubleSpinBox(box);
+    number->setObjectName(QString::fromLatin1(row.key));
+    number->setRange(row.least, row.most);
+    number->setDecimals(2);
+    number->setValue(preferences.value(which));
+    QObject::connect(number, &QDoubleSpinBox::valueChanged, box,
+                     [&preferences, which, changed](double v) {
+                         preferences.set(which, v);
+                         changed();
+                     });
+    form->addRow(label, number);
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& preferences,
@@ -40,8 +77,27 @@ SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& prefe
     setWindowTitle(QCoreApplication::translate("SettingsDialog", "Pennyrow settings"));
     auto* layout = new QVBoxLayout(this);
 
+    layout->addLayout(tapeSettings());
+    addKeptWhere(layout, QCoreApplication::translate(
+                             "SettingsDialog",
+                             "The tape file keeps these two; Record writes them with the tape."));
+
+    auto* own = new QFormLayout;
+    for (const PreferenceRow& row : PreferenceTable)
+        addPreference(own, this, row, preferences, changed);
+    layout->addLayout(own);
+    addKeptWhere(layout, QCoreApplication::translate(
+                             "SettingsDialog",
+                             "The program keeps these for every tape, never in the tape file."));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QFormLayout* SettingsDialog::tapeSettings() {
     auto* tape = new QFormLayout;
-    taxRate_ = new QLineEdit(QString::fromStdString(state.TaxPercent), this);
+    taxRate_ = new QLineEdit(QString::fromStdString(state_.TaxPercent), this);
     taxRate_->setObjectName(QStringLiteral("TaxRate"));
     taxRate_->setMaxLength(40);
     connect(taxRate_, &QLineEdit::editingFinished, this, [this] { takeTaxRate(); });
@@ -51,7 +107,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& prefe
     confirm_->setObjectName(QStringLiteral("ConfirmMode"));
     for (const ConfirmChoice& choice : ConfirmChoices) {
         confirm_->addItem(QCoreApplication::translate("SettingsDialog", choice.words));
-        if (choice.asks == state.ConfirmMode.asks())
+        if (choice.asks == state_.ConfirmMode.asks())
             confirm_->setCurrentIndex(confirm_->count() - 1);
     }
     // A setting the file spelled its own way is kept as it was read until
@@ -63,52 +119,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, State& state, Preferences& prefe
     });
     tape->addRow(QCoreApplication::translate("SettingsDialog", "Before Clear and Record:"),
                  confirm_);
-    layout->addLayout(tape);
-    auto* kept = new QLabel(
-        QCoreApplication::translate(
-            "SettingsDialog", "The tape file keeps these two; Record writes them with the tape."),
-        this);
-    kept->setWordWrap(true);
-    layout->addWidget(kept);
-
-    auto* own = new QFormLayout;
-    for (const PreferenceRow& row : PreferenceTable) {
-        const Preference which = row.preference;
-        const QString label = QCoreApplication::translate("Preferences", row.label);
-        if (row.kind == PreferenceKind::Switch) {
-            auto* box = new QCheckBox(label, this);
-            box->setObjectName(QString::fromLatin1(row.key));
-            box->setChecked(preferences.on(which));
-            connect(box, &QCheckBox::toggled, this, [&preferences, which, changed](bool on) {
-                preferences.set(which, on ? 1 : 0);
-                changed();
-            });
-            own->addRow(box);
-        } else {
-            auto* number = new QDoubleSpinBox(this);
-            number->setObjectName(QString::fromLatin1(row.key));
-            number->setRange(row.least, row.most);
-            number->setDecimals(2);
-            number->setValue(preferences.value(which));
-            connect(number, &QDoubleSpinBox::valueChanged, this,
-                    [&preferences, which, changed](double v) {
-                        preferences.set(which, v);
-                        changed();
-                    });
-            own->addRow(label, number);
-        }
-    }
-    layout->addLayout(own);
-    auto* apart = new QLabel(
-        QCoreApplication::translate(
-            "SettingsDialog", "The program keeps these for every tape, never in the tape file."),
-        this);
-    apart->setWordWrap(true);
-    layout->addWidget(apart);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    return tape;
 }
 
 bool SettingsDialog::takeTaxRate() {

@@ -11,6 +11,7 @@
 #include "tape/State.h"
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 
 class SettingsDialog : public QDialog {
@@ -26,6 +27,8 @@ class SettingsDialog : public QDialog {
     void done(int result) override;
 
   private:
+    // The two settings the tape file keeps: the tax rate and when to ask.
+    QFormLayout* tapeSettings();
     // Takes the rate typed when it is one the tape file can hold; otherwise
     // the error sounds and the field shows the tape's rate again. False when
     // it was refused.

@@ -26,11 +26,15 @@ void TapeLabel::setBorder(const QColor& colour) {
     update();
 }
 
-void TapeLabel::setNoteMark(bool marked) {
-    if (marked == marked_)
+void TapeLabel::redrawOnChange(bool& shown, bool on) {
+    if (on == shown)
         return;
-    marked_ = marked;
+    shown = on;
     update();
+}
+
+void TapeLabel::setNoteMark(bool marked) {
+    redrawOnChange(marked_, marked);
 }
 
 void TapeLabel::setZoom(int percent) {
@@ -39,10 +43,7 @@ void TapeLabel::setZoom(int percent) {
 }
 
 void TapeLabel::setDigitGroups(bool on) {
-    if (on == digitGroups_)
-        return;
-    digitGroups_ = on;
-    update();
+    redrawOnChange(digitGroups_, on);
 }
 
 void TapeLabel::setTipSource(std::function<QString()> source) {

@@ -74,6 +74,9 @@ class TapeLabel : public QLabel {
     // Draws an amount's text group by group from the right; false for a
     // text that is no amount, which the label draws as it is.
     bool paintGrouped(QPainter& painter);
+    // Sets a part of the drawing that is shown or not, and draws the label
+    // again only when that changed.
+    void redrawOnChange(bool& shown, bool on);
 
     std::function<void()> onMouseUp_;
     std::function<QString()> tipSource_;

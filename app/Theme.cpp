@@ -1,5 +1,6 @@
 #include "app/Theme.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,26 @@ QColor themeColour(const QPalette& theme, QPalette::ColorRole role) {
     return theme.color(QPalette::Active, role);
 }
 
+// Gives the widgets of one class a palette of their own, in which no role
+// counts as set, unless they have it already: each time it is given, the
+// application tells of a change of its palette again. A class without one
+// has the application's, whose roles count as set where a theme set them.
+// A widget keeps the palette it has when given one of the same colours, as
+// it is where the calculator's colours are the theme's own (a high-contrast
+// theme): a palette of other colours, given first, has them all take the one.
+void givePalette(const QPalette& palette, const char* className) {
+    const QPalette now = QApplication::palette(className);
+    if (now == palette && now.resolveMask() == 0)
+        return;
+    if (palette == QApplication::palette()) {
+        QPalette other = palette;
+        other.setColor(QPalette::Window, Qt::transparent);
+        other.setResolveMask(0);
+        QApplication::setPalette(other, className);
+    }
+    QApplication::setPalette(palette, className);
+}
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -120,4 +141,15 @@ TapeColours ColoursFor(const QPalette& theme) {
         c.guide = apartFrom(highlight, {c.window, c.evenRow, c.oddRow}, LineTarget);
     }
     return c;
+}
+
+void GiveClassPalettes(const TapeColours& c, std::initializer_list<const char*> classNames) {
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, c.window);
+    pal.setColor(QPalette::WindowText, c.text);
+    pal.setColor(QPalette::Button, c.key);
+    pal.setColor(QPalette::ButtonText, c.keyText);
+    pal.setResolveMask(0);
+    for (const char* className : classNames)
+        givePalette(pal, className);
 }

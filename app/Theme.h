@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <initializer_list>
 
 class QPalette;
 
@@ -38,3 +39,10 @@ inline constexpr double MinTextContrast = 4.5;
 
 ThemeKind KindOf(const QPalette& theme);
 TapeColours ColoursFor(const QPalette& theme);
+
+// Gives the widgets of each class named the window's and the keys' colours
+// of `c` as their class's palette, in which no role counts as set: a palette
+// set on a window would be resolved anew for each of its keys, and the style
+// would draw each key's face anew where it can take all but the odd sizes
+// from its cache.
+void GiveClassPalettes(const TapeColours& c, std::initializer_list<const char*> classNames);

@@ -114,49 +114,15 @@ void Window::whenIdle(std::function<void()> task) {
     idle_->post(std::move(task));
 }
 
-namespace {
-
-// Gives the widgets of one class a palette of their own, in which no role
-// counts as set, unless they have it already: each time it is given, the
-// application tells of a change of its palette again. A class without one
-// has the application's, whose roles count as set where a theme set them.
-// A widget keeps the palette it has when given one of the same colours, as
-// it is where the calculator's colours are the theme's own (a high-contrast
-// theme): a palette of other colours, given first, has them all take the one.
-void givePalette(const QPalette& palette, const char* className) {
-    const QPalette now = QApplication::palette(className);
-    if (now == palette && now.resolveMask() == 0)
-        return;
-    if (palette == QApplication::palette()) {
-        QPalette other = palette;
-        other.setColor(QPalette::Window, Qt::transparent);
-        other.setResolveMask(0);
-        QApplication::setPalette(other, className);
-    }
-    QApplication::setPalette(palette, className);
-}
-
-} // namespace
-
 // The colours follow the desktop's theme, read from the application's
 // palette each time. The window and its keys take the calculator's colours
-// as the palettes of their classes, in which no role counts as set: a
-// palette set on the window itself would be resolved anew for each key, and
-// the style would draw each key's face anew where it can take all but the
-// odd sizes from its cache.
+// as the palettes of their classes.
 void Window::applyTheme() {
     if (applyingTheme_)
         return;
     applyingTheme_ = true;
     const TapeColours c = ColoursFor(QApplication::palette());
-    QPalette pal = QApplication::palette();
-    pal.setColor(QPalette::Window, c.window);
-    pal.setColor(QPalette::WindowText, c.text);
-    pal.setColor(QPalette::Button, c.key);
-    pal.setColor(QPalette::ButtonText, c.keyText);
-    pal.setResolveMask(0);
-    givePalette(pal, staticMetaObject.className());
-    givePalette(pal, KeypadKey::staticMetaObject.className());
+    GiveClassPalettes(c, {staticMetaObject.className(), KeypadKey::staticMetaObject.className()});
     // A window hears of no change of its class's palette: it is told.
     QEvent changed(QEvent::ApplicationPaletteChange);
     QApplication::sendEvent(this, &changed);
@@ -340,7 +306,7 @@ void Window::contextMenuEvent(QContextMenuEvent* event) {
         commandWindows_->showMenu(event->globalPos());
 }
 
-void Window::load() {
+void Window::loadTape() {
     dispatch(
         [this] {
             OnLoad(state_, where_, ops_);

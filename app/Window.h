@@ -40,7 +40,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     ~Window() override;
 
     // The window's Load: reads the tape and draws it, then pumps events once.
-    void load();
+    void loadTape();
     // Another start of the program asked for this window: it comes back
     // from the task bar and to the front.
     void bringToFront();

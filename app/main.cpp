@@ -126,7 +126,7 @@ int runWindow(int argc, char** argv, const CommandLine& line) {
                      Qt::QueuedConnection);
     window.show();
     channel.watch();
-    window.load();
+    window.loadTape();
     return app.exec();
 }
 

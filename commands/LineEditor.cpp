@@ -139,6 +139,16 @@ std::string deskPercentLine(const PercentSum& sum) {
     return times.size() <= static_cast<std::size_t>(EditSize) ? times : "";
 }
 
+// Moves the cursor of a line that holds text to the cell `to` gives for
+// it, and shows the line; the cursor wraps at either end.
+template <class To> void moveCursor(State& s, To to) {
+    keepInLine(s);
+    if (s.CurLen == 0)
+        return;
+    s.CurPos = static_cast<std::int16_t>(to(s));
+    ShowEditLine(s);
+}
+
 } // namespace
 
 void PutChar(State& s, char c, bool typed) {
@@ -245,25 +255,14 @@ void KeyPercent(State& s) {
 }
 
 void CursorLeft(State& s) {
-    keepInLine(s);
-    if (s.CurLen == 0)
-        return;
-    if (s.CurPos > 0)
-        --s.CurPos;
-    else
-        s.CurPos = static_cast<std::int16_t>(CursorAtEnd(s.CurLen));
-    ShowEditLine(s);
+    moveCursor(
+        s, [](const State& at) { return at.CurPos > 0 ? at.CurPos - 1 : CursorAtEnd(at.CurLen); });
 }
 
 void CursorRight(State& s) {
-    keepInLine(s);
-    if (s.CurLen == 0)
-        return;
-    if (s.CurPos == s.CurLen || s.CurPos == LastCell)
-        s.CurPos = 0;
-    else
-        ++s.CurPos;
-    ShowEditLine(s);
+    moveCursor(s, [](const State& at) {
+        return at.CurPos == at.CurLen || at.CurPos == LastCell ? 0 : at.CurPos + 1;
+    });
 }
 
 void Backspace(State& s) {

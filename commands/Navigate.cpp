@@ -14,6 +14,19 @@ void setView(State& s, int top, int line) {
     s.CurLine = static_cast<std::int16_t>(line);
 }
 
+// A move towards the top of the tape goes nowhere from the first line, and
+// leaves any other only once its line is stored.
+bool leavesForAbove(State& s) {
+    return s.CurLine > 0 && LineCommitted(s);
+}
+
+// The current line after a move, with the subtotal in subtotal mode.
+void showArrival(State& s) {
+    ShowCurrentLine(s);
+    if (s.SubMode == FlagSet)
+        ShowSubtotal(s);
+}
+
 // The edit line as the user left it.
 struct EditLine {
     std::array<char, EditSize> cells;
@@ -128,15 +141,11 @@ void LineDown(State& s) {
         return;
     if (!CommitAndStepDown(s))
         return;
-    ShowCurrentLine(s);
-    if (s.SubMode == FlagSet)
-        ShowSubtotal(s);
+    showArrival(s);
 }
 
 void LineUp(State& s) {
-    if (s.CurLine <= 0)
-        return;
-    if (!LineCommitted(s))
+    if (!leavesForAbove(s))
         return;
 
     --s.CurLine;
@@ -147,9 +156,7 @@ void LineUp(State& s) {
     } else {
         RenderRow(s, s.CurLine + 1 - s.TopLine);
     }
-    ShowCurrentLine(s);
-    if (s.SubMode == FlagSet)
-        ShowSubtotal(s);
+    showArrival(s);
 }
 
 void PageScroll(State& s, int step) {
@@ -180,9 +187,7 @@ void PageScroll(State& s, int step) {
 }
 
 void GoHome(State& s) {
-    if (s.CurLine <= 0)
-        return;
-    if (!LineCommitted(s))
+    if (!leavesForAbove(s))
         return;
     setView(s, 0, 0);
     RedrawTape(s);

@@ -15,11 +15,10 @@ void LoadState(State& s, const TapeLocation& where);
 void RecordTape(State& s);
 // Ctrl+Shift+S: asks where to keep the tape (the platform's file question,
 // which offers the tape's extension; nothing is done without an answer),
-// commits the line as Record does, and records the tape there; from then on StatePath is that file, and its
-// unrecorded changes are kept beside it. A file already there is kept aside
-// before it is replaced, as any file this window has not read. The tape
-// left keeps what it last recorded: the changes not recorded beside it are
-// removed once they are recorded under the new name.
+// commits the line as Record does, and records the tape there; from then on StatePath is that file,
+// and its unrecorded changes are kept beside it. A file already there is kept aside before it is
+// replaced, as any file this window has not read. The tape left keeps what it last recorded: the
+// changes not recorded beside it are removed once they are recorded under the new name.
 void RecordTapeAs(State& s);
 // The window closes: a Record still waiting for the folder is tried once
 // more, without waiting.

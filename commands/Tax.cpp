@@ -39,64 +39,55 @@ struct TotalLine {
     Refusal refused = Refusal::Unsaid;
 };
 
-// Appends a line worked out from the grand total at the end of the tape, as
-// the tax key does: commits the current line first, does nothing on a total
-// of 0, needs room for the line and the new line after it, lands the line
-// one row above the bottom and stores it as a typed line. `make` gives the
-// line, or why there is none to give (the error sound).
-void appendToTotal(State& s, const std::function<TotalLine(const State&)>& make) {
-    bool commit = true;
-    if (s.LastLine < 0) {
-        // Stricter than EditEmpty: a "0" typed on the empty tape stops here
-        // too, wherever the cursor stands, as there is nothing to tax.
-        if (s.CurLen == 0 || s.EditText == "0")
-            return;
-    } else if (OnNewLine(s) && EditEmpty(s)) {
-        commit = false;
+// Readies the end of the tape for the line, from an empty new line: false,
+// with the current line shown again, on a total of 0 or without room.
+bool readyOnNewLine(State& s) {
+    if (s.GrandTotal == 0) {
+        ShowCurrentLine(s);
+        return false;
     }
+    if (s.LastLine > LastLineBeforeTax) {
+        ShowCurrentLine(s);
+        ErrorBeep(s, Refusal::NoRoomForTax);
+        return false;
+    }
+    if (s.LastLine - s.TopLine > TaxRow - 1)
+        scrollToEnd(s);
+    return true;
+}
 
-    if (!commit) {
-        if (s.GrandTotal == 0) {
-            ShowCurrentLine(s);
-            return;
-        }
-        if (s.LastLine > LastLineBeforeTax) {
-            ShowCurrentLine(s);
-            ErrorBeep(s, Refusal::NoRoomForTax);
-            return;
-        }
-        if (s.LastLine - s.TopLine > TaxRow - 1)
-            scrollToEnd(s);
+// The same after the line typed is committed (false too when the commit
+// was refused); the row of the line stored is drawn again.
+bool readyAfterCommit(State& s) {
+    if (!LineCommitted(s))
+        return false;
+    if (s.GrandTotal == 0) {
+        RenderRow(s, CurrentRow(s));
+        ShowCurrentLine(s);
+        return false;
+    }
+    if (s.LastLine > LastLineBeforeTax) {
+        RenderRow(s, CurrentRow(s));
+        ErrorBeep(s, Refusal::NoRoomForTax);
+        ShowCurrentLine(s);
+        return false;
+    }
+    if (s.LastLine - s.TopLine > TaxRow - 1) {
+        scrollToEnd(s);
+        SetLabel(s, Label::AnsWin, LastRow, BlankAnswer);
     } else {
-        if (!LineCommitted(s))
-            return;
-        if (s.GrandTotal == 0) {
-            RenderRow(s, CurrentRow(s));
-            ShowCurrentLine(s);
-            return;
-        }
-        if (s.LastLine > LastLineBeforeTax) {
-            RenderRow(s, CurrentRow(s));
-            ErrorBeep(s, Refusal::NoRoomForTax);
-            ShowCurrentLine(s);
-            return;
-        }
-        if (s.LastLine - s.TopLine > TaxRow - 1) {
-            scrollToEnd(s);
-            SetLabel(s, Label::AnsWin, LastRow, BlankAnswer);
-        } else {
-            RenderRow(s, CurrentRow(s));
-        }
+        RenderRow(s, CurrentRow(s));
     }
+    return true;
+}
 
-    s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);
-
-    TotalLine line = make(s);
+// Stores the line on the new line at the end of the tape, where the view
+// already stands, as a typed line with its note; a line refused, or too
+// long for the edit line, sounds the error and leaves the user there.
+void storeTotalLine(State& s, TotalLine line) {
     if (line.refused == Refusal::Unsaid && line.expr.size() > static_cast<std::size_t>(EditSize))
         line.refused = Refusal::TaxLineTooLong;
     if (line.refused != Refusal::Unsaid) {
-        // The view has already moved to the end: the user is left on the
-        // empty new line there.
         ErrorBeep(s, line.refused);
         ShowCurrentLine(s);
         return;
@@ -114,6 +105,27 @@ void appendToTotal(State& s, const std::function<TotalLine(const State&)>& make)
         return;
     s.TapeNote[static_cast<std::size_t>(at)] = line.note;
     RenderRow(s, at - s.TopLine);
+}
+
+// Appends a line worked out from the grand total at the end of the tape, as
+// the tax key does: commits the current line first, does nothing on a total
+// of 0, needs room for the line and the new line after it, lands the line
+// one row above the bottom and stores it as a typed line. `make` gives the
+// line, or why there is none to give (the error sound).
+void appendToTotal(State& s, const std::function<TotalLine(const State&)>& make) {
+    bool commit = true;
+    if (s.LastLine < 0) {
+        // Stricter than EditEmpty: a "0" typed on the empty tape stops here
+        // too, wherever the cursor stands, as there is nothing to tax.
+        if (s.CurLen == 0 || s.EditText == "0")
+            return;
+    } else if (OnNewLine(s) && EditEmpty(s)) {
+        commit = false;
+    }
+    if (!(commit ? readyAfterCommit(s) : readyOnNewLine(s)))
+        return;
+    s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);
+    storeTotalLine(s, make(s));
 }
 
 // The tape's rate as a fraction of digits over a power of ten.

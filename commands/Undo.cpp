@@ -116,7 +116,7 @@ bool lineEdited(const State& s) {
 
 // The tape as it stands, with the line and view the user is at: what the
 // step taken back or done again returns to.
-TapeSnapshot now(const State& s) {
+TapeSnapshot asItStands(const State& s) {
     return snapshot(s, s.CurLine, s.TopLine);
 }
 
@@ -131,7 +131,7 @@ void stepBetween(State& s, From& from, To& to, Refusal none, bool redo) {
     TapeSnapshot back = std::move(from.back());
     from.pop_back();
     // The way back is the same step.
-    TapeSnapshot here = now(s);
+    TapeSnapshot here = asItStands(s);
     here.kind = back.kind;
     here.line = back.line;
     to.push_back(std::move(here));
@@ -296,7 +296,7 @@ bool AskAboutUnrecorded(State& s) {
         // As Ctrl+Z of the offered step would: Ctrl+Z then returns to the
         // recorded tape. A damaged file still holds what could not be read,
         // and is kept aside before the first write takes its place.
-        TapeSnapshot recorded = now(s);
+        TapeSnapshot recorded = asItStands(s);
         recorded.kind = Change::Unrecorded;
         h.undo.push_back(std::move(recorded));
         restore(s, offered);

@@ -26,11 +26,10 @@ KeyStroke character(int c) {
     return {0, Mod::None, c};
 }
 
-} // namespace
-
-const std::vector<MenuEntry>& MenuEntries() {
+// The tape: moving along it, its notes, undo, the readback and Clear.
+std::vector<MenuEntry> tapeEntries() {
     using G = MenuGroup;
-    static const std::vector<MenuEntry> entries{
+    return {
         {G::Tape, TrMark("Menu", "Line up"), Command::LineUp, {key(Vk::Up)}},
         {G::Tape, TrMark("Menu", "Line down"), Command::LineDown, {key(Vk::Down)}},
         {G::Tape, TrMark("Menu", "Page up"), Command::PageScroll, {key(Vk::PageUp)}},
@@ -45,7 +44,13 @@ const std::vector<MenuEntry>& MenuEntries() {
          {key(Vk::Letter('Z'), Mod::Ctrl | Mod::Shift), key(Vk::Letter('Y'), Mod::Ctrl)}},
         {G::Tape, TrMark("Menu", "Read the tape aloud"), Command::SpeakTape, {letter('S')}},
         {G::Tape, TrMark("Menu", "Clear the tape"), Command::ClearTape, {key(Vk::Escape)}},
+    };
+}
 
+// The edit line: storing it, the cursor, erasing, inserting and pasting.
+std::vector<MenuEntry> lineEntries() {
+    using G = MenuGroup;
+    return {
         {G::Line,
          TrMark("Menu", "Store the line and go down"),
          Command::LineDown,
@@ -73,7 +78,13 @@ const std::vector<MenuEntry>& MenuEntries() {
          TrMark("Menu", "Paste amounts"),
          Command::PasteClipboard,
          {key(Vk::Letter('V'), Mod::Ctrl), key(Vk::Insert, Mod::Shift)}},
+    };
+}
 
+// The totals: subtotal mode, the tax and copying.
+std::vector<MenuEntry> totalsEntries() {
+    using G = MenuGroup;
+    return {
         {G::Totals, TrMark("Menu", "Subtotal mode"), Command::ToggleSubtotal, {letter('T')}},
         {G::Totals,
          TrMark("Menu", "Add the tax line"),
@@ -92,7 +103,13 @@ const std::vector<MenuEntry>& MenuEntries() {
          TrMark("Menu", "Copy the whole tape"),
          Command::CopyTape,
          {key(Vk::Letter('C'), Mod::Ctrl | Mod::Shift)}},
+    };
+}
 
+// The file: Record, printing, the settings, closing the window and quitting.
+std::vector<MenuEntry> fileEntries() {
+    using G = MenuGroup;
+    return {
         {G::File, TrMark("Menu", "Record the tape"), Command::RecordTape, {letter('R')}},
         {G::File,
          TrMark("Menu", "Record the tape under a new name"),
@@ -114,14 +131,26 @@ const std::vector<MenuEntry>& MenuEntries() {
          Command::CloseWindow,
          {key(Vk::Letter('W'), Mod::Ctrl)}},
         {G::File, TrMark("Menu", "Quit"), Command::Quit, {key(Vk::Letter('Q'), Mod::Ctrl)}},
+    };
+}
 
+// The view: the window's size.
+std::vector<MenuEntry> viewEntries() {
+    using G = MenuGroup;
+    return {
         {G::View,
          TrMark("Menu", "Larger"),
          Command::ZoomIn,
          {key(Vk::Plus, Mod::Ctrl), key(Vk::Equals, Mod::Ctrl)}},
         {G::View, TrMark("Menu", "Smaller"), Command::ZoomOut, {key(Vk::Minus, Mod::Ctrl)}},
         {G::View, TrMark("Menu", "Actual size"), Command::ZoomReset, {key(Vk::Digit0, Mod::Ctrl)}},
+    };
+}
 
+// Help: the keys, the menu and About.
+std::vector<MenuEntry> helpEntries() {
+    using G = MenuGroup;
+    return {
         {G::Help, TrMark("Menu", "All keys"), Command::ShowKeys, {key(Vk::F1)}},
         {G::Help,
          TrMark("Menu", "This menu"),
@@ -129,6 +158,22 @@ const std::vector<MenuEntry>& MenuEntries() {
          {key(Vk::F10, Mod::Shift), key(Vk::Menu)}},
         {G::Help, TrMark("Menu", "About Pennyrow"), Command::ShowAbout, {}},
     };
+}
+
+} // namespace
+
+const std::vector<MenuEntry>& MenuEntries() {
+    static const std::vector<MenuEntry> entries = [] {
+        std::vector<MenuEntry> all;
+        // The groups in the order the menu shows them.
+        for (std::vector<MenuEntry> (*group)() :
+             {tapeEntries, lineEntries, totalsEntries, fileEntries, viewEntries, helpEntries}) {
+            std::vector<MenuEntry> rows = group();
+            all.insert(all.end(), std::make_move_iterator(rows.begin()),
+                       std::make_move_iterator(rows.end()));
+        }
+        return all;
+    }();
     return entries;
 }
 

@@ -1,6 +1,8 @@
 #include "host/Readings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "tape/Translate.h"
@@ -69,6 +71,68 @@ std::string balanceWords(const State& s, int line) {
 bool showsBlank(const State& s) {
     return isStored(s, s.CurLine) && s.TapeExpr[s.CurLine] == "0" && s.EditText == "0";
 }
+
+// The words of each cause, in the order of the causes; Unsaid names none.
+struct RefusalText {
+    Refusal why;
+    const char* words;
+};
+constexpr RefusalText RefusalTexts[] = {
+    {Refusal::Unsaid, ""},
+    {Refusal::NestedParentheses, TrMark("Refusal", "a parenthesis inside a parenthesis")},
+    {Refusal::UnopenedParenthesis,
+     TrMark("Refusal", "a parenthesis is closed that was not opened")},
+    {Refusal::OpenParenthesis, TrMark("Refusal", "a parenthesis is not closed")},
+    {Refusal::MorePointsThanDigits, TrMark("Refusal", "more points than digits")},
+    {Refusal::EndsWithOperator, TrMark("Refusal", "the line ends with an operator")},
+    {Refusal::OperatorFirst, TrMark("Refusal", "times or divided by needs a number before it")},
+    {Refusal::TwoOperators, TrMark("Refusal", "two operators in a row")},
+    {Refusal::EmptyParentheses, TrMark("Refusal", "nothing between the parentheses")},
+    {Refusal::NumberMissing, TrMark("Refusal", "an operator needs a number after it")},
+    {Refusal::NumberAfterParenthesis,
+     TrMark("Refusal", "a number right after a closing parenthesis")},
+    {Refusal::TwoPoints, TrMark("Refusal", "two points in one number")},
+    {Refusal::PointAlone, TrMark("Refusal", "a point without digits")},
+    {Refusal::StrayCharacter, TrMark("Refusal", "a character that is not part of a sum")},
+    {Refusal::DivisionByZero, TrMark("Refusal", "division by zero")},
+    {Refusal::AmountTooLarge, TrMark("Refusal", "the amount is too large")},
+    {Refusal::TotalTooLarge, TrMark("Refusal", "the total would be too large")},
+    {Refusal::LineTooLong, TrMark("Refusal", "the line is too long")},
+    {Refusal::LineEmpty, TrMark("Refusal", "the line is empty")},
+    {Refusal::CursorNotAtEnd, TrMark("Refusal", "percent goes at the end of the line")},
+    {Refusal::AmountAboveTooLong, TrMark("Refusal", "the amount above is too long to go on from")},
+    {Refusal::TapeFull, TrMark("Refusal", "the tape is full")},
+    {Refusal::LastLineOfTape, TrMark("Refusal", "line 100 is the last line of the tape")},
+    {Refusal::NewLineFollows, TrMark("Refusal", "the new line already follows the last line")},
+    {Refusal::NoStoredLineToNote, TrMark("Refusal", "no stored line to note")},
+    {Refusal::NothingToUndo, TrMark("Refusal", "nothing to undo")},
+    {Refusal::NothingToRedo, TrMark("Refusal", "nothing to redo")},
+    {Refusal::SubtotalTooLarge, TrMark("Refusal", "the subtotal is too large")},
+    {Refusal::NoRoomForTax, TrMark("Refusal", "no room on the tape for the tax line")},
+    {Refusal::TaxLineTooLong, TrMark("Refusal", "the tax line is too long")},
+    {Refusal::RecordInSubtotalMode, TrMark("Refusal", "the tape is not recorded in subtotal mode")},
+    {Refusal::RecordFailed, TrMark("Refusal", "the tape could not be recorded")},
+    {Refusal::NotATaxRate, TrMark("Refusal", "a tax rate is a percent such as 8.25")},
+    {Refusal::NoTaxToBackOut, TrMark("Refusal", "there is no tax to back out at this rate")},
+    {Refusal::NothingToPaste, TrMark("Refusal", "there is nothing to paste")},
+    {Refusal::PastedNoAmount, TrMark("Refusal", "what was pasted is no amount")},
+    {Refusal::AmbiguousComma,
+     TrMark("Refusal",
+            "a comma followed by three digits could group thousands or be a decimal point")},
+    {Refusal::NoRoomForPasted, TrMark("Refusal", "no room on the tape for the lines pasted")},
+};
+
+// Each cause stands at its own place in the table, and the last cause has
+// its row.
+constexpr bool EachCauseInItsRow() {
+    for (std::size_t i = 0; i < std::size(RefusalTexts); ++i)
+        if (static_cast<std::size_t>(RefusalTexts[i].why) != i)
+            return false;
+    return true;
+}
+static_assert(EachCauseInItsRow(), "a cause's words stand in its own row");
+static_assert(std::size(RefusalTexts) == static_cast<std::size_t>(LastRefusal) + 1,
+              "every cause has its words");
 
 } // namespace
 
@@ -170,23 +234,23 @@ std::string StepWords(const State& after) {
     if (step.typing)
         return Fill(Tr("Readings", "Undid the typing on line %1"), line);
     const bool redo = step.redo;
+    // A step on one line, said with its number.
+    auto ofLine = [redo, line](const char* redid, const char* undid) {
+        return Fill(Tr("Readings", redo ? redid : undid), line);
+    };
     switch (step.kind) {
     case Change::Line:
-        return Fill(redo ? Tr("Readings", "Redid the change to line %1")
-                         : Tr("Readings", "Undid the change to line %1"),
-                    line);
+        return ofLine(TrMark("Readings", "Redid the change to line %1"),
+                      TrMark("Readings", "Undid the change to line %1"));
     case Change::Note:
-        return Fill(redo ? Tr("Readings", "Redid the note on line %1")
-                         : Tr("Readings", "Undid the note on line %1"),
-                    line);
+        return ofLine(TrMark("Readings", "Redid the note on line %1"),
+                      TrMark("Readings", "Undid the note on line %1"));
     case Change::Insert:
-        return Fill(redo ? Tr("Readings", "Redid the line inserted as line %1")
-                         : Tr("Readings", "Undid the line inserted as line %1"),
-                    line);
+        return ofLine(TrMark("Readings", "Redid the line inserted as line %1"),
+                      TrMark("Readings", "Undid the line inserted as line %1"));
     case Change::Remove:
-        return Fill(redo ? Tr("Readings", "Redid the removal of line %1")
-                         : Tr("Readings", "Undid the removal of line %1"),
-                    line);
+        return ofLine(TrMark("Readings", "Redid the removal of line %1"),
+                      TrMark("Readings", "Undid the removal of line %1"));
     case Change::Tax:
         return redo ? Tr("Readings", "Redid the tax line") : Tr("Readings", "Undid the tax line");
     case Change::Clear: {
@@ -201,13 +265,11 @@ std::string StepWords(const State& after) {
         return redo ? Tr("Readings", "Back to the recorded tape")
                     : Tr("Readings", "The changes not recorded are back");
     case Change::Paste:
-        return Fill(redo ? Tr("Readings", "Redid the lines pasted from line %1")
-                         : Tr("Readings", "Undid the lines pasted from line %1"),
-                    line);
+        return ofLine(TrMark("Readings", "Redid the lines pasted from line %1"),
+                      TrMark("Readings", "Undid the lines pasted from line %1"));
     case Change::Added:
-        return Fill(redo ? Tr("Readings", "Redid the lines added from line %1")
-                         : Tr("Readings", "Undid the lines added from line %1"),
-                    line);
+        return ofLine(TrMark("Readings", "Redid the lines added from line %1"),
+                      TrMark("Readings", "Undid the lines added from line %1"));
     }
     return "";
 }
@@ -278,86 +340,10 @@ bool LineEmptied(const Readings& before, const State& after) {
 }
 
 std::string RefusalReason(Refusal why) {
-    switch (why) {
-    case Refusal::Unsaid:
+    const auto row = static_cast<std::size_t>(why);
+    if (row >= std::size(RefusalTexts) || *RefusalTexts[row].words == '\0')
         return "";
-    case Refusal::NestedParentheses:
-        return Tr("Refusal", "a parenthesis inside a parenthesis");
-    case Refusal::UnopenedParenthesis:
-        return Tr("Refusal", "a parenthesis is closed that was not opened");
-    case Refusal::OpenParenthesis:
-        return Tr("Refusal", "a parenthesis is not closed");
-    case Refusal::MorePointsThanDigits:
-        return Tr("Refusal", "more points than digits");
-    case Refusal::EndsWithOperator:
-        return Tr("Refusal", "the line ends with an operator");
-    case Refusal::OperatorFirst:
-        return Tr("Refusal", "times or divided by needs a number before it");
-    case Refusal::TwoOperators:
-        return Tr("Refusal", "two operators in a row");
-    case Refusal::EmptyParentheses:
-        return Tr("Refusal", "nothing between the parentheses");
-    case Refusal::NumberMissing:
-        return Tr("Refusal", "an operator needs a number after it");
-    case Refusal::NumberAfterParenthesis:
-        return Tr("Refusal", "a number right after a closing parenthesis");
-    case Refusal::TwoPoints:
-        return Tr("Refusal", "two points in one number");
-    case Refusal::PointAlone:
-        return Tr("Refusal", "a point without digits");
-    case Refusal::StrayCharacter:
-        return Tr("Refusal", "a character that is not part of a sum");
-    case Refusal::DivisionByZero:
-        return Tr("Refusal", "division by zero");
-    case Refusal::AmountTooLarge:
-        return Tr("Refusal", "the amount is too large");
-    case Refusal::TotalTooLarge:
-        return Tr("Refusal", "the total would be too large");
-    case Refusal::LineTooLong:
-        return Tr("Refusal", "the line is too long");
-    case Refusal::LineEmpty:
-        return Tr("Refusal", "the line is empty");
-    case Refusal::CursorNotAtEnd:
-        return Tr("Refusal", "percent goes at the end of the line");
-    case Refusal::AmountAboveTooLong:
-        return Tr("Refusal", "the amount above is too long to go on from");
-    case Refusal::TapeFull:
-        return Tr("Refusal", "the tape is full");
-    case Refusal::LastLineOfTape:
-        return Tr("Refusal", "line 100 is the last line of the tape");
-    case Refusal::NewLineFollows:
-        return Tr("Refusal", "the new line already follows the last line");
-    case Refusal::NoStoredLineToNote:
-        return Tr("Refusal", "no stored line to note");
-    case Refusal::NothingToUndo:
-        return Tr("Refusal", "nothing to undo");
-    case Refusal::NothingToRedo:
-        return Tr("Refusal", "nothing to redo");
-    case Refusal::SubtotalTooLarge:
-        return Tr("Refusal", "the subtotal is too large");
-    case Refusal::NoRoomForTax:
-        return Tr("Refusal", "no room on the tape for the tax line");
-    case Refusal::TaxLineTooLong:
-        return Tr("Refusal", "the tax line is too long");
-    case Refusal::RecordInSubtotalMode:
-        return Tr("Refusal", "the tape is not recorded in subtotal mode");
-    case Refusal::RecordFailed:
-        return Tr("Refusal", "the tape could not be recorded");
-    case Refusal::NotATaxRate:
-        return Tr("Refusal", "a tax rate is a percent such as 8.25");
-    case Refusal::NoTaxToBackOut:
-        return Tr("Refusal", "there is no tax to back out at this rate");
-    case Refusal::NothingToPaste:
-        return Tr("Refusal", "there is nothing to paste");
-    case Refusal::PastedNoAmount:
-        return Tr("Refusal", "what was pasted is no amount");
-    case Refusal::AmbiguousComma:
-        return Tr("Refusal",
-                  "a comma followed by three digits could group thousands or be a decimal point");
-    case Refusal::NoRoomForPasted:
-        return Tr("Refusal", "no room on the tape for the lines pasted");
-    }
-    return "";
+    return Tr("Refusal", RefusalTexts[row].words);
 }
 
 std::string RefusalWords(Refusal why) {
@@ -386,8 +372,11 @@ std::string HappenedWords(const Happened& h) {
     if (h.atEnd)
         say(Tr("Readings", "End of the tape"));
     // A readback that could not be heard read nothing: that it could not
-    // is what is said.
-    switch (h.soundFailed ? Happened::Readback::None : h.readback) {
+    // is what is said, to the ear as to the eye.
+    const bool readbackUnheard = h.soundFailed && h.readback != Happened::Readback::None;
+    if (readbackUnheard)
+        say(Tr("Readings", "No sound could be played"));
+    switch (readbackUnheard ? Happened::Readback::None : h.readback) {
     case Happened::Readback::None:
         break;
     case Happened::Readback::Stopped:
@@ -432,7 +421,9 @@ std::string SignWords(const Happened& h) {
     Happened shown = h;
     shown.cleared = false;
     std::string text = HappenedWords(shown);
-    if (h.soundFailed)
+    // A sound that failed outside a readback (the error sound of a key not
+    // accepted) is shown, not told: the key's own words say what it did.
+    if (h.soundFailed && h.readback == Happened::Readback::None)
         text += std::string(text.empty() ? "" : ". ") + Tr("Readings", "No sound could be played");
     return text;
 }

@@ -40,7 +40,7 @@ void release(pa_operation* op) {
 SoundServer::SoundServer() : loop_(pa_mainloop_new()) {}
 
 SoundServer::~SoundServer() {
-    close();
+    dropConnection();
     if (loop_)
         pa_mainloop_free(loop_);
 }
@@ -63,7 +63,7 @@ bool SoundServer::openFor(const pa_sample_spec& format, Clock::time_point deadli
     if (!context_) {
         if (Clock::now() < retryAt_)
             return false;
-        if (!connect()) {
+        if (!openConnection()) {
             fail(Failure::Refused);
             return false;
         }
@@ -91,7 +91,7 @@ bool SoundServer::openFor(const pa_sample_spec& format, Clock::time_point deadli
     return true;
 }
 
-bool SoundServer::connect() {
+bool SoundServer::openConnection() {
     context_ = pa_context_new(pa_mainloop_get_api(loop_), "Pennyrow");
     openDeadline_ = Clock::now() + OpenTimeout;
     // Without a running server the connect fails at once; starting one
@@ -209,7 +209,7 @@ bool SoundServer::gaveUp() {
 }
 
 void SoundServer::fail(Failure failure) {
-    close();
+    dropConnection();
     if (failure == Failure::Hung)
         suspect_ = true;
     // A connection that broke after working (the server restarted) is
@@ -261,7 +261,7 @@ void SoundServer::closeStream() {
     unfinished_ = false;
 }
 
-void SoundServer::close() {
+void SoundServer::dropConnection() {
     closeStream();
     if (context_) {
         pa_context_disconnect(context_);

@@ -65,11 +65,11 @@ class SoundServer {
     void fail(Failure failure);
 
   private:
-    bool connect();
+    bool openConnection();
     bool openStream(const pa_sample_spec& format);
     bool finishOperation(pa_operation* op, Clock::time_point deadline);
     bool gaveUp();
-    void close();
+    void dropConnection();
     template <typename Done> bool waitUntil(Done done, Clock::time_point deadline);
     void step(Clock::duration limit);
 

@@ -1,7 +1,8 @@
 // Why an input was refused. Every refusal sounds the error; the rule that
 // refused names its cause here, so that the window can say it in words
 // ("Not accepted: two operators in a row"). The words live with the other
-// readings (host/Readings.h); a new cause is appended, never put between.
+// readings (the table of causes in host/Readings.cpp); a new cause is
+// appended, never put between, and named as the last below.
 #pragma once
 
 enum class Refusal {
@@ -49,3 +50,5 @@ enum class Refusal {
     AmbiguousComma,  // 1,234: a thousand, or a decimal comma?
     NoRoomForPasted, // the lines pasted and the new line after them need room
 };
+// The last of the causes: a new one is added after it, and named here.
+inline constexpr Refusal LastRefusal = Refusal::NoRoomForPasted;

@@ -6,9 +6,10 @@
 // NAME.dir names (one nobody can write to, to see a Record fail).
 //
 // The sessions are the calculator as it is with every preference off, and
-// the driver keeps them off: each session runs beside a user's
-// configuration that turns every preference on, which the driver must not
-// read.
+// in English, and the driver keeps them so: each session runs beside a
+// user's configuration that turns every preference on, and on a German
+// desktop with the catalogues of translations beside the driver, neither
+// of which the driver must read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,7 +87,8 @@ TEST_P(ScriptGolden, PrintsItsExpectedOutput) {
     WriteBytes(config.path() / "pennyrow" / "pennyrow.conf",
                "[General]\ndigitGroups=true\naddingMachine=true\ndeskPercent=true\n");
     DriverRun run = runDriver("--dir '" + runIn + "'", ReadBytes(with(".in")),
-                              "XDG_CONFIG_HOME='" + config.str() + "' ");
+                              "XDG_CONFIG_HOME='" + config.str() +
+                                  "' LANGUAGE='de' LANG='de_DE.UTF-8' LC_ALL='' ");
     std::string expected = ReadBytes(with(".out"));
     for (std::size_t at; (at = expected.find("{dir}")) != std::string::npos;)
         expected.replace(at, 5, dir.str());

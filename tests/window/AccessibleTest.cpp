@@ -155,6 +155,7 @@ class AccessibleTest : public QObject, private WindowFixture {
     void clearIsToldOnceTheQuestionIsAnswered();
     void failedRecordToldWithItsReason();
     void readbackIsNotTalkedOver();
+    void unheardReadbackIsTold();
     void chordsAreToldInANotice();
     void printingCancelledIsTold();
     void pasteIsToldInANotice_data();
@@ -175,7 +176,7 @@ void AccessibleTest::initTestCase() {
 
 void AccessibleTest::init() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
     events_.clear();
     seenEvents = &events_;
 }
@@ -642,7 +643,7 @@ void AccessibleTest::readbackIsNotTalkedOver() {
     // With the recordings, on the private sound server, the tape is heard.
     closeWindow();
     QVERIFY(openWindow(std::nullopt, QString::fromUtf8(WaveDir)));
-    window_->load();
+    window_->loadTape();
     typeKeys(*window_, "12\r3\r");
     events_.clear();
     typeKeys(*window_, "s");
@@ -654,6 +655,19 @@ void AccessibleTest::readbackIsNotTalkedOver() {
     QCOMPARE(events_.filter("Notice:"),
              QStringList{"Notice:Read to the end of the tape. Line 3: empty"});
     QCOMPARE(events_.filter("Caret:"), QStringList{});
+}
+
+// A readback that cannot be heard (here the program's folder has no
+// recordings) reads nothing: the screen reader is told so, as the sign
+// shows it, and not that the tape was read to its end.
+void AccessibleTest::unheardReadbackIsTold() {
+    typeKeys(*window_, "12\r3\r");
+    events_.clear();
+    typeKeys(*window_, "s");
+    QCOMPARE(window_->state().Speaking, FlagClear);
+    // It stopped on the first line, which stays current.
+    QCOMPARE(events_.filter("Notice:"),
+             QStringList{"Notice:No sound could be played. Line 1: 12, 12"});
 }
 
 void AccessibleTest::chordsAreToldInANotice() {

@@ -88,7 +88,7 @@ class CommandsTest : public QObject, private WindowFixture {
 
 void CommandsTest::init() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
 }
 
 void CommandsTest::cleanup() {

@@ -171,7 +171,7 @@ void LanguageTest::catalogueForTheFirstLanguageThatHasOne() {
 
 void LanguageTest::theWindowShowsAndReadsTheLanguage() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
     // The captions keep the English width, so that the word starts where
     // it always does in the right-aligned field.
     QCOMPARE(labelNamed("TotalWin0")->text(), words_->total.leftJustified(CaptionWidth));
@@ -206,7 +206,7 @@ void LanguageTest::theWindowShowsAndReadsTheLanguage() {
 
 void LanguageTest::theMenuIsInTheLanguage() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
     QTest::keyClick(sink(), Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = window_->commandWindows().menu();
     QVERIFY(menu != nullptr);
@@ -221,7 +221,7 @@ void LanguageTest::theMenuIsInTheLanguage() {
 
 void LanguageTest::aQuestionAndANoticeAreInTheLanguage() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
     window_->state().ConfirmMode = Confirmation(AskBefore::Record);
     QString question, cancel;
     {
@@ -247,14 +247,14 @@ void LanguageTest::aQuestionAndANoticeAreInTheLanguage() {
         notice = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    window_->load();
+    window_->loadTape();
     QTRY_VERIFY_WITH_TIMEOUT(answer.seen(), Deadline);
     QVERIFY2(notice.startsWith(words_->damagedNotice), qPrintable(notice));
 }
 
 void LanguageTest::theSettingsKeysAndAboutAreInTheLanguage() {
     QVERIFY(openWindow());
-    window_->load();
+    window_->loadTape();
     window_->state().ConfirmMode = Confirmation(AskBefore::Clear);
     QString title, confirm;
     {

@@ -62,7 +62,7 @@ class NotesWindowTest : public QObject, public WindowFixture {
   private slots:
     void init() {
         QVERIFY(openWindow());
-        window_->load();
+        window_->loadTape();
         typeLine("12*3");
         typeLine("10.5");
         QTest::keyClick(sink(), Qt::Key_Home);

@@ -39,7 +39,7 @@ class SettingsWindowTest : public QObject, public WindowFixture {
   private slots:
     void init() {
         QVERIFY(openWindow());
-        window_->load();
+        window_->loadTape();
     }
     void cleanup() { closeWindow(); }
 

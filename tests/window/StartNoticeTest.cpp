@@ -60,7 +60,7 @@ class StartNoticeTest : public QObject, public WindowFixture {
         qputenv("XDG_DATA_HOME", (dir_->path() + "/data").toUtf8());
         leaveChanges();
         window_ = std::make_unique<Window>(dir_->path());
-        window_->load();
+        window_->loadTape();
         QTest::qWait(50);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(window_->state().LastLine, 0); // the recorded tape, drawn first
@@ -98,7 +98,7 @@ class StartNoticeTest : public QObject, public WindowFixture {
                 if (button->text() == "Keep the recorded tape")
                     button->click();
         });
-        window_->load();
+        window_->loadTape();
         QTRY_VERIFY_WITH_TIMEOUT(answer.seen(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, 10000);
         QCOMPARE(window_->state().LastLine, 0);

@@ -52,7 +52,7 @@ bool TapeFilesTest::openTape(const QString& file) {
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get()))
         return false;
-    window_->load();
+    window_->loadTape();
     return true;
 }
 

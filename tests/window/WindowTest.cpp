@@ -921,7 +921,7 @@ void WindowTest::typingThroughTheDesktopShowsTheEditLine() {
     Window w(dir_->path());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.load();
+    w.loadTape();
     for (char c : std::string("12*3"))
         QTest::keyClick(w.windowHandle(), c);
     QCOMPARE(w.findChild<QLabel*>("EqaWin0")->text(), QString(" 12*3=="));
