@@ -191,8 +191,8 @@ void Window::setZoom(int percent) {
 }
 
 void Window::actOn(Command ran) {
-    // As the close box does: the unrecorded work is kept, a readback asked
-    // to stop.
+    // As the close box does: the unrecorded work is kept (an unnamed tape,
+    // which has no file for it, asks first), a readback asked to stop.
     if (ran == Command::Quit || ran == Command::CloseWindow)
         close();
     if (const std::optional<int> chosen = ZoomChosenBy(ran, zoom_)) {
@@ -362,6 +362,8 @@ template <class Call> void Window::dispatch(Call&& call, Heard key) {
     }
     if (depth_ == 0 && closing_)
         emit finished();
+    else if (depth_ == 0 && std::exchange(closeWhenIdle_, false))
+        QTimer::singleShot(0, this, &QWidget::close);
     else if (depth_ == 0)
         replayKeysAfterAnswer();
 }
@@ -463,10 +465,28 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// An unnamed tape asks before its work goes; the question and the Record it
+// may make are an input like any other, told to the screen reader as one.
+bool Window::mayClose() {
+    if (askingToClose_)
+        return false;
+    CloseOutcome outcome = CloseOutcome::Close;
+    askingToClose_ = true;
+    dispatch([this, &outcome] { return OnCloseAsked(state_, outcome); }, Heard::Told);
+    askingToClose_ = false;
+    // Asked again once the readback below has returned.
+    closeWhenIdle_ = outcome == CloseOutcome::AfterReadback;
+    return outcome == CloseOutcome::Close;
+}
+
 // Nothing is saved on close. A readback that is pumping events when the
 // window goes is asked to stop and draws nothing more; the program ends once
 // it has returned.
 void Window::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !mayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (closing_)
         return;

@@ -129,6 +129,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
   private:
     // What the window itself does for a command that runs no operation.
     void actOn(Command ran);
+    // Whether the window may close now; an unnamed tape that holds anything
+    // asks first.
+    bool mayClose();
     void applyTheme();
     void useOwnCaption();
     void keyPressed(int key, const QString& text, Qt::KeyboardModifiers held);
@@ -175,6 +178,8 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     int depth_ = 0;          // dispatcher calls running, nested through the event pump
     Happened happened_;      // to the input running
     bool closing_ = false;
+    bool askingToClose_ = false; // the question before an unnamed tape's close is up
+    bool closeWhenIdle_ = false; // a close waits for the readback to return
     // The load has run, and the window has been painted: once both, what
     // the load has to tell is shown.
     bool loaded_ = false;

@@ -7,6 +7,7 @@
 
 #include "commands/FileWords.h"
 #include "commands/Navigate.h"
+#include "commands/SubtotalMode.h"
 #include "commands/TapeContent.h"
 #include "commands/Undo.h"
 #include "store/StateFile.h"
@@ -44,10 +45,10 @@ void refuseRecord(State& s, const std::string& notice) {
 // either it moves aside under a name of its own, and one that cannot be
 // moved is not replaced. The notice of where it went comes once the tape is
 // written. A file its owner made read-only is not replaced at all.
-void tryRecord(State& s, bool closing = false) {
+bool tryRecord(State& s, bool closing = false) {
     s.recordTry = false;
     if (!s.recordWaiting)
-        return;
+        return false;
     RecordCheck check;
     check.seen = s.fileSeen;
     check.notReadWhole = s.fileNotReadWhole;
@@ -58,7 +59,7 @@ void tryRecord(State& s, bool closing = false) {
     if (result.outcome == Outcome::Busy && --s.recordTriesLeft > 0) {
         s.recordTry = true;
         s.platform->scheduling().after(RecordRetry, [&s] { tryRecord(s); });
-        return;
+        return false;
     }
     s.recordWaiting.reset();
     // The file that was there is kept, whatever the write then did: what
@@ -68,7 +69,7 @@ void tryRecord(State& s, bool closing = false) {
         s.fileSeen.reset();
     }
     if (closing && result.outcome != Outcome::Written)
-        return;
+        return false;
     const std::string reason = ReasonWords(result.error);
     switch (result.outcome) {
     case Outcome::Busy:
@@ -76,12 +77,12 @@ void tryRecord(State& s, bool closing = false) {
                                           "the tape's folder locked for two seconds; the tape "
                                           "stays in the window\n%1"),
                              s.StatePath));
-        return;
+        return false;
     case Outcome::ReadOnly:
         refuseRecord(s, Fill(Tr("Record", "The tape could not be recorded: the tape file is "
                                           "read-only\n%1"),
                              s.StatePath));
-        return;
+        return false;
     case Outcome::NotKept:
         refuseRecord(s, Fill(result.keptAs == KeptAs::Damaged
                                  ? Tr("Record", "The tape could not be recorded: the file there "
@@ -91,13 +92,13 @@ void tryRecord(State& s, bool closing = false) {
                                                 "was changed by another window or program and "
                                                 "could not be kept aside (%1)\n%2"),
                              reason, s.StatePath));
-        return;
+        return false;
     case Outcome::Failed:
         refuseRecord(
             s, Fill(Tr("Record", "The tape could not be recorded: %1\n%2"), reason, s.StatePath));
         if (!result.keptPath.empty())
             s.platform->questions().notify(keptNotice(result.keptAs, result.keptPath));
-        return;
+        return false;
     case Outcome::Written:
         break;
     }
@@ -112,16 +113,17 @@ void tryRecord(State& s, bool closing = false) {
     s.platform->desk().tapeRecorded();
     if (!result.keptPath.empty())
         s.platform->questions().notify(keptNotice(result.keptAs, result.keptPath));
+    return true;
 }
 
 // Record's save of the tape as it stands now. Should an earlier Record
 // still wait for the folder, this tape takes its place, and the tries
-// start over.
-void recordFile(State& s) {
+// start over. Whether the tape is written now (not when it waits for the
+// folder, nor when it failed).
+bool recordFile(State& s) {
     s.recordWaiting = FormatStateFile(RecordedContent(s));
     s.recordTriesLeft = RecordTries;
-    if (!s.recordTry)
-        tryRecord(s);
+    return !s.recordTry && tryRecord(s);
 }
 
 // What the user is told when the tape loaded short: how much of it came in,
@@ -203,14 +205,13 @@ bool committedForRecord(State& s) {
     return true;
 }
 
-} // namespace
-
-void RecordTapeAs(State& s) {
+// Record under a new name; whether the tape is written there now.
+bool recordTapeAs(State& s) {
     // Asked first: a platform with no file question (the driver) does
     // nothing at all, and a line is stored only for a Record that goes on.
     const std::optional<std::string> path = s.platform->questions().askTapeFile(s.StatePath);
     if (!path || path->empty() || !committedForRecord(s))
-        return;
+        return false;
     if (*path != s.StatePath) {
         // Only what is recorded from now on is this window's file; the file
         // there, if any, is one it has not read, and is kept.
@@ -221,7 +222,13 @@ void RecordTapeAs(State& s) {
         s.fileNotReadWhole = false;
         s.makeStateFolder = false;
     }
-    recordFile(s);
+    return recordFile(s);
+}
+
+} // namespace
+
+void RecordTapeAs(State& s) {
+    recordTapeAs(s);
 }
 
 void RecordTape(State& s) {
@@ -273,4 +280,43 @@ void RecordBeforeClose(State& s) {
     // waits in the file beside it, which the close brings up to date.
     s.recordTriesLeft = 1;
     tryRecord(s, true);
+}
+
+bool UnnamedTapeHoldsAnything(const State& s) {
+    // As for Clear, a lone "0" on the new line of an empty tape is nothing.
+    return s.StatePath.empty() && (s.LastLine >= 0 || (s.CurLen > 0 && s.EditText != "0"));
+}
+
+CloseOutcome AskBeforeClose(State& s) {
+    if (!UnnamedTapeHoldsAnything(s))
+        return CloseOutcome::Close;
+    // The question waits for the readback to have stopped: the box takes the
+    // keys the readback would otherwise go on reading over.
+    if (s.Speaking != FlagClear) {
+        s.StopSpeech = FlagSet;
+        return CloseOutcome::AfterReadback;
+    }
+    const int answer = s.platform->questions().askChoice(
+        Tr("Record", "This tape has no file yet. Record it before the window closes?"),
+        {Tr("Record", "Record it"), Tr("Record", "Close without recording"),
+         Tr("Record", "Cancel")});
+    if (answer == 1)
+        return CloseOutcome::Close;
+    // Recorded, the window closes only once the tape is in its file: a file
+    // question cancelled, a line refused or a Record that failed or waits
+    // for the folder leave the tape in the window.
+    if (answer != 0)
+        return CloseOutcome::StayOpen;
+    // Recorded as the tape stands, not the subtotal's range.
+    if (s.SubMode != FlagClear)
+        ToggleSubtotal(s);
+    if (recordTapeAs(s))
+        return CloseOutcome::Close;
+    // A Record that failed leaves the tape without a file, as it was, so
+    // that the next close asks again; one waiting for the folder goes on.
+    if (!s.recordWaiting) {
+        s.StatePath.clear();
+        s.tapeLeft.clear();
+    }
+    return CloseOutcome::StayOpen;
 }

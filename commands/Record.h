@@ -23,4 +23,20 @@ void RecordTapeAs(State& s);
 // The window closes: a Record still waiting for the folder is tried once
 // more, without waiting.
 void RecordBeforeClose(State& s);
+
+// Whether an unnamed tape (no file yet, so nothing beside a file keeps its
+// work) holds anything: a stored line, or a line being typed.
+bool UnnamedTapeHoldsAnything(const State& s);
+// What the window does when it is asked to close.
+enum class CloseOutcome {
+    Close,         // it closes
+    StayOpen,      // it stays open, the tape as it was or as recorded
+    AfterReadback, // it asks again once the readback, now told to stop, has returned
+};
+// The window is asked to close (its close box, Ctrl+W, Ctrl+Q). A named or
+// default tape closes at once: the file beside it keeps what was not
+// recorded. An unnamed tape that holds anything asks first: recorded as
+// RecordTapeAs does (the window closes only once the tape is written),
+// closed without recording, or kept open.
+CloseOutcome AskBeforeClose(State& s);
 void ClearTape(State& s);

@@ -403,6 +403,13 @@ void OnClose(State& s) {
     RecordBeforeClose(s);
 }
 
+Command OnCloseAsked(State& s, CloseOutcome& outcome) {
+    CommandScope command(s);
+    const bool unnamed = s.StatePath.empty();
+    outcome = AskBeforeClose(s);
+    return unnamed && !s.StatePath.empty() ? Command::RecordTapeAs : Command::None;
+}
+
 Command OnKeyDown(State& s, int keyCode, int modifiers, const Operations& ops) {
     CommandScope command(s);
     return perform(ops, s, keyDownChoice(s, keyCode, modifiers));

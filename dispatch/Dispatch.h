@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "commands/AddLines.h"
+#include "commands/Record.h"
 #include "store/TapeLocation.h"
 #include "tape/Keys.h"
 #include "tape/State.h"
@@ -144,6 +145,9 @@ bool LoadHasMoreToTell(const State& s);
 // tape's folder is tried once more. The window then runs what it left for
 // when it is idle.
 void OnClose(State& s);
+// The window is asked to close: what AskBeforeClose decides is in `outcome`.
+// RecordTapeAs when the tape was recorded under the name the user gave.
+Command OnCloseAsked(State& s, CloseOutcome& outcome);
 
 // Lines handed to the window from outside (the command line's --add): all
 // of them added after the last line as one step, or none, as AddLines

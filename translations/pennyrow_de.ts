@@ -1229,6 +1229,22 @@ Die Datei wird beim ersten Speichern unter einem eigenen Namen aufbewahrt:
         <source>The tape file could not be read (%1), so the tape starts empty.</source>
         <translation>Die Streifendatei konnte nicht gelesen werden (%1), daher beginnt der Streifen leer.</translation>
     </message>
+    <message>
+        <source>This tape has no file yet. Record it before the window closes?</source>
+        <translation>Dieser Streifen hat noch keine Datei. Soll er gespeichert werden, bevor das Fenster schließt?</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close without recording</source>
+        <translation>Schließen ohne Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>

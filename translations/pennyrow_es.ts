@@ -1229,6 +1229,22 @@ El archivo se conservará con un nombre propio al guardar por primera vez:
         <source>The tape file could not be read (%1), so the tape starts empty.</source>
         <translation>El archivo de la cinta no se pudo leer (%1), así que la cinta empieza vacía.</translation>
     </message>
+    <message>
+        <source>This tape has no file yet. Record it before the window closes?</source>
+        <translation>Esta cinta aún no tiene archivo. ¿Guardarla antes de que se cierre la ventana?</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Guardarla</translation>
+    </message>
+    <message>
+        <source>Close without recording</source>
+        <translation>Cerrar sin guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>

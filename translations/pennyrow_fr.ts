@@ -1229,6 +1229,22 @@ Le fichier sera gardé sous un nom à lui au premier enregistrement :
         <source>The tape file could not be read (%1), so the tape starts empty.</source>
         <translation>Le fichier de la bande n’a pu être lu (%1) ; la bande commence donc vide.</translation>
     </message>
+    <message>
+        <source>This tape has no file yet. Record it before the window closes?</source>
+        <translation>Cette bande n’a pas encore de fichier. L’enregistrer avant la fermeture de la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>L’enregistrer</translation>
+    </message>
+    <message>
+        <source>Close without recording</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>

@@ -2,10 +2,12 @@
 // records the tape under a new name and the window then shows that tape,
 // the first Record of an unnamed tape asks where to keep it, Ctrl+O asks
 // from the folder used last, and the tapes opened come back in the recent
-// list.
+// list. An unnamed tape that holds anything asks before its window closes.
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/CommandWindows.h"
@@ -23,6 +25,9 @@ class TapeFilesTest : public QObject, public WindowFixture {
     void anUnnamedTapeAsksAtItsFirstRecord();
     void openAsksFromTheLastFolder();
     void theRecentTapesAreTheLastTenOpened();
+    void anUnnamedTapeAsksBeforeItCloses_data();
+    void anUnnamedTapeAsksBeforeItCloses();
+    void aTapeWithAFileClosesWithoutAsking();
 
   private:
     // A window over the tape in `file` (of the test's folder), or over an
@@ -187,6 +192,116 @@ void TapeFilesTest::theRecentTapesAreTheLastTenOpened() {
     poll.start(10);
     entry->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(offered, QStringList{path("rent.tape")}, 10000);
+}
+
+void TapeFilesTest::anUnnamedTapeAsksBeforeItCloses_data() {
+    QTest::addColumn<QString>("typed");  // the keys before the close; "\n" is Enter
+    QTest::addColumn<QString>("answer"); // the button clicked, "" for no question
+    QTest::addColumn<QString>("file");   // the file dialog's answer, "" to cancel it
+    QTest::addColumn<bool>("byKey");     // closed by Ctrl+W, else as by the close box
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "" << false << true;
+    QTest::newRow("empty, a lone 0") << "0"
+                                     << ""
+                                     << "" << true << true;
+    QTest::newRow("cancelled") << "4\n"
+                               << "Cancel"
+                               << "" << false << false;
+    QTest::newRow("typed only, cancelled") << "4"
+                                           << "Cancel"
+                                           << "" << true << false;
+    QTest::newRow("closed without recording") << "4\n"
+                                              << "Close without recording"
+                                              << "" << false << true;
+    QTest::newRow("recorded") << "4\n2"
+                              << "Record it"
+                              << "kept.tape" << true << true;
+    QTest::newRow("record, dialog cancelled") << "4\n"
+                                              << "Record it"
+                                              << "" << false << false;
+}
+
+void TapeFilesTest::anUnnamedTapeAsksBeforeItCloses() {
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(QString, file);
+    QFETCH(bool, byKey);
+    QFETCH(bool, closes);
+    QVERIFY(openTape(""));
+    for (const QString& part : typed.split('\n')) {
+        if (part != typed.split('\n').front())
+            key(Qt::Key_Return);
+        QTest::keyClicks(sink(), part);
+    }
+    const int lines = window_->state().LastLine;
+    const std::string edit = window_->state().EditText;
+    QString text;
+    QStringList buttons, escape;
+    Answerer<QMessageBox> question([&](QMessageBox* box) {
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        escape << box->escapeButton()->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    });
+    Answerer<QFileDialog> dialog([&](QFileDialog* d) {
+        if (file.isEmpty())
+            return d->reject();
+        d->selectFile(path(file));
+        static_cast<QDialog*>(d)->accept();
+    });
+    if (byKey)
+        key(Qt::Key_W, Qt::ControlModifier);
+    else
+        window_->close();
+    if (!answer.isEmpty() && answer != "Cancel" && answer != "Close without recording")
+        QVERIFY(dialog.seen());
+    QCOMPARE(question.seen(), !answer.isEmpty());
+    if (question.seen()) {
+        QCOMPARE(text, QStringLiteral("This tape has no file yet. Record it before the window "
+                                      "closes?"));
+        QCOMPARE(buttons, (QStringList{"Record it", "Close without recording", "Cancel"}));
+        QCOMPARE(escape, QStringList{"Cancel"});
+    }
+    QCOMPARE(window_->isVisible(), !closes);
+    if (file == "kept.tape") {
+        QVERIFY2(read(path(file)).startsWith("5\r\n1\r\n1\r\n4\r\n4\r\n2\r\n2\r\n6\r\n"),
+                 read(path(file)));
+        return;
+    }
+    // Nothing is written anywhere, and an open window keeps the tape as it
+    // was, still unnamed.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
+    if (closes)
+        return;
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Untitled - Pennyrow"));
+    QCOMPARE(window_->state().StatePath, std::string());
+    QCOMPARE(window_->state().LastLine, lines);
+    QCOMPARE(window_->state().EditText, edit);
+}
+
+// Their unrecorded file keeps what was not recorded.
+void TapeFilesTest::aTapeWithAFileClosesWithoutAsking() {
+    for (int named = 0; named < 2; ++named) {
+        if (named)
+            QVERIFY(openTape("rent.tape"));
+        else
+            QVERIFY(openWindow());
+        if (!named)
+            window_->loadTape();
+        QTest::keyClicks(sink(), "4");
+        key(Qt::Key_Return);
+        QTest::keyClicks(sink(), "5");
+        Answerer<QMessageBox> question([](QMessageBox* box) { box->reject(); });
+        QVERIFY(window_->close());
+        QVERIFY(!question.seen());
+        QVERIFY(!window_->isVisible());
+        closeWindow();
+    }
 }
 
 QTEST_MAIN(TapeFilesTest)
