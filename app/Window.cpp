@@ -468,6 +468,9 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 // An unnamed tape asks before its work goes; the question and the Record it
 // may make are an input like any other, told to the screen reader as one.
 bool Window::mayClose() {
+    // Before its tape is loaded the window holds nothing of the user's.
+    if (!loaded_)
+        return true;
     if (askingToClose_)
         return false;
     CloseOutcome outcome = CloseOutcome::Close;
