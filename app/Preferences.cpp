@@ -31,6 +31,20 @@ bool inRange(const PreferenceRow& row, double v) {
     return std::isfinite(v) && v >= row.least && v <= row.most;
 }
 
+const TextPreferenceRow& textRowOf(TextPreference preference) {
+    for (const TextPreferenceRow& row : TextPreferenceTable)
+        if (row.preference == preference)
+            return row;
+    return TextPreferenceTable[0];
+}
+
+QStringList keptTexts(const TextPreferenceRow& row, QStringList texts) {
+    texts.removeAll(QString());
+    while (texts.size() > row.most)
+        texts.removeLast();
+    return texts;
+}
+
 } // namespace
 
 const PreferenceRow& RowOf(Preference preference) {
@@ -52,6 +66,27 @@ Preferences::Preferences(std::optional<QString> file) : file_(std::move(file)) {
         if (auto v = readValue(row, stored.toString()))
             values_[row.preference] = *v;
     }
+    for (const TextPreferenceRow& row : TextPreferenceTable) {
+        const QVariant stored = settings.value(QLatin1String(row.key));
+        if (stored.isValid())
+            texts_[row.preference] = keptTexts(row, stored.toStringList());
+    }
+}
+
+QStringList Preferences::texts(TextPreference preference) const {
+    auto it = texts_.find(preference);
+    return it != texts_.end() ? it->second : QStringList();
+}
+
+bool Preferences::setTexts(TextPreference preference, QStringList texts) {
+    const TextPreferenceRow& row = textRowOf(preference);
+    texts_[preference] = keptTexts(row, std::move(texts));
+    if (!file_)
+        return true;
+    QSettings settings(*file_, QSettings::IniFormat);
+    settings.setValue(QLatin1String(row.key), texts_[preference]);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 std::optional<QString> Preferences::FileFromEnvironment() {

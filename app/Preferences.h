@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 
@@ -65,6 +66,27 @@ inline constexpr PreferenceRow PreferenceTable[] = {
 
 const PreferenceRow& RowOf(Preference preference);
 
+// What the window remembers of the tapes, kept in the same file: lists of
+// texts, which the settings do not show.
+enum class TextPreference {
+    // The tape files opened last, the latest first.
+    RecentTapes,
+    // The folder a tape was last opened from or recorded to, where the next
+    // file dialog starts.
+    LastFolder,
+};
+
+struct TextPreferenceRow {
+    TextPreference preference;
+    const char* key; // its name in the file
+    int most;        // the most texts it keeps
+};
+
+inline constexpr TextPreferenceRow TextPreferenceTable[] = {
+    {TextPreference::RecentTapes, "recentTapes", 10},
+    {TextPreference::LastFolder, "lastFolder", 1},
+};
+
 class Preferences {
   public:
     // The preferences kept in `file`; with no file (no HOME nor
@@ -88,7 +110,15 @@ class Preferences {
 
     const std::optional<QString>& file() const { return file_; }
 
+    // A list of texts, as the file holds it (at most its row's most, none
+    // empty); empty when never set.
+    QStringList texts(TextPreference preference) const;
+    // Takes the list (cut to its row's most), written to the file at once.
+    // False when the file could not be written.
+    bool setTexts(TextPreference preference, QStringList texts);
+
   private:
     std::optional<QString> file_;
     std::map<Preference, double> values_; // those the file holds or that were set
+    std::map<TextPreference, QStringList> texts_;
 };

@@ -114,6 +114,13 @@ int QtPlatform::askChoice(const std::string& text, const std::vector<std::string
     return cancel;
 }
 
+std::optional<std::string> QtPlatform::askTapeFile(const std::string& current) {
+    if (window_.closing())
+        return std::nullopt;
+    window_.noteQuestion();
+    return window_.askTapeFile(current);
+}
+
 void QtPlatform::notify(const std::string& text) {
     if (window_.closing())
         return;

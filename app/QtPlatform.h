@@ -6,6 +6,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class WindowParts {
     virtual void showSettings() = 0;
     // Runs the task after the window has drawn, in place of one still waiting.
     virtual void whenIdle(std::function<void()> task) = 0;
+    // Where to record the tape under a new name: the file the user chose,
+    // or nothing.
+    virtual std::optional<std::string> askTapeFile(const std::string& current) = 0;
 };
 
 class QtPlatform : public PlatformOfAllRoles {
@@ -76,6 +80,7 @@ class QtPlatform : public PlatformOfAllRoles {
     int askChoice(const std::string& text, const std::vector<std::string>& answers) override;
     void notify(const std::string& text) override;
     void showSettings() override;
+    std::optional<std::string> askTapeFile(const std::string& current) override;
     // The desk.
     void setClipboard(const std::string& text) override;
     void setClipboardTable(const std::string& text, const std::string& csv) override;

@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,11 +23,14 @@
 #include "app/PixelFont.h"
 #include "app/SettingsDialog.h"
 #include "app/Sign.h"
+#include "app/TapeFiles.h"
 #include "app/TapeWidgets.h"
 #include "app/Theme.h"
 #include "app/WindowIcon.h"
 #include "app/Zoom.h"
+#include "host/AddCommand.h"
 #include "host/DesktopPaths.h"
+#include "host/WindowChannel.h"
 
 Window::Window(const QString& programDir, const Operations& ops)
     : Window(DesktopTapeLocation(QDir::cleanPath(programDir).toStdString()), ops) {}
@@ -38,7 +43,8 @@ Window::Window(TapeLocation where, const Operations& ops)
       state_(platform_), ops_(ops) {
     InstallAccessibleFactory();
     setObjectName(QStringLiteral("Pennyrow"));
-    setWindowTitle(QStringLiteral("Pennyrow"));
+    shownPath_ = where_.statePath;
+    setWindowTitle(TapeWindowTitle(shownPath_, where_.named));
     setWindowIcon(QIcon(QPixmap::fromImage(WindowIconImage())));
 
     setAutoFillBackground(true);
@@ -196,6 +202,100 @@ void Window::actOn(Command ran) {
         preferences_.set(Preference::WindowSize, *chosen);
     }
     commandWindows_->actOn(ran, [this] { return spokenRect().bottomLeft(); });
+    // Other tapes open in windows of their own, each from a start of the
+    // program of its own, which brings forward a window that has its tape.
+    if (ran == Command::OpenTape)
+        QTimer::singleShot(0, this, &Window::openTape);
+    if (ran == Command::OpenRecent)
+        QTimer::singleShot(0, this, &Window::openRecentTape);
+    if (ran == Command::NewTape)
+        StartProgramFor({QStringLiteral("--new")}, toolkitArgs_);
+}
+
+void Window::rememberTape(const std::string& path) {
+    if (path.empty() || !where_.named)
+        return;
+    const QString file = QString::fromStdString(path);
+    preferences_.setTexts(TextPreference::RecentTapes,
+                          WithRecentTape(preferences_.texts(TextPreference::RecentTapes), file));
+    preferences_.setTexts(TextPreference::LastFolder, {QFileInfo(file).absolutePath()});
+}
+
+QString Window::lastFolder() const {
+    const QStringList folder = preferences_.texts(TextPreference::LastFolder);
+    return folder.isEmpty() ? QDir::homePath() : folder.front();
+}
+
+void Window::openTape() {
+    if (closing_)
+        return;
+    const QString file = AskTapeToOpen(this, lastFolder());
+    if (file.isEmpty())
+        return;
+    preferences_.setTexts(TextPreference::LastFolder, {QFileInfo(file).absolutePath()});
+    StartProgramFor({QStringLiteral("--"), file}, toolkitArgs_);
+}
+
+void Window::openRecentTape() {
+    if (closing_)
+        return;
+    const QStringList recent = preferences_.texts(TextPreference::RecentTapes);
+    if (recent.isEmpty()) {
+        platform_.notify(
+            QCoreApplication::translate("Window", "No tape has been opened yet.").toStdString());
+        return;
+    }
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("RecentTapes"));
+    for (const QString& file : recent)
+        menu.addAction(file)->setData(file);
+    const QAction* chosen = menu.exec(spokenRect().bottomLeft());
+    if (chosen != nullptr)
+        StartProgramFor({QStringLiteral("--"), chosen->data().toString()}, toolkitArgs_);
+}
+
+std::optional<std::string> Window::askTapeFile(const std::string& current) {
+    for (;;) {
+        const QString file = AskTapeToRecord(this, lastFolder(), QString::fromStdString(current));
+        if (file.isEmpty())
+            return std::nullopt;
+        const std::string path = QFileInfo(file).absoluteFilePath().toStdString();
+        // A tape another window has open stays that window's.
+        const std::string channel = WindowChannelPath(RuntimeDirFromEnvironment(), path);
+        if (path == current || channel.empty() || !WindowListensAt(channel))
+            return path;
+        platform_.notify(QCoreApplication::translate("Window",
+                                                     "That tape is open in another window; "
+                                                     "record this one under another name.\n%1")
+                             .arg(QString::fromStdString(path))
+                             .toStdString());
+    }
+}
+
+void Window::followTapeFile() {
+    if (state_.StatePath == shownPath_ || state_.StatePath.empty())
+        return;
+    shownPath_ = state_.StatePath;
+    where_.statePath = shownPath_;
+    where_.named = true;
+    setWindowTitle(TapeWindowTitle(shownPath_, true));
+    rememberTape(shownPath_);
+    if (moved_)
+        moved_(shownPath_);
+}
+
+std::string Window::addLines(const std::vector<std::string>& lines) {
+    // Not inside another input (a question box, a readback, the menu):
+    // the calculator takes the lines once it is idle again.
+    if (closing_ || depth_ > 0 || !loaded_)
+        return "busy";
+    LinesAdded result;
+    bool busy = false;
+    dispatch([&] { return OnAddLines(state_, lines, result, busy); }, Heard::Told);
+    if (busy)
+        return "busy";
+    return AddedAnswer(result.added, result.refusedAt, static_cast<int>(result.why),
+                       AmountText(state_.GrandTotal));
 }
 
 // A right-click on the window or a key opens the menu where it was made; on
@@ -214,6 +314,7 @@ void Window::loadTape() {
         },
         Heard::Told);
     loaded_ = true;
+    rememberTape(where_.statePath);
     if (painted_)
         showLoadNotices();
 }
@@ -252,6 +353,7 @@ template <class Call> void Window::dispatch(Call&& call, Heard key) {
     actOn(ran);
     --depth_;
     const Happened happened = std::exchange(happened_, outer);
+    followTapeFile();
     if (!closing_) {
         markCurrentRow();
         if (const std::string words = SignWords(happened); !words.empty())

@@ -6,7 +6,11 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Accessible.h"
 #include "app/AnswerKeyGuard.h"
@@ -40,6 +44,19 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // Another start of the program asked for this window: it comes back
     // from the task bar and to the front.
     void bringToFront();
+    // Lines another program hands the tape (--add), entered as one step
+    // while the calculator is idle, and recorded only when the user
+    // records: the channel's answer, with the new total, the first line
+    // refused and why, or that the window is busy.
+    std::string addLines(const std::vector<std::string>& lines);
+    // The toolkit's options the program started with, for the windows it
+    // starts for other tapes.
+    void setToolkitArgs(std::vector<std::string> args) { toolkitArgs_ = std::move(args); }
+    // Called when the window comes to show another tape file (a Record
+    // under a new name), with that file's path.
+    void onTapeMoved(std::function<void(const std::string&)> moved) { moved_ = std::move(moved); }
+    // The file dialog of a Record under a new name.
+    std::optional<std::string> askTapeFile(const std::string& current) override;
 
     State& state() { return state_; }
     // The program's own preferences, from the user's configuration folder.
@@ -123,8 +140,18 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // screen reader would hear the input by itself.
     template <class Call> void dispatch(Call&& call, Heard key);
     void showLoadNotices();
+    // The window's title, the recent tapes and the channel follow the tape
+    // file the state record now has.
+    void followTapeFile();
+    void openTape();
+    void openRecentTape();
+    void rememberTape(const std::string& path);
+    QString lastFolder() const;
 
     TapeLocation where_;
+    std::string shownPath_; // the tape file the title and the channel are for
+    std::vector<std::string> toolkitArgs_;
+    std::function<void(const std::string&)> moved_;
     // The client area at the window's own size: the layout's, and the title
     // bar's above it where the window draws its own.
     QSize actualSize_{329, 273};

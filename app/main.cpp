@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -14,9 +15,11 @@
 
 #include "app/ChannelWatch.h"
 #include "app/RollPaint.h"
+#include "app/TapeFiles.h"
 #include "app/Translations.h"
 #include "app/Window.h"
 #include "app/Zoom.h"
+#include "host/AddCommand.h"
 #include "host/CommandLine.h"
 #include "host/DesktopPaths.h"
 #include "host/PrintTape.h"
@@ -30,9 +33,40 @@ bool isSet(const char* name) {
     return value != nullptr && value[0] != '\0';
 }
 
-int runWindow(int argc, char** argv, bool displayNamed) {
+// The window's channel for the tape it shows, listened at while the window
+// has that tape; a Record under a new name moves it to the new tape's.
+class TapeChannel {
+  public:
+    explicit TapeChannel(Window& window) : window_(window) {}
+    // What came of listening for `tapePath`'s window; an unnamed tape has no
+    // channel (nothing can name it).
+    WindowChannel::Start listen(const std::string& tapePath) {
+        watch_.reset();
+        channel_.reset();
+        path_ = tapePath.empty() ? "" : WindowChannelPath(RuntimeDirFromEnvironment(), tapePath);
+        if (path_.empty())
+            return WindowChannel::Start::NoChannel;
+        channel_ = std::make_unique<WindowChannel>(path_);
+        channel_->takeAdds(
+            [this](const std::vector<std::string>& lines) { return window_.addLines(lines); });
+        return channel_->start();
+    }
+    void watch() {
+        if (channel_ && channel_->listening())
+            watch_ = std::make_unique<ChannelWatch>(*channel_, [this] { window_.bringToFront(); });
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    Window& window_;
+    std::string path_;
+    std::unique_ptr<WindowChannel> channel_;
+    std::unique_ptr<ChannelWatch> watch_;
+};
+
+int runWindow(int argc, char** argv, const CommandLine& line) {
     // Without a display Qt would abort with a long message; one line does.
-    if (!displayNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") &&
+    if (!line.displayNamed && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") &&
         !isSet("QT_QPA_PLATFORM")) {
         std::fputs(("pennyrow: " +
                     Tr("Program", "no display to open the window on (DISPLAY and "
@@ -42,26 +76,21 @@ int runWindow(int argc, char** argv, bool displayNamed) {
                    stderr);
         return 1;
     }
+    // Each tape named after the first gets a window of its own, from a
+    // program of its own, which brings forward a window that has it open.
+    for (std::size_t i = 1; i < line.files.size(); ++i)
+        StartProgramFor({"--", QString::fromStdString(line.files[i])}, line.toolkitArgs);
     // Where the tape lives is found once, for the window's load and for the
     // channel: a window that has this tape open already comes to the front
     // instead of a second one. Of two starts at the same instant, the one
     // that takes the channel's lock first listens, and the other asks it.
-    const TapeLocation where = OwnTapeLocation();
-    const std::string channelPath = WindowChannelPath(RuntimeDirFromEnvironment(), where.statePath);
-    if (AskWindowToShow(channelPath))
+    const TapeLocation where =
+        line.has(Option::New) ? UnnamedTapeLocation() : TapeLocationFor(line.files);
+    const std::string channelPath =
+        where.statePath.empty() ? ""
+                                : WindowChannelPath(RuntimeDirFromEnvironment(), where.statePath);
+    if (!channelPath.empty() && AskWindowToShow(channelPath))
         return 0;
-    auto channel = std::make_unique<WindowChannel>(channelPath);
-    if (channel->start() == WindowChannel::Start::AnotherWindow) {
-        // That window may still be starting: it answers once its event loop
-        // runs.
-        if (AskWindowToShow(channelPath, std::chrono::seconds(30)))
-            return 0;
-        std::fprintf(
-            stderr, "pennyrow: %s\n",
-            Fill(Tr("Program", "a window has this tape open but does not answer (%1)"), channelPath)
-                .c_str());
-        return 1;
-    }
 
     QApplication app(argc, argv);
     InstallTranslations(app);
@@ -72,6 +101,21 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     app.setQuitOnLastWindowClosed(false);
 
     Window window(where);
+    TapeChannel channel(window);
+    if (channel.listen(where.statePath) == WindowChannel::Start::AnotherWindow) {
+        // That window may still be starting: it answers once its event loop
+        // runs.
+        if (AskWindowToShow(channel.path(), std::chrono::seconds(30)))
+            return 0;
+        std::fprintf(stderr, "pennyrow: %s\n",
+                     Fill(Tr("Program", "a window has this tape open but does not answer (%1)"),
+                          channel.path())
+                         .c_str());
+        return 1;
+    }
+    window.setToolkitArgs(line.toolkitArgs);
+    window.onTapeMoved(
+        [&channel](const std::string& path) { channel.listen(path), channel.watch(); });
     // Until the user chooses a size, the window takes the one the desktop's
     // text scaling asks for.
     if (!window.preferences().isSet(Preference::WindowSize))
@@ -81,9 +125,7 @@ int runWindow(int argc, char** argv, bool displayNamed) {
     QObject::connect(&window, &Window::finished, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
-    std::unique_ptr<ChannelWatch> requests;
-    if (channel->listening())
-        requests = std::make_unique<ChannelWatch>(*channel, [&window] { window.bringToFront(); });
+    channel.watch();
     window.loadTape();
     return app.exec();
 }
@@ -129,6 +171,14 @@ int writePdf(const std::string& path, const std::string& listing, char* programN
     return Printed;
 }
 
+// --add: the new total on standard output, a refusal or failure on standard
+// error.
+int printOutAdded(const CommandLine& line) {
+    std::ostringstream total;
+    const int status = AddCommand(line, std::cin, total, std::cerr);
+    return printOut(total.str(), status);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +206,8 @@ int main(int argc, char** argv) {
             return writePdf(*line.value(Option::Pdf), pdfListing, argv[0]);
         return printOut(tape.str(), status);
     }
+    case Mode::Add:
+        return printOutAdded(line);
     case Mode::Window:
         break;
     }
@@ -166,5 +218,5 @@ int main(int argc, char** argv) {
     for (std::string& word : words)
         toolkitArgv.push_back(word.data());
     toolkitArgv.push_back(nullptr);
-    return runWindow(static_cast<int>(words.size()), toolkitArgv.data(), line.displayNamed);
+    return runWindow(static_cast<int>(words.size()), toolkitArgv.data(), line);
 }

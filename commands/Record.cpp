@@ -103,6 +103,11 @@ void tryRecord(State& s, bool closing = false) {
     }
     s.fileNotReadWhole = false;
     s.fileSeen = result.written;
+    // The tape recorded under a new name: what waited beside the one it
+    // left is recorded now.
+    if (!s.tapeLeft.empty() && s.tapeLeft != s.StatePath)
+        RemoveUnrecordedFile(UnrecordedPath(s.tapeLeft));
+    s.tapeLeft.clear();
     TapeRecorded(s, result.written);
     s.platform->desk().tapeRecorded();
     if (!result.keptPath.empty())
@@ -149,6 +154,15 @@ void LoadState(State& s, const TapeLocation& where) {
     s.WaveDir = where.waveDir + "/";
     s.StatePath = where.statePath;
     s.makeStateFolder = where.makeFolder;
+    if (s.StatePath.empty()) {
+        // An unnamed tape starts empty and has no file until it is recorded.
+        SetStoredLines(s, {});
+        s.GrandTotal = 0;
+        s.TopLine = 0;
+        s.CurLine = 0;
+        ShowCurrentLine(s);
+        return;
+    }
 
     // A seed is only the starting tape: the file Record writes is StatePath.
     const bool seeded = !where.seedPath.empty();
@@ -177,7 +191,44 @@ void LoadState(State& s, const TapeLocation& where) {
         s.loadNotices.push_back(loadedShortNotice(s, file.status, onDisk.error));
 }
 
+namespace {
+
+// Record's commit: Enter on a line being typed; false when it was refused.
+bool committedForRecord(State& s) {
+    if (OnNewLine(s) && EditEmpty(s))
+        return true;
+    if (!CommitAndStepDown(s))
+        return false;
+    ShowCurrentLine(s);
+    return true;
+}
+
+} // namespace
+
+void RecordTapeAs(State& s) {
+    // Asked first: a platform with no file question (the driver) does
+    // nothing at all, and a line is stored only for a Record that goes on.
+    const std::optional<std::string> path = s.platform->questions().askTapeFile(s.StatePath);
+    if (!path || path->empty() || !committedForRecord(s))
+        return;
+    if (*path != s.StatePath) {
+        // Only what is recorded from now on is this window's file; the file
+        // there, if any, is one it has not read, and is kept.
+        if (s.tapeLeft.empty())
+            s.tapeLeft = s.StatePath;
+        s.StatePath = *path;
+        s.fileSeen.reset();
+        s.fileNotReadWhole = false;
+        s.makeStateFolder = false;
+    }
+    recordFile(s);
+}
+
 void RecordTape(State& s) {
+    if (s.StatePath.empty()) {
+        RecordTapeAs(s);
+        return;
+    }
     if (s.ConfirmMode.asksBeforeRecord() &&
         !s.platform->questions().askOkCancel(Tr("Record", "Record screen ?")))
         return;

@@ -54,6 +54,7 @@ const Operations& RealOperations() {
         .BackOutTax = BackOutTax,
         .PasteClipboard = PasteClipboard,
         .OpenSettings = OpenSettings,
+        .RecordTapeAs = RecordTapeAs,
     };
     return ops;
 }
@@ -173,6 +174,10 @@ constexpr Chord Chords[] = {
     // Insert is the screen reader's own key on a desktop keyboard, so a line
     // can be opened with Ctrl+Enter too.
     {Vk::Enter, Mod::Ctrl, Guard::Idle, Command::OpenLine},
+    // Other tapes, each in a window of its own, and this one under a new name.
+    {Vk::Letter('O'), Mod::Ctrl, Guard::NotSpeaking, Command::OpenTape},
+    {Vk::Letter('N'), Mod::Ctrl, Guard::NotSpeaking, Command::NewTape},
+    {Vk::Letter('S'), Mod::Ctrl | Mod::Shift, Guard::Idle, Command::RecordTapeAs},
 };
 
 bool isChord(int keyCode, int modifiers) {
@@ -329,6 +334,11 @@ constexpr Runner Runners[] = {
     {Command::ShowMenu, nullptr, nullptr},
     {Command::ShowAbout, nullptr, nullptr},
     {Command::OpenLine, &Operations::OpenLine, nullptr},
+    {Command::AddLines, nullptr, nullptr}, // OnAddLines runs it, with the lines
+    {Command::OpenTape, nullptr, nullptr},
+    {Command::NewTape, nullptr, nullptr},
+    {Command::RecordTapeAs, &Operations::RecordTapeAs, nullptr},
+    {Command::OpenRecent, nullptr, nullptr},
 };
 
 constexpr bool runnersInOrder() {
@@ -377,6 +387,16 @@ Command OnLoadShown(State& s) {
     for (const std::string& notice : std::exchange(s.loadNotices, {}))
         s.platform->questions().notify(notice);
     return AskAboutUnrecorded(s) ? Command::UndoChange : Command::None;
+}
+
+Command OnAddLines(State& s, const std::vector<std::string>& lines, LinesAdded& result,
+                   bool& busy) {
+    busy = !passes(Guard::Idle, s);
+    if (busy)
+        return Command::None;
+    CommandScope command(s);
+    result = AddLines(s, lines);
+    return result.added ? Command::AddLines : Command::None;
 }
 
 void OnClose(State& s) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "commands/AddLines.h"
 #include "store/TapeLocation.h"
 #include "tape/Keys.h"
 #include "tape/State.h"
@@ -78,9 +79,14 @@ enum class Command {
     ShowMenu,    // the menu of every command, at the current line
     ShowAbout,   // the program's version, licence and address
     OpenLine,
+    AddLines,     // lines another program handed the window (--add)
+    OpenTape,     // the window: another tape, chosen in a file dialog, in a window of its own
+    NewTape,      // the window: a new window on a new, unnamed tape
+    RecordTapeAs, // Record under a new name, after which the window shows that tape
+    OpenRecent,   // the window: one of the tapes opened last, in a window of its own
 };
 // The last of the commands: a new one is added after it, and named here.
-inline constexpr Command LastCommand = Command::OpenLine;
+inline constexpr Command LastCommand = Command::OpenRecent;
 
 // The operations the dispatcher calls, so that a test can see which one an
 // input reaches; RealOperations() holds the calculator's own.
@@ -120,6 +126,7 @@ struct Operations {
     std::function<void(State&)> BackOutTax;
     std::function<void(State&)> PasteClipboard;
     std::function<void(State&)> OpenSettings;
+    std::function<void(State&)> RecordTapeAs;
 };
 const Operations& RealOperations();
 
@@ -137,6 +144,12 @@ bool LoadHasMoreToTell(const State& s);
 // tape's folder is tried once more. The window then runs what it left for
 // when it is idle.
 void OnClose(State& s);
+
+// Lines handed to the window from outside (the command line's --add): all
+// of them added after the last line as one step, or none, as AddLines
+// says in `result`; while a readback runs or subtotal mode is on, nothing is
+// done and `result` says why (busy). Returns AddLines when they were added.
+Command OnAddLines(State& s, const std::vector<std::string>& lines, LinesAdded& result, bool& busy);
 
 // Each input below returns the command it ran.
 //

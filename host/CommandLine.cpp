@@ -101,7 +101,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];
-        if (optionsEnded || !word.starts_with('-') || word == "-")
+        // A tape file: any word that is not an option, and every word after
+        // "--". A lone "-" or an empty word names no file.
+        if (optionsEnded || !word.starts_with('-')) {
+            if (word.empty() || word == "-")
+                return refused(Fill(Tr("CommandLine", "unexpected argument %1"), quoted(word)));
+            line.files.emplace_back(word);
+            continue;
+        }
+        if (word == "-")
             return refused(Fill(Tr("CommandLine", "unexpected argument %1"), quoted(word)));
         if (word == "--") {
             optionsEnded = true;
@@ -150,12 +158,30 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         return refused(Fill(Tr("CommandLine", "options %1 and %2 do not go together"),
                             quoted("--csv"), quoted("--pdf")));
 
+    // Lines are added to one tape, and printed from one; a new tape is one
+    // that has no file yet.
+    if (line.has(Option::Add) && line.has(Option::PrintTape))
+        return refused(Fill(Tr("CommandLine", "options %1 and %2 do not go together"),
+                            quoted("--add"), quoted("--print-tape")));
+    if (line.has(Option::New) && (line.has(Option::Add) || line.has(Option::PrintTape)))
+        return refused(
+            Fill(Tr("CommandLine", "option %1 works only with the window"), quoted("--new")));
+    if (line.has(Option::New) && !line.files.empty())
+        return refused(Fill(Tr("CommandLine", "option %1 takes no tape file"), quoted("--new")));
+    if ((line.has(Option::Add) || line.has(Option::PrintTape)) && line.files.size() > 1 &&
+        !line.has(Option::Help) && !line.has(Option::Version))
+        return refused(Fill(Tr("CommandLine", "option %1 takes one tape file, not %2"),
+                            quoted(line.has(Option::Add) ? "--add" : "--print-tape"),
+                            std::to_string(line.files.size())));
+
     if (line.has(Option::Help))
         line.mode = Mode::Help;
     else if (line.has(Option::Version))
         line.mode = Mode::Version;
     else if (line.has(Option::PrintTape))
         line.mode = Mode::PrintTape;
+    else if (line.has(Option::Add))
+        line.mode = Mode::Add;
     return line;
 }
 
@@ -201,21 +227,31 @@ std::string optionLines(std::string_view names, const std::string& does) {
 } // namespace
 
 std::string HelpText() {
-    return Tr("CommandLine", "Usage: pennyrow [OPTION]...\n"
-                             "  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]\n") +
+    return Tr("CommandLine",
+              "Usage: pennyrow [OPTION]... [FILE]...\n"
+              "  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf OUT] [FILE]\n"
+              "  or:  pennyrow --add EXPR [FILE]\n") +
            Tr("CommandLine",
               "A desktop tape calculator: type an expression, Enter adds it to the tape and\n"
-              "the grand total. Without options it opens the calculator window.\n") +
+              "the grand total. Without options it opens the calculator window on the\n"
+              "tape in each FILE (a window each; a file not there yet is made at the first\n"
+              "Record), or on the default tape.\n") +
            "\n" + optionLines("-h, --help", Tr("CommandLine", "show this help and exit")) +
            optionLines("    --version",
                        Tr("CommandLine", "show the version, copyright and licence and exit")) +
+           optionLines("    --new", Tr("CommandLine",
+                                       "open a window on a new tape, named at its first Record")) +
+           optionLines("    --add " + Tr("CommandLine", "EXPR"),
+                       Tr("CommandLine", "add EXPR to the tape as a line and print the new total; "
+                                         "with - the expressions on standard input, one a line, "
+                                         "all or none")) +
            optionLines("    --print-tape",
                        Tr("CommandLine", "print the recorded tape and exit, without a window")) +
            optionLines("    --csv",
                        Tr("CommandLine", "with --print-tape: print it as CSV, for a spreadsheet")) +
            optionLines(
-               "    --pdf " + Tr("CommandLine", "FILE"),
-               Tr("CommandLine", "with --print-tape: write it to FILE as a PDF, as printed")) +
+               "    --pdf " + Tr("CommandLine", "OUT"),
+               Tr("CommandLine", "with --print-tape: write it to OUT as a PDF, as printed")) +
            optionLines(
                "    --unrecorded",
                Tr("CommandLine", "with --print-tape: the changes not recorded yet instead")) +
@@ -227,15 +263,19 @@ std::string HelpText() {
               "its layout from left to right.\n") +
            "\n" +
            Tr("CommandLine",
-              "The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default\n"
+              "The default tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default\n"
               "~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a\n"
-              "portable copy.\n") +
+              "portable copy. A tape in FILE keeps its unrecorded changes and the copies\n"
+              "kept aside beside it: rent.unrecorded.tape, rent.replaced-STAMP.tape.\n"
+              "With the tape's window open, --add puts the lines into the window, to be\n"
+              "recorded there; otherwise it changes the file as Record does.\n") +
            "\n" +
            Tr("CommandLine",
               "Exit status: 0 when all went well; 1 when the window has no display, the\n"
-              "tape file cannot be read or the output (standard output, the PDF) cannot be\n"
-              "written, with the reason; 2 for a command line that is refused; 3 when\n"
-              "--unrecorded finds no unrecorded changes, and prints nothing.\n") +
+              "tape file cannot be read or the output (standard output, the PDF, the\n"
+              "tape) cannot be written, or --add is not accepted, with the reason; 2 for\n"
+              "a command line that is refused; 3 when --unrecorded finds no unrecorded\n"
+              "changes, and prints nothing.\n") +
            "\n" + Tr("CommandLine", "The manual, with the keys: man pennyrow\n");
 }
 

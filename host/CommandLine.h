@@ -1,7 +1,8 @@
 // The program's command line, read whole before anything starts. Its own
 // options come from one table; the toolkit's standard options (-platform,
 // -style, -display, ...) are set aside for the window; anything else refuses
-// the whole line, so that a mistyped option never opens a window.
+// the whole line, so that a mistyped option never opens a window. Any other
+// word is a tape file to open (or to print, or to add to).
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-enum class Option { Help, Version, PrintTape, Csv, Pdf, Unrecorded };
+enum class Option { Help, Version, PrintTape, Csv, Pdf, Unrecorded, Add, New };
 
 struct OptionEntry {
     Option option;
@@ -27,17 +28,22 @@ inline constexpr OptionEntry ProgramOptions[] = {
     {Option::Csv, "--csv", "", false, Option::PrintTape},
     {Option::Pdf, "--pdf", "", true, Option::PrintTape},
     {Option::Unrecorded, "--unrecorded", "", false, Option::PrintTape},
+    {Option::Add, "--add", "", true, std::nullopt},
+    {Option::New, "--new", "", false, std::nullopt},
 };
 
 // What the command line asks for: the first of these that it names, the
 // window when it names none.
-enum class Mode { Window, Help, Version, PrintTape, Refused };
+enum class Mode { Window, Help, Version, PrintTape, Add, Refused };
 
 struct CommandLine {
     Mode mode = Mode::Window;
     // The program's own options in the order given, each with its value
     // ("" for one that takes none).
     std::vector<std::pair<Option, std::string>> given;
+    // The tape files named, in the order given: a window each, or the one
+    // tape --print-tape prints or --add adds to; none for the default tape.
+    std::vector<std::string> files;
     // The toolkit's options as the toolkit reads them ("-platform",
     // "wayland"), to start the window with.
     std::vector<std::string> toolkitArgs;

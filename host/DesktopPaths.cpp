@@ -39,6 +39,31 @@ TapeLocation OwnTapeLocation() {
     return DesktopTapeLocation(OwnProgramDir());
 }
 
+TapeLocation NamedTapeLocation(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(file, ec);
+    if (ec)
+        path = file;
+    const std::string programDir = OwnProgramDir();
+    return TapeInFile(path.lexically_normal().string(),
+                      WaveDirFor(programDir, [](const std::string& p, int mode) {
+                          return access(p.c_str(), mode) == 0;
+                      }));
+}
+
+TapeLocation TapeLocationFor(const std::vector<std::string>& files) {
+    return files.empty() ? OwnTapeLocation() : NamedTapeLocation(files.front());
+}
+
+TapeLocation UnnamedTapeLocation() {
+    TapeLocation where;
+    where.waveDir = WaveDirFor(OwnProgramDir(), [](const std::string& p, int mode) {
+        return access(p.c_str(), mode) == 0;
+    });
+    where.named = true;
+    return where;
+}
+
 namespace {
 
 // A folder of the program's data: beside the program when it is there,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/TapeLocation.h"
 
@@ -20,6 +21,15 @@ TapeLocation DesktopTapeLocation(const std::string& programDir);
 // DesktopTapeLocation of this program: what its window loads, what
 // --print-tape prints and what a second start asks the window about.
 TapeLocation OwnTapeLocation();
+// The tape in the file the user named, by its absolute path (a relative one
+// is taken from the working folder), for this program: what its window
+// loads, --print-tape prints and --add adds to.
+TapeLocation NamedTapeLocation(const std::string& file);
+// The tape `files` names (the first of them), or the default tape for none.
+TapeLocation TapeLocationFor(const std::vector<std::string>& files);
+// An unnamed tape of this program: its waves, and no file until the first
+// Record asks where.
+TapeLocation UnnamedTapeLocation();
 
 // The wave directory of a program in `programDir`: Pnwave beside it, as in
 // the build tree and a portable copy, when that is there; otherwise the one

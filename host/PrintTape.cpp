@@ -91,7 +91,7 @@ int PrintTape(const TapeLocation& where, bool csv, std::ostream& out, std::ostre
 }
 
 int PrintTapeCommand(const CommandLine& line, std::ostream& out, std::string& pdfListing) {
-    const TapeLocation where = OwnTapeLocation();
+    const TapeLocation where = TapeLocationFor(line.files);
     if (line.has(Option::Pdf)) {
         const TapeToPrint tape = ReadTapeToPrint(where, line.has(Option::Unrecorded), std::cerr);
         if (!tape.content)

@@ -267,6 +267,9 @@ std::string StepWords(const State& after) {
     case Change::Paste:
         return ofLine(TrMark("Readings", "Redid the lines pasted from line %1"),
                       TrMark("Readings", "Undid the lines pasted from line %1"));
+    case Change::Added:
+        return ofLine(TrMark("Readings", "Redid the lines added from line %1"),
+                      TrMark("Readings", "Undid the lines added from line %1"));
     }
     return "";
 }

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
+#include <string_view>
 #include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -23,8 +25,47 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
+// A start asks the window to show itself; --add hands it lines, one a
+// line after "add", ended by an empty line, and is answered with one line.
 constexpr char ShowRequest[] = "show\n";
 constexpr char ShowAnswer[] = "ok\n";
+constexpr char AddRequest[] = "add\n";
+// More than the tape's hundred lines of twenty characters ever need.
+constexpr std::size_t MaxRequestBytes = 16384;
+
+struct Request {
+    enum class Kind { Partial, Show, Add, Nothing } kind = Request::Kind::Partial;
+    std::vector<std::string> lines;
+};
+
+// What a client has sent so far: a whole request, the start of one, or
+// nothing the window takes.
+Request requestIn(const std::string& got) {
+    const std::string_view text(got);
+    auto startsAs = [&](std::string_view form) {
+        return form.substr(0, std::min(form.size(), text.size())) ==
+               text.substr(0, std::min(form.size(), text.size()));
+    };
+    if (text == ShowRequest)
+        return {Request::Kind::Show, {}};
+    if (startsAs(ShowRequest) && text.size() < std::strlen(ShowRequest))
+        return {};
+    if (!startsAs(AddRequest))
+        return {Request::Kind::Nothing, {}};
+    if (text.size() <= std::strlen(AddRequest))
+        return {};
+    Request request{Request::Kind::Add, {}};
+    std::size_t from = std::strlen(AddRequest);
+    for (;;) {
+        const std::size_t end = text.find('\n', from);
+        if (end == std::string_view::npos)
+            return text.size() >= MaxRequestBytes ? Request{Request::Kind::Nothing, {}} : Request{};
+        if (end == from)
+            return end + 1 == text.size() ? request : Request{Request::Kind::Nothing, {}};
+        request.lines.emplace_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+}
 
 // More clients than this at once are not a start of the program.
 constexpr std::size_t MaxClients = 16;
@@ -166,9 +207,16 @@ std::string WindowChannelPath(const std::string& runtimeDir, const std::string& 
     if (stat(runtimeDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
         (st.st_mode & 077) != 0)
         return "";
+    // The tape's real path: the same file however it is named (a relative
+    // name, a folder reached through a link, a link to the file) is the same
+    // tape, with one window. A file not made yet counts by its folder's.
+    std::error_code ec;
+    std::string real = std::filesystem::weakly_canonical(tapePath, ec).string();
+    if (ec || real.empty())
+        real = tapePath;
     char name[64];
     std::snprintf(name, sizeof name, "/pennyrow-%016llx.sock",
-                  static_cast<unsigned long long>(hashOf(tapePath)));
+                  static_cast<unsigned long long>(hashOf(real)));
     std::string path = runtimeDir + name;
     sockaddr_un address;
     // The lock's name, five letters longer, must fit the folder's names too.
@@ -185,6 +233,44 @@ bool AskWindowToShow(const std::string& path, std::chrono::milliseconds wait) {
                  readUntil(fd, std::strlen(ShowAnswer), '\n', deadline) == ShowAnswer;
     close(fd);
     return shown;
+}
+
+std::optional<std::string> AskWindowToAdd(const std::string& path,
+                                          const std::vector<std::string>& lines,
+                                          std::chrono::milliseconds wait) {
+    const auto deadline = Clock::now() + wait;
+    int fd = -1;
+    if (connectTo(path, fd, deadline) != Reach::Connected || fd < 0)
+        return std::nullopt;
+    std::string request = AddRequest;
+    for (const std::string& line : lines)
+        request += line + "\n";
+    request += "\n";
+    std::optional<std::string> answer;
+    if (peerIsThisUser(fd) && readyBy(fd, POLLOUT, deadline) &&
+        WriteAll(fd, request, sendWithoutSignal)) {
+        std::string got = readUntil(fd, 256, '\n', deadline);
+        if (!got.empty() && got.back() == '\n') {
+            got.pop_back();
+            answer = got;
+        }
+    }
+    close(fd);
+    // A window that was reached but gave no answer is an answer too: the
+    // caller must not change the file under it.
+    return answer.value_or("");
+}
+
+bool WindowListensAt(const std::string& path) {
+    int fd = -1;
+    const bool there = connectTo(path, fd, Clock::now()) == Reach::Connected;
+    if (fd >= 0)
+        close(fd);
+    return there;
+}
+
+void WindowChannel::takeAdds(AddHandler add) {
+    add_ = std::move(add);
 }
 
 // A client's time to say what it wants once connected is only a bound for
@@ -301,34 +387,36 @@ bool WindowChannel::serve() {
     acceptWaiting();
     bool asked = false;
     const auto now = Clock::now();
-    const std::size_t requestSize = std::strlen(ShowRequest);
     for (std::size_t i = clients_.size(); i-- > 0;) {
         Client& client = clients_[i];
-        bool done = false;
+        bool hungUp = false;
         for (;;) {
-            char buf[16];
-            const ssize_t n =
-                read(client.fd, buf, std::min(sizeof buf, requestSize - client.got.size()));
+            char buf[256];
+            const std::size_t room = MaxRequestBytes - client.got.size();
+            if (room == 0)
+                break;
+            const ssize_t n = read(client.fd, buf, std::min(sizeof buf, room));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 break;
             if (n <= 0) {
-                done = true;
+                hungUp = true;
                 break;
             }
             client.got.append(buf, static_cast<std::size_t>(n));
-            if (client.got.size() == requestSize || client.got.back() == '\n') {
-                done = true;
-                break;
-            }
         }
-        if (client.got.compare(0, std::string::npos, ShowRequest, client.got.size()) != 0)
-            done = true; // what it sent so far is no request
-        if (done && client.got == ShowRequest &&
-            sendWithoutSignal(client.fd, ShowAnswer, std::strlen(ShowAnswer)) ==
-                static_cast<ssize_t>(std::strlen(ShowAnswer)))
+        const Request request = requestIn(client.got);
+        bool done = hungUp || request.kind != Request::Kind::Partial;
+        std::string answer;
+        if (request.kind == Request::Kind::Show) {
+            answer = ShowAnswer;
             asked = true;
+        } else if (request.kind == Request::Kind::Add) {
+            answer = (add_ ? add_(request.lines) : std::string("busy")) + "\n";
+        }
+        if (!answer.empty())
+            sendWithoutSignal(client.fd, answer.data(), answer.size());
         if (done || now >= client.deadline)
             drop(i);
     }

@@ -1,7 +1,8 @@
 // One window for one tape: a second start of the program on a tape that a
 // window already has open asks that window to come to the front, and ends.
 // The request goes over a local socket in the user's private runtime folder,
-// named after the tape file, and says nothing but "show the window". Two
+// named after the tape file, and says "show the window" or hands it lines to
+// add to its tape (the command line's --add). Two
 // starts at the same instant take a lock beside the socket around its bind,
 // listen and take-over, so that one of them listens and the other asks it;
 // and the window reads the channel only as bytes arrive, so that no client,
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +19,9 @@
 std::string RuntimeDirFromEnvironment();
 
 // Where the window that has `tapePath` open listens: a socket in
-// `runtimeDir` named after the tape's path, the one place that name is
-// made. "" when there is no private place for it: the folder is missing,
-// not the user's own, or open to others, or the name would be too long for
-// a socket.
+// `runtimeDir` named after the tape's real path (links and relative names
+// resolved), the one place that name is made. "" when there is no private place for it: the folder
+// is missing, not the user's own, or open to others, or the name would be too long for a socket.
 std::string WindowChannelPath(const std::string& runtimeDir, const std::string& tapePath);
 
 // Asks the window listening at `path` to show itself, waiting up to `wait`
@@ -28,6 +29,18 @@ std::string WindowChannelPath(const std::string& runtimeDir, const std::string& 
 // request. A window that is starting answers once its event loop runs.
 bool AskWindowToShow(const std::string& path,
                      std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+
+// Hands the window listening at `path` lines to add to its tape (each one
+// line, none empty, at most the tape's hundred), waiting up to `wait` for
+// its answer: the answer's line as the window's AddHandler gave it, "" from
+// a window that was reached but did not answer, and nothing when no window
+// of this user listens there.
+std::optional<std::string> AskWindowToAdd(const std::string& path,
+                                          const std::vector<std::string>& lines,
+                                          std::chrono::milliseconds wait);
+
+// Whether a window listens at `path` (it is asked nothing).
+bool WindowListensAt(const std::string& path);
 
 class WindowChannel {
   public:
@@ -53,6 +66,11 @@ class WindowChannel {
     // whenever the channel has something to take (a connection, bytes from
     // one, a client that hung up).
     int fd() const { return poll_; }
+
+    // What the window does with lines a client hands it: the one line that
+    // answers (no line break in it). Without one, "busy".
+    using AddHandler = std::function<std::string(const std::vector<std::string>&)>;
+    void takeAdds(AddHandler add);
 
     // Takes what the channel has without waiting for anything: new
     // connections, the bytes that have arrived, and drops the clients whose
@@ -83,4 +101,5 @@ class WindowChannel {
     // is ever removed.
     unsigned long long device_ = 0, inode_ = 0;
     std::vector<Client> clients_;
+    AddHandler add_;
 };

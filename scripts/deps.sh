@@ -43,6 +43,9 @@ test_packages=(
   # The install test's validators and tracer; the manual page's reader.
   desktop-file-utils
   appstream
+  # The tape's file type as the desktop finds it after an install.
+  shared-mime-info
+  xdg-utils
   strace
   man-db
   # The accessibility tests: an X server, the AT-SPI bus, pyatspi, and

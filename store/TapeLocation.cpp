@@ -12,6 +12,14 @@ TapeLocation TapeInFolder(const std::string& dir) {
     return where;
 }
 
+TapeLocation TapeInFile(const std::string& path, std::string waveDir) {
+    TapeLocation where;
+    where.statePath = path;
+    where.waveDir = std::move(waveDir);
+    where.named = true;
+    return where;
+}
+
 TapeLocation LocateTape(const std::string& programDir, const std::string& userDataDir,
                         std::string waveDir, const PathCheck& canAccess) {
     TapeLocation where;

@@ -14,7 +14,16 @@ struct TapeLocation {
     // The tape file's folder may not be there yet (the user's data folder),
     // so the first write makes it.
     bool makeFolder = false;
+    // A tape the user named (a file given to the program, one opened or
+    // recorded under a name), which the window's title names; the default
+    // tape is the program's own. An unnamed tape has no statePath until its
+    // first Record asks where to keep it.
+    bool named = false;
 };
+
+// The tape in the file at `path`, of any name and in any folder (made at its
+// first Record when it is not there yet), with its wave files in `waveDir`.
+TapeLocation TapeInFile(const std::string& path, std::string waveDir);
 
 // Everything in `dir` and nothing outside it: DIR/Pennyr20.txt, DIR/Pnwave.
 TapeLocation TapeInFolder(const std::string& dir);

@@ -26,6 +26,7 @@ enum class Change {
     Clear,      // the whole tape
     Unrecorded, // the changes not recorded, offered at the start
     Paste,      // lines pasted at the end of the tape
+    Added,      // lines added at the end of the tape from the command line
 };
 
 struct TapeSnapshot {

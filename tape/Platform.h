@@ -80,6 +80,12 @@ class Questions {
     // The settings: the tape's tax rate and confirmation, and the program's
     // own preferences, which the window keeps; nothing to show without one.
     virtual void showSettings() {}
+    // Where to keep the tape, for a Record under a new name: a file chosen
+    // by the user (the tape's extension offered, `current` the tape's file
+    // or "" for an unnamed tape), or nothing when they chose none.
+    virtual std::optional<std::string> askTapeFile(const std::string& /*current*/) {
+        return std::nullopt;
+    }
 };
 
 // The desktop around the window.

@@ -78,6 +78,10 @@ struct State {
     // nothing when there was none, so that Record can tell when another
     // window or an editor has written it since.
     std::optional<std::string> fileSeen;
+    // The tape file this window showed before a Record under a new name,
+    // until that Record is written: the changes not recorded beside it go
+    // then.
+    std::string tapeLeft;
 
     // Undo and redo, and the tape as last recorded.
     History history;

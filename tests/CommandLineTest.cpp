@@ -27,6 +27,7 @@ TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
         std::string refusal = "";
         Words toolkit = {};
         bool csv = false;
+        Words files = {};
     } rows[] = {
         {.name = "nothing opens the window", .args = {}, .mode = Mode::Window},
         {.name = "long help", .args = {"--help"}, .mode = Mode::Help},
@@ -55,18 +56,59 @@ TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
          .args = {"--csv"},
          .mode = Mode::Refused,
          .refusal = "option '--csv' works only with '--print-tape'"},
-        {.name = "after -- nothing is an option",
+        {.name = "after -- every word is a tape file",
          .args = {"--", "--help"},
-         .mode = Mode::Refused,
-         .refusal = "unexpected argument '--help'"},
+         .mode = Mode::Window,
+         .files = {"--help"}},
         {.name = "after -- not even the toolkit's",
          .args = {"--", "-platform", "offscreen"},
+         .mode = Mode::Window,
+         .files = {"-platform", "offscreen"}},
+        {.name = "a word is a tape file",
+         .args = {"rent.tape"},
+         .mode = Mode::Window,
+         .files = {"rent.tape"}},
+        {.name = "several tapes, among the options",
+         .args = {"a.tape", "-style", "Fusion", "b/c.txt"},
+         .mode = Mode::Window,
+         .toolkit = {"-style", "Fusion"},
+         .files = {"a.tape", "b/c.txt"}},
+        {.name = "the tape printed is the one named",
+         .args = {"--print-tape", "--csv", "rent.tape"},
+         .mode = Mode::PrintTape,
+         .csv = true,
+         .files = {"rent.tape"}},
+        {.name = "a line added to a tape",
+         .args = {"--add", "12.50", "rent.tape"},
+         .mode = Mode::Add,
+         .files = {"rent.tape"}},
+        {.name = "lines from standard input, to the default tape",
+         .args = {"--add", "-"},
+         .mode = Mode::Add},
+        {.name = "an expression that starts with a minus sign is --add's",
+         .args = {"--add", "-5"},
+         .mode = Mode::Add},
+        {.name = "a new tape", .args = {"--new"}, .mode = Mode::Window},
+        {.name = "two tapes printed at once",
+         .args = {"--print-tape", "a.tape", "b.tape"},
          .mode = Mode::Refused,
-         .refusal = "unexpected argument '-platform'"},
-        {.name = "a word",
-         .args = {"stray"},
+         .refusal = "option '--print-tape' takes one tape file, not 2"},
+        {.name = "lines added to two tapes",
+         .args = {"--add", "1", "a.tape", "b.tape"},
          .mode = Mode::Refused,
-         .refusal = "unexpected argument 'stray'"},
+         .refusal = "option '--add' takes one tape file, not 2"},
+        {.name = "lines added and a tape printed",
+         .args = {"--add", "1", "--print-tape"},
+         .mode = Mode::Refused,
+         .refusal = "options '--add' and '--print-tape' do not go together"},
+        {.name = "a new tape is no file's",
+         .args = {"--new", "a.tape"},
+         .mode = Mode::Refused,
+         .refusal = "option '--new' takes no tape file"},
+        {.name = "nor a line's",
+         .args = {"--new", "--add", "1"},
+         .mode = Mode::Refused,
+         .refusal = "option '--new' works only with the window"},
         {.name = "a lone dash",
          .args = {"-"},
          .mode = Mode::Refused,
@@ -166,6 +208,8 @@ TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
         EXPECT_EQ(line.refusal, row.refusal) << row.name;
         EXPECT_EQ(line.toolkitArgs, row.toolkit) << row.name;
         EXPECT_EQ(line.has(Option::Csv), row.csv) << row.name;
+        if (row.mode != Mode::Refused)
+            EXPECT_EQ(line.files, row.files) << row.name;
     }
 }
 
@@ -238,7 +282,7 @@ TEST(CommandLine, HelpFitsATerminalAndNamesEveryOption) {
     std::string line;
     while (std::getline(lines, line))
         EXPECT_LE(line.size(), 79u) << line;
-    EXPECT_TRUE(help.starts_with("Usage: pennyrow [OPTION]...\n"));
+    EXPECT_TRUE(help.starts_with("Usage: pennyrow [OPTION]... [FILE]...\n"));
     for (const OptionEntry& entry : ProgramOptions) {
         EXPECT_NE(help.find(" " + std::string(entry.name) + " "), std::string::npos) << entry.name;
         if (!entry.shortName.empty()) {

@@ -109,7 +109,7 @@ TEST(CommandMenu, EveryCommandAUserRunsIsInTheTable) {
     const std::set<Command> notLookedFor{
         Command::None,        Command::LoadState,     Command::ErrorBeep,  Command::KeyChar,
         Command::KeyOperator, Command::ChainOperator, Command::RecallExpr, Command::RecallValue,
-        Command::SpeakRange,  Command::StopReadback,
+        Command::SpeakRange,  Command::StopReadback,  Command::AddLines,
     };
     std::set<Command> listed;
     for (const MenuEntry& entry : MenuEntries())

@@ -39,7 +39,8 @@ const std::map<std::string, Command> windowCommands{
     {"Quit", Command::Quit},           {"CloseWindow", Command::CloseWindow},
     {"ZoomIn", Command::ZoomIn},       {"ZoomOut", Command::ZoomOut},
     {"ZoomReset", Command::ZoomReset}, {"ShowKeys", Command::ShowKeys},
-    {"ShowMenu", Command::ShowMenu},
+    {"ShowMenu", Command::ShowMenu},   {"OpenTape", Command::OpenTape},
+    {"NewTape", Command::NewTape},
 };
 
 // The command an input must report for the operation it called ("KeyChar(53)"
@@ -85,6 +86,7 @@ Command commandFor(const std::string& expected) {
         {"BackOutTax", Command::BackOutTax},
         {"PasteClipboard", Command::PasteClipboard},
         {"OpenSettings", Command::OpenSettings},
+        {"RecordTapeAs", Command::RecordTapeAs},
     };
     return byOperation.at(expected.substr(0, expected.find('(')));
 }
@@ -151,6 +153,19 @@ const GuardCase guardCases[] = {
      .idle = "OpenSettings",
      .subtotal = "OpenSettings"},
     {.name = "CommaKeyAlone", .fire = down(Vk::Comma)},
+    // Other tapes open in windows of their own while no readback runs; the
+    // tape is recorded under a new name as Record is, never in subtotal mode.
+    {.name = "CtrlO",
+     .fire = down(Vk::Letter('O'), Mod::Ctrl),
+     .idle = "OpenTape",
+     .subtotal = "OpenTape"},
+    {.name = "CtrlN",
+     .fire = down(Vk::Letter('N'), Mod::Ctrl),
+     .idle = "NewTape",
+     .subtotal = "NewTape"},
+    {.name = "CtrlShiftS",
+     .fire = down(Vk::Letter('S'), Mod::Ctrl | Mod::Shift),
+     .idle = "RecordTapeAs"},
     // The window's own chords work whatever the calculator is doing.
     {.name = "CtrlQ",
      .fire = down(Vk::Letter('Q'), Mod::Ctrl),

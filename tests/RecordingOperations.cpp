@@ -42,5 +42,6 @@ Operations RecordingOperations(std::function<void(const std::string&)> note) {
     ops.BackOutTax = one("BackOutTax");
     ops.PasteClipboard = one("PasteClipboard");
     ops.OpenSettings = one("OpenSettings");
+    ops.RecordTapeAs = one("RecordTapeAs");
     return ops;
 }

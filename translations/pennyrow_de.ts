@@ -166,6 +166,49 @@ Quellcode: %3
     </message>
 </context>
 <context>
+    <name>AddCommand</name>
+    <message>
+        <source>not accepted: %1: %2</source>
+        <translation>nicht angenommen: %1: %2</translation>
+    </message>
+    <message>
+        <source>the tape file cannot be read: %1: %2</source>
+        <translation>die Streifendatei kann nicht gelesen werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>the tape file could not be read whole, so nothing was added; open it in the window to keep what it holds: %1</source>
+        <translation>die Streifendatei konnte nicht ganz gelesen werden, daher wurde nichts hinzugefügt; öffnen Sie sie im Fenster, um ihren Inhalt zu bewahren: %1</translation>
+    </message>
+    <message>
+        <source>the tape file was changed by another window or program meanwhile; that file was kept as %1</source>
+        <translation>die Streifendatei wurde inzwischen von einem anderen Fenster oder Programm geändert; diese Datei wurde aufbewahrt als %1</translation>
+    </message>
+    <message>
+        <source>another program kept the tape&apos;s folder locked for two seconds; nothing was added: %1</source>
+        <translation>ein anderes Programm hielt den Ordner des Streifens zwei Sekunden lang gesperrt; nichts wurde hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>the tape file is read-only; nothing was added: %1</source>
+        <translation>die Streifendatei ist schreibgeschützt; nichts wurde hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>the tape file could not be written (%1); nothing was added: %2</source>
+        <translation>die Streifendatei konnte nicht geschrieben werden (%1); nichts wurde hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>no expression to add on standard input</source>
+        <translation>kein Ausdruck zum Hinzufügen auf der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s window is busy (a question, a readback or subtotal mode); nothing was added</source>
+        <translation>das Fenster des Streifens ist beschäftigt (eine Frage, ein Vorlesen oder der Zwischensummenmodus); nichts wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s window does not answer; nothing was added</source>
+        <translation>das Fenster des Streifens antwortet nicht; nichts wurde hinzugefügt</translation>
+    </message>
+</context>
+<context>
     <name>CaptionBar</name>
     <message>
         <source>Close</source>
@@ -211,23 +254,6 @@ Quellcode: %3
         <translation>die Optionen %1 und %2 gehen nicht zusammen</translation>
     </message>
     <message>
-        <source>Usage: pennyrow [OPTION]...
-  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]
-</source>
-        <translation>Aufruf: pennyrow [OPTION]...
-  oder:  pennyrow --print-tape [--unrecorded] [--csv | --pdf DATEI]
-</translation>
-    </message>
-    <message>
-        <source>A desktop tape calculator: type an expression, Enter adds it to the tape and
-the grand total. Without options it opens the calculator window.
-</source>
-        <translation>Ein Tischrechner mit Rechenstreifen: einen Ausdruck eingeben, Enter fügt ihn
-dem Streifen und der Gesamtsumme hinzu. Ohne Optionen öffnet er das Fenster
-des Rechners.
-</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <translation>diese Hilfe zeigen und beenden</translation>
     </message>
@@ -242,14 +268,6 @@ des Rechners.
     <message>
         <source>with --print-tape: print it as CSV, for a spreadsheet</source>
         <translation>mit --print-tape: als CSV ausgeben, für eine Tabellenkalkulation</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>with --print-tape: write it to FILE as a PDF, as printed</source>
-        <translation>mit --print-tape: als PDF in DATEI schreiben, wie gedruckt</translation>
     </message>
     <message>
         <source>with --print-tape: the changes not recorded yet instead</source>
@@ -272,16 +290,6 @@ Anordnung von links nach rechts behält.
 </translation>
     </message>
     <message>
-        <source>The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default
-~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a
-portable copy.
-</source>
-        <translation>Der Streifen liegt in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (standardmäßig in
-~/.local/share/pennyrow/), oder für eine portable Kopie in Pennyr20.txt neben
-dem Programm.
-</translation>
-    </message>
-    <message>
         <source>The manual, with the keys: man pennyrow
 </source>
         <translation>Das Handbuch (auf Englisch), mit den Tasten: man pennyrow
@@ -300,16 +308,88 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
     </message>
     <message>
+        <source>option %1 works only with the window</source>
+        <translation>Option %1 geht nur mit dem Fenster</translation>
+    </message>
+    <message>
+        <source>option %1 takes no tape file</source>
+        <translation>Option %1 nimmt keine Streifendatei</translation>
+    </message>
+    <message>
+        <source>option %1 takes one tape file, not %2</source>
+        <translation>Option %1 nimmt eine Streifendatei, nicht %2</translation>
+    </message>
+    <message>
+        <source>Usage: pennyrow [OPTION]... [FILE]...
+  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf OUT] [FILE]
+  or:  pennyrow --add EXPR [FILE]
+</source>
+        <translation>Aufruf: pennyrow [OPTION]... [DATEI]...
+  oder:  pennyrow --print-tape [--unrecorded] [--csv | --pdf AUS] [DATEI]
+  oder:  pennyrow --add AUSDRUCK [DATEI]
+</translation>
+    </message>
+    <message>
+        <source>A desktop tape calculator: type an expression, Enter adds it to the tape and
+the grand total. Without options it opens the calculator window on the
+tape in each FILE (a window each; a file not there yet is made at the first
+Record), or on the default tape.
+</source>
+        <translation>Ein Tischrechner mit Rechenstreifen: Ausdruck eingeben, Enter fügt ihn dem
+Streifen und der Gesamtsumme hinzu. Ohne Optionen öffnet er das Fenster auf
+dem Streifen in jeder DATEI (je ein Fenster; eine noch fehlende Datei wird
+beim ersten Speichern angelegt) oder auf dem Standardstreifen.
+</translation>
+    </message>
+    <message>
+        <source>open a window on a new tape, named at its first Record</source>
+        <translation>ein Fenster auf einem neuen Streifen öffnen, benannt beim ersten Speichern</translation>
+    </message>
+    <message>
+        <source>EXPR</source>
+        <translation>AUSDRUCK</translation>
+    </message>
+    <message>
+        <source>add EXPR to the tape as a line and print the new total; with - the expressions on standard input, one a line, all or none</source>
+        <translation>AUSDRUCK als Zeile zum Streifen hinzufügen und die neue Summe ausgeben; mit - die Ausdrücke der Standardeingabe, einer je Zeile, alle oder keiner</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>with --print-tape: write it to OUT as a PDF, as printed</source>
+        <translation>mit --print-tape: als PDF in AUS schreiben, wie gedruckt</translation>
+    </message>
+    <message>
+        <source>The default tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default
+~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a
+portable copy. A tape in FILE keeps its unrecorded changes and the copies
+kept aside beside it: rent.unrecorded.tape, rent.replaced-STAMP.tape.
+With the tape&apos;s window open, --add puts the lines into the window, to be
+recorded there; otherwise it changes the file as Record does.
+</source>
+        <translation>Der Standardstreifen liegt in $XDG_DATA_HOME/pennyrow/Pennyr20.txt
+(standardmäßig in ~/.local/share/pennyrow/), oder für eine portable Kopie in
+Pennyr20.txt neben dem Programm. Ein Streifen in DATEI hat seine
+ungespeicherten Änderungen und aufbewahrten Kopien neben sich:
+rent.unrecorded.tape, rent.replaced-STAMP.tape. Ist das Fenster des Streifens
+offen, gibt --add die Zeilen in das Fenster, dort zu speichern; sonst ändert
+es die Datei, wie Speichern es tut.
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 when all went well; 1 when the window has no display, the
-tape file cannot be read or the output (standard output, the PDF) cannot be
-written, with the reason; 2 for a command line that is refused; 3 when
---unrecorded finds no unrecorded changes, and prints nothing.
+tape file cannot be read or the output (standard output, the PDF, the
+tape) cannot be written, or --add is not accepted, with the reason; 2 for
+a command line that is refused; 3 when --unrecorded finds no unrecorded
+changes, and prints nothing.
 </source>
         <translation>Rückgabewert: 0, wenn alles gut ging; 1, wenn das Fenster keine Anzeige hat,
-die Streifendatei nicht gelesen oder die Ausgabe (Standardausgabe, das PDF)
-nicht geschrieben werden kann, mit dem Grund; 2 für eine abgelehnte
-Befehlszeile; 3, wenn --unrecorded keine ungespeicherten Änderungen findet
-und nichts ausgibt.
+die Streifendatei nicht gelesen oder die Ausgabe (Standardausgabe, das PDF,
+der Streifen) nicht geschrieben werden kann oder --add nicht angenommen
+wird, mit dem Grund; 2 für eine abgelehnte Befehlszeile; 3, wenn
+--unrecorded keine ungespeicherten Änderungen findet und nichts ausgibt.
 </translation>
     </message>
 </context>
@@ -680,6 +760,22 @@ und nichts ausgibt.
         <source>Open a blank line after this one</source>
         <translation>Leere Zeile nach dieser öffnen</translation>
     </message>
+    <message>
+        <source>Record the tape under a new name</source>
+        <translation>Streifen unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <source>Open a tape</source>
+        <translation>Streifen öffnen</translation>
+    </message>
+    <message>
+        <source>Open a recent tape</source>
+        <translation>Zuletzt geöffneten Streifen öffnen</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Neuer Streifen</translation>
+    </message>
 </context>
 <context>
     <name>MenuGroup</name>
@@ -1041,6 +1137,14 @@ und nichts ausgibt.
         <source>The tape could not be printed to %1</source>
         <translation>Der Streifen konnte nicht auf %1 gedruckt werden</translation>
     </message>
+    <message>
+        <source>Redid the lines added from line %1</source>
+        <translation>Die ab Zeile %1 hinzugefügten Zeilen wiederholt</translation>
+    </message>
+    <message>
+        <source>Undid the lines added from line %1</source>
+        <translation>Die ab Zeile %1 hinzugefügten Zeilen rückgängig gemacht</translation>
+    </message>
 </context>
 <context>
     <name>Record</name>
@@ -1340,6 +1444,33 @@ Die Datei wird beim ersten Speichern unter einem eigenen Namen aufbewahrt:
     </message>
 </context>
 <context>
+    <name>TapeFiles</name>
+    <message>
+        <source>Tapes (*%1)</source>
+        <translation>Streifen (*%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open a tape</source>
+        <translation>Streifen öffnen</translation>
+    </message>
+    <message>
+        <source>Record the tape as</source>
+        <translation>Streifen speichern unter</translation>
+    </message>
+    <message>
+        <source>Untitled - Pennyrow</source>
+        <translation>Unbenannt - Pennyrow</translation>
+    </message>
+    <message>
+        <source>%1 - Pennyrow</source>
+        <translation>%1 - Pennyrow</translation>
+    </message>
+</context>
+<context>
     <name>Tax</name>
     <message>
         <source>Tax at %1 % backed out of %2</source>
@@ -1448,6 +1579,16 @@ Die Datei wird unter einem eigenen Namen aufbewahrt, bevor etwas sie ersetzt:
     <message>
         <source>Type an expression; Enter stores it and adds it to the total</source>
         <translation>Einen Ausdruck tippen; Eingabe übernimmt ihn und addiert ihn zur Summe</translation>
+    </message>
+    <message>
+        <source>No tape has been opened yet.</source>
+        <translation>Es wurde noch kein Streifen geöffnet.</translation>
+    </message>
+    <message>
+        <source>That tape is open in another window; record this one under another name.
+%1</source>
+        <translation>Dieser Streifen ist in einem anderen Fenster geöffnet; speichern Sie diesen unter einem anderen Namen.
+%1</translation>
     </message>
 </context>
 </TS>

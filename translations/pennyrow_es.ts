@@ -166,6 +166,49 @@ Código fuente: %3
     </message>
 </context>
 <context>
+    <name>AddCommand</name>
+    <message>
+        <source>not accepted: %1: %2</source>
+        <translation>no aceptado: %1: %2</translation>
+    </message>
+    <message>
+        <source>the tape file cannot be read: %1: %2</source>
+        <translation>el archivo de la cinta no se puede leer: %1: %2</translation>
+    </message>
+    <message>
+        <source>the tape file could not be read whole, so nothing was added; open it in the window to keep what it holds: %1</source>
+        <translation>el archivo de la cinta no se pudo leer entero, así que no se añadió nada; ábralo en la ventana para conservar lo que contiene: %1</translation>
+    </message>
+    <message>
+        <source>the tape file was changed by another window or program meanwhile; that file was kept as %1</source>
+        <translation>otra ventana u otro programa cambió entretanto el archivo de la cinta; ese archivo se conservó como %1</translation>
+    </message>
+    <message>
+        <source>another program kept the tape&apos;s folder locked for two seconds; nothing was added: %1</source>
+        <translation>otro programa mantuvo bloqueada la carpeta de la cinta durante dos segundos; no se añadió nada: %1</translation>
+    </message>
+    <message>
+        <source>the tape file is read-only; nothing was added: %1</source>
+        <translation>el archivo de la cinta es de solo lectura; no se añadió nada: %1</translation>
+    </message>
+    <message>
+        <source>the tape file could not be written (%1); nothing was added: %2</source>
+        <translation>no se pudo escribir el archivo de la cinta (%1); no se añadió nada: %2</translation>
+    </message>
+    <message>
+        <source>no expression to add on standard input</source>
+        <translation>ninguna expresión que añadir en la entrada estándar</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s window is busy (a question, a readback or subtotal mode); nothing was added</source>
+        <translation>la ventana de la cinta está ocupada (una pregunta, una lectura o el modo de subtotal); no se añadió nada</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s window does not answer; nothing was added</source>
+        <translation>la ventana de la cinta no responde; no se añadió nada</translation>
+    </message>
+</context>
+<context>
     <name>CaptionBar</name>
     <message>
         <source>Close</source>
@@ -211,22 +254,6 @@ Código fuente: %3
         <translation>las opciones %1 y %2 no van juntas</translation>
     </message>
     <message>
-        <source>Usage: pennyrow [OPTION]...
-  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]
-</source>
-        <translation>Uso: pennyrow [OPCIÓN]...
-  o:  pennyrow --print-tape [--unrecorded] [--csv | --pdf ARCHIVO]
-</translation>
-    </message>
-    <message>
-        <source>A desktop tape calculator: type an expression, Enter adds it to the tape and
-the grand total. Without options it opens the calculator window.
-</source>
-        <translation>Una calculadora de cinta: escriba una expresión, Intro la añade a la cinta y al
-total general. Sin opciones abre la ventana de la calculadora.
-</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <translation>mostrar esta ayuda y salir</translation>
     </message>
@@ -241,14 +268,6 @@ total general. Sin opciones abre la ventana de la calculadora.
     <message>
         <source>with --print-tape: print it as CSV, for a spreadsheet</source>
         <translation>con --print-tape: imprimirla como CSV, para una hoja de cálculo</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>ARCHIVO</translation>
-    </message>
-    <message>
-        <source>with --print-tape: write it to FILE as a PDF, as printed</source>
-        <translation>con --print-tape: escribirla en ARCHIVO como PDF, tal como se imprime</translation>
     </message>
     <message>
         <source>with --print-tape: the changes not recorded yet instead</source>
@@ -271,16 +290,6 @@ disposición de izquierda a derecha.
 </translation>
     </message>
     <message>
-        <source>The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default
-~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a
-portable copy.
-</source>
-        <translation>La cinta se guarda en $XDG_DATA_HOME/pennyrow/Pennyr20.txt (por omisión en
-~/.local/share/pennyrow/), o en Pennyr20.txt junto al programa para una copia
-portátil.
-</translation>
-    </message>
-    <message>
         <source>The manual, with the keys: man pennyrow
 </source>
         <translation>El manual (en inglés), con las teclas: man pennyrow
@@ -299,15 +308,88 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
 </translation>
     </message>
     <message>
+        <source>option %1 works only with the window</source>
+        <translation>la opción %1 solo funciona con la ventana</translation>
+    </message>
+    <message>
+        <source>option %1 takes no tape file</source>
+        <translation>la opción %1 no admite archivo de cinta</translation>
+    </message>
+    <message>
+        <source>option %1 takes one tape file, not %2</source>
+        <translation>la opción %1 admite un archivo de cinta, no %2</translation>
+    </message>
+    <message>
+        <source>Usage: pennyrow [OPTION]... [FILE]...
+  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf OUT] [FILE]
+  or:  pennyrow --add EXPR [FILE]
+</source>
+        <translation>Uso: pennyrow [OPCIÓN]... [ARCHIVO]...
+  o:  pennyrow --print-tape [--unrecorded] [--csv | --pdf SALIDA] [ARCHIVO]
+  o:  pennyrow --add EXPR [ARCHIVO]
+</translation>
+    </message>
+    <message>
+        <source>A desktop tape calculator: type an expression, Enter adds it to the tape and
+the grand total. Without options it opens the calculator window on the
+tape in each FILE (a window each; a file not there yet is made at the first
+Record), or on the default tape.
+</source>
+        <translation>Una calculadora de cinta: escriba una expresión, Intro la añade a la cinta
+y al total general. Sin opciones abre la ventana con la cinta de cada
+ARCHIVO (una ventana cada uno; un archivo que aún no existe se crea al
+primer guardado), o con la cinta por omisión.
+</translation>
+    </message>
+    <message>
+        <source>open a window on a new tape, named at its first Record</source>
+        <translation>abrir una ventana con una cinta nueva, que se nombra al guardarla</translation>
+    </message>
+    <message>
+        <source>EXPR</source>
+        <translation>EXPR</translation>
+    </message>
+    <message>
+        <source>add EXPR to the tape as a line and print the new total; with - the expressions on standard input, one a line, all or none</source>
+        <translation>añadir EXPR a la cinta como línea y escribir el nuevo total; con - las expresiones de la entrada estándar, una por línea, todas o ninguna</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>with --print-tape: write it to OUT as a PDF, as printed</source>
+        <translation>con --print-tape: escribirla en SALIDA como PDF, tal como se imprime</translation>
+    </message>
+    <message>
+        <source>The default tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default
+~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a
+portable copy. A tape in FILE keeps its unrecorded changes and the copies
+kept aside beside it: rent.unrecorded.tape, rent.replaced-STAMP.tape.
+With the tape&apos;s window open, --add puts the lines into the window, to be
+recorded there; otherwise it changes the file as Record does.
+</source>
+        <translation>La cinta por omisión se guarda en $XDG_DATA_HOME/pennyrow/Pennyr20.txt (por
+omisión en ~/.local/share/pennyrow/), o en Pennyr20.txt junto al programa
+para una copia portátil. Una cinta en ARCHIVO guarda a su lado sus cambios
+sin guardar y las copias apartadas: rent.unrecorded.tape,
+rent.replaced-STAMP.tape. Con la ventana de la cinta abierta, --add pone las
+líneas en la ventana, para guardarlas allí; si no, cambia el archivo como
+lo hace Guardar.
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 when all went well; 1 when the window has no display, the
-tape file cannot be read or the output (standard output, the PDF) cannot be
-written, with the reason; 2 for a command line that is refused; 3 when
---unrecorded finds no unrecorded changes, and prints nothing.
+tape file cannot be read or the output (standard output, the PDF, the
+tape) cannot be written, or --add is not accepted, with the reason; 2 for
+a command line that is refused; 3 when --unrecorded finds no unrecorded
+changes, and prints nothing.
 </source>
         <translation>Estado de salida: 0 si todo fue bien; 1 si la ventana no tiene pantalla, el
-archivo de la cinta no se puede leer o la salida (la salida estándar, el PDF)
-no se puede escribir, con el motivo; 2 para una línea de órdenes rechazada; 3
-si --unrecorded no encuentra cambios sin guardar, y no escribe nada.
+archivo de la cinta no se puede leer o la salida (la salida estándar, el
+PDF, la cinta) no se puede escribir, o --add no se acepta, con el motivo; 2
+para una línea de órdenes rechazada; 3 si --unrecorded no encuentra cambios
+sin guardar, y no escribe nada.
 </translation>
     </message>
 </context>
@@ -678,6 +760,22 @@ si --unrecorded no encuentra cambios sin guardar, y no escribe nada.
         <source>Open a blank line after this one</source>
         <translation>Abrir una línea en blanco después de esta</translation>
     </message>
+    <message>
+        <source>Record the tape under a new name</source>
+        <translation>Guardar la cinta con otro nombre</translation>
+    </message>
+    <message>
+        <source>Open a tape</source>
+        <translation>Abrir una cinta</translation>
+    </message>
+    <message>
+        <source>Open a recent tape</source>
+        <translation>Abrir una cinta reciente</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Cinta nueva</translation>
+    </message>
 </context>
 <context>
     <name>MenuGroup</name>
@@ -1039,6 +1137,14 @@ si --unrecorded no encuentra cambios sin guardar, y no escribe nada.
         <source>The tape could not be printed to %1</source>
         <translation>No se pudo imprimir la cinta en %1</translation>
     </message>
+    <message>
+        <source>Redid the lines added from line %1</source>
+        <translation>Rehechas las líneas añadidas desde la línea %1</translation>
+    </message>
+    <message>
+        <source>Undid the lines added from line %1</source>
+        <translation>Deshechas las líneas añadidas desde la línea %1</translation>
+    </message>
 </context>
 <context>
     <name>Record</name>
@@ -1338,6 +1444,33 @@ El archivo se conservará con un nombre propio al guardar por primera vez:
     </message>
 </context>
 <context>
+    <name>TapeFiles</name>
+    <message>
+        <source>Tapes (*%1)</source>
+        <translation>Cintas (*%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open a tape</source>
+        <translation>Abrir una cinta</translation>
+    </message>
+    <message>
+        <source>Record the tape as</source>
+        <translation>Guardar la cinta como</translation>
+    </message>
+    <message>
+        <source>Untitled - Pennyrow</source>
+        <translation>Sin título - Pennyrow</translation>
+    </message>
+    <message>
+        <source>%1 - Pennyrow</source>
+        <translation>%1 - Pennyrow</translation>
+    </message>
+</context>
+<context>
     <name>Tax</name>
     <message>
         <source>Tax at %1 % backed out of %2</source>
@@ -1446,6 +1579,16 @@ El archivo se conserva con un nombre propio antes de que algo lo sustituya:
     <message>
         <source>Type an expression; Enter stores it and adds it to the total</source>
         <translation>Escriba una expresión; Intro la guarda y la suma al total</translation>
+    </message>
+    <message>
+        <source>No tape has been opened yet.</source>
+        <translation>Todavía no se ha abierto ninguna cinta.</translation>
+    </message>
+    <message>
+        <source>That tape is open in another window; record this one under another name.
+%1</source>
+        <translation>Esa cinta está abierta en otra ventana; guarde esta con otro nombre.
+%1</translation>
     </message>
 </context>
 </TS>

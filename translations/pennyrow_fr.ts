@@ -166,6 +166,49 @@ Code source : %3
     </message>
 </context>
 <context>
+    <name>AddCommand</name>
+    <message>
+        <source>not accepted: %1: %2</source>
+        <translation>refusé : %1 : %2</translation>
+    </message>
+    <message>
+        <source>the tape file cannot be read: %1: %2</source>
+        <translation>le fichier de la bande ne peut être lu : %1 : %2</translation>
+    </message>
+    <message>
+        <source>the tape file could not be read whole, so nothing was added; open it in the window to keep what it holds: %1</source>
+        <translation>le fichier de la bande n’a pu être lu en entier, donc rien n’a été ajouté ; ouvrez-le dans la fenêtre pour garder ce qu’il contient : %1</translation>
+    </message>
+    <message>
+        <source>the tape file was changed by another window or program meanwhile; that file was kept as %1</source>
+        <translation>le fichier de la bande a été modifié entre-temps par une autre fenêtre ou un autre programme ; ce fichier a été gardé sous %1</translation>
+    </message>
+    <message>
+        <source>another program kept the tape&apos;s folder locked for two seconds; nothing was added: %1</source>
+        <translation>un autre programme a gardé le dossier de la bande verrouillé pendant deux secondes ; rien n’a été ajouté : %1</translation>
+    </message>
+    <message>
+        <source>the tape file is read-only; nothing was added: %1</source>
+        <translation>le fichier de la bande est en lecture seule ; rien n’a été ajouté : %1</translation>
+    </message>
+    <message>
+        <source>the tape file could not be written (%1); nothing was added: %2</source>
+        <translation>le fichier de la bande n’a pu être écrit (%1) ; rien n’a été ajouté : %2</translation>
+    </message>
+    <message>
+        <source>no expression to add on standard input</source>
+        <translation>aucune expression à ajouter sur l’entrée standard</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s window is busy (a question, a readback or subtotal mode); nothing was added</source>
+        <translation>la fenêtre de la bande est occupée (une question, une lecture ou le mode sous-total) ; rien n’a été ajouté</translation>
+    </message>
+    <message>
+        <source>the tape&apos;s window does not answer; nothing was added</source>
+        <translation>la fenêtre de la bande ne répond pas ; rien n’a été ajouté</translation>
+    </message>
+</context>
+<context>
     <name>CaptionBar</name>
     <message>
         <source>Close</source>
@@ -211,22 +254,6 @@ Code source : %3
         <translation>les options %1 et %2 ne vont pas ensemble</translation>
     </message>
     <message>
-        <source>Usage: pennyrow [OPTION]...
-  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf FILE]
-</source>
-        <translation>Usage : pennyrow [OPTION]...
-   ou : pennyrow --print-tape [--unrecorded] [--csv | --pdf FICHIER]
-</translation>
-    </message>
-    <message>
-        <source>A desktop tape calculator: type an expression, Enter adds it to the tape and
-the grand total. Without options it opens the calculator window.
-</source>
-        <translation>Une calculatrice à bande : tapez une expression, Entrée l’ajoute à la bande et
-au total général. Sans option, elle ouvre la fenêtre de la calculatrice.
-</translation>
-    </message>
-    <message>
         <source>show this help and exit</source>
         <translation>afficher cette aide et quitter</translation>
     </message>
@@ -241,14 +268,6 @@ au total général. Sans option, elle ouvre la fenêtre de la calculatrice.
     <message>
         <source>with --print-tape: print it as CSV, for a spreadsheet</source>
         <translation>avec --print-tape : l’imprimer en CSV, pour un tableur</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <translation>FICHIER</translation>
-    </message>
-    <message>
-        <source>with --print-tape: write it to FILE as a PDF, as printed</source>
-        <translation>avec --print-tape : l’écrire dans FICHIER en PDF, telle qu’imprimée</translation>
     </message>
     <message>
         <source>with --print-tape: the changes not recorded yet instead</source>
@@ -271,16 +290,6 @@ disposition de gauche à droite.
 </translation>
     </message>
     <message>
-        <source>The tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default
-~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a
-portable copy.
-</source>
-        <translation>La bande est gardée dans $XDG_DATA_HOME/pennyrow/Pennyr20.txt (par défaut
-~/.local/share/pennyrow/), ou dans Pennyr20.txt à côté du programme pour une
-copie portable.
-</translation>
-    </message>
-    <message>
         <source>The manual, with the keys: man pennyrow
 </source>
         <translation>Le manuel (en anglais), avec les touches : man pennyrow
@@ -299,16 +308,88 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 </translation>
     </message>
     <message>
+        <source>option %1 works only with the window</source>
+        <translation>l’option %1 ne va qu’avec la fenêtre</translation>
+    </message>
+    <message>
+        <source>option %1 takes no tape file</source>
+        <translation>l’option %1 ne prend aucun fichier de bande</translation>
+    </message>
+    <message>
+        <source>option %1 takes one tape file, not %2</source>
+        <translation>l’option %1 prend un seul fichier de bande, pas %2</translation>
+    </message>
+    <message>
+        <source>Usage: pennyrow [OPTION]... [FILE]...
+  or:  pennyrow --print-tape [--unrecorded] [--csv | --pdf OUT] [FILE]
+  or:  pennyrow --add EXPR [FILE]
+</source>
+        <translation>Usage : pennyrow [OPTION]... [FICHIER]...
+   ou : pennyrow --print-tape [--unrecorded] [--csv | --pdf SORTIE] [FICHIER]
+   ou : pennyrow --add EXPR [FICHIER]
+</translation>
+    </message>
+    <message>
+        <source>A desktop tape calculator: type an expression, Enter adds it to the tape and
+the grand total. Without options it opens the calculator window on the
+tape in each FILE (a window each; a file not there yet is made at the first
+Record), or on the default tape.
+</source>
+        <translation>Une calculatrice à bande : tapez une expression, Entrée l’ajoute à la bande
+et au total général. Sans option, elle ouvre la fenêtre sur la bande de
+chaque FICHIER (une fenêtre chacun ; un fichier absent est créé au premier
+enregistrement), ou sur la bande par défaut.
+</translation>
+    </message>
+    <message>
+        <source>open a window on a new tape, named at its first Record</source>
+        <translation>ouvrir une fenêtre sur une nouvelle bande, nommée au premier enregistrement</translation>
+    </message>
+    <message>
+        <source>EXPR</source>
+        <translation>EXPR</translation>
+    </message>
+    <message>
+        <source>add EXPR to the tape as a line and print the new total; with - the expressions on standard input, one a line, all or none</source>
+        <translation>ajouter EXPR à la bande comme ligne et écrire le nouveau total ; avec - les expressions de l’entrée standard, une par ligne, toutes ou aucune</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>with --print-tape: write it to OUT as a PDF, as printed</source>
+        <translation>avec --print-tape : l’écrire dans SORTIE en PDF, telle qu’imprimée</translation>
+    </message>
+    <message>
+        <source>The default tape is kept in $XDG_DATA_HOME/pennyrow/Pennyr20.txt (by default
+~/.local/share/pennyrow/), or in Pennyr20.txt beside the program for a
+portable copy. A tape in FILE keeps its unrecorded changes and the copies
+kept aside beside it: rent.unrecorded.tape, rent.replaced-STAMP.tape.
+With the tape&apos;s window open, --add puts the lines into the window, to be
+recorded there; otherwise it changes the file as Record does.
+</source>
+        <translation>La bande par défaut est gardée dans $XDG_DATA_HOME/pennyrow/Pennyr20.txt
+(par défaut ~/.local/share/pennyrow/), ou dans Pennyr20.txt à côté du
+programme pour une copie portable. Une bande dans FICHIER garde à côté
+d’elle ses modifications non enregistrées et les copies mises de côté :
+rent.unrecorded.tape, rent.replaced-STAMP.tape. Si la fenêtre de la bande
+est ouverte, --add y met les lignes, à enregistrer là ; sinon il modifie le
+fichier comme le fait l’enregistrement.
+</translation>
+    </message>
+    <message>
         <source>Exit status: 0 when all went well; 1 when the window has no display, the
-tape file cannot be read or the output (standard output, the PDF) cannot be
-written, with the reason; 2 for a command line that is refused; 3 when
---unrecorded finds no unrecorded changes, and prints nothing.
+tape file cannot be read or the output (standard output, the PDF, the
+tape) cannot be written, or --add is not accepted, with the reason; 2 for
+a command line that is refused; 3 when --unrecorded finds no unrecorded
+changes, and prints nothing.
 </source>
         <translation>Code de sortie : 0 si tout s’est bien passé ; 1 si la fenêtre n’a pas d’écran,
-si le fichier de la bande ne peut être lu ou la sortie (la sortie standard, le
-PDF) ne peut être écrite, avec la raison ; 2 pour une ligne de commande
-refusée ; 3 si --unrecorded ne trouve aucune modification non enregistrée,
-et n’écrit rien.
+si le fichier de la bande ne peut être lu ou la sortie (la sortie standard,
+le PDF, la bande) ne peut être écrite, ou si --add est refusé, avec la
+raison ; 2 pour une ligne de commande refusée ; 3 si --unrecorded ne trouve
+aucune modification non enregistrée, et n’écrit rien.
 </translation>
     </message>
 </context>
@@ -679,6 +760,22 @@ et n’écrit rien.
         <source>Open a blank line after this one</source>
         <translation>Ouvrir une ligne vide après celle-ci</translation>
     </message>
+    <message>
+        <source>Record the tape under a new name</source>
+        <translation>Enregistrer la bande sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Open a tape</source>
+        <translation>Ouvrir une bande</translation>
+    </message>
+    <message>
+        <source>Open a recent tape</source>
+        <translation>Ouvrir une bande récente</translation>
+    </message>
+    <message>
+        <source>New tape</source>
+        <translation>Nouvelle bande</translation>
+    </message>
 </context>
 <context>
     <name>MenuGroup</name>
@@ -1040,6 +1137,14 @@ et n’écrit rien.
         <source>The tape could not be printed to %1</source>
         <translation>La bande n’a pu être imprimée sur %1</translation>
     </message>
+    <message>
+        <source>Redid the lines added from line %1</source>
+        <translation>Lignes ajoutées à partir de la ligne %1 rétablies</translation>
+    </message>
+    <message>
+        <source>Undid the lines added from line %1</source>
+        <translation>Lignes ajoutées à partir de la ligne %1 annulées</translation>
+    </message>
 </context>
 <context>
     <name>Record</name>
@@ -1339,6 +1444,33 @@ Le fichier sera gardé sous un nom à lui au premier enregistrement :
     </message>
 </context>
 <context>
+    <name>TapeFiles</name>
+    <message>
+        <source>Tapes (*%1)</source>
+        <translation>Bandes (*%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open a tape</source>
+        <translation>Ouvrir une bande</translation>
+    </message>
+    <message>
+        <source>Record the tape as</source>
+        <translation>Enregistrer la bande sous</translation>
+    </message>
+    <message>
+        <source>Untitled - Pennyrow</source>
+        <translation>Sans titre - Pennyrow</translation>
+    </message>
+    <message>
+        <source>%1 - Pennyrow</source>
+        <translation>%1 - Pennyrow</translation>
+    </message>
+</context>
+<context>
     <name>Tax</name>
     <message>
         <source>Tax at %1 % backed out of %2</source>
@@ -1447,6 +1579,16 @@ Le fichier est gardé sous un nom à lui avant que quoi que ce soit ne le rempla
     <message>
         <source>Type an expression; Enter stores it and adds it to the total</source>
         <translation>Tapez une expression ; Entrée la valide et l’ajoute au total</translation>
+    </message>
+    <message>
+        <source>No tape has been opened yet.</source>
+        <translation>Aucune bande n’a encore été ouverte.</translation>
+    </message>
+    <message>
+        <source>That tape is open in another window; record this one under another name.
+%1</source>
+        <translation>Cette bande est ouverte dans une autre fenêtre ; enregistrez celle-ci sous un autre nom.
+%1</translation>
     </message>
 </context>
 </TS>

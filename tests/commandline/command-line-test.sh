@@ -57,10 +57,19 @@ cases=(
     "2||unknown option '-x'|out|-x"
     "2||unknown option '--versions'|out|--versions"
     "2||option '--help' takes no value|out|--help=all"
-    "2||unexpected argument 'stray'|out|stray"
+    "1||no display to open the window on|out|stray.tape"
+    "2||unexpected argument '-'|out|-"
+    "2||option '--print-tape' takes one tape file, not 2|out|--print-tape a.tape b.tape"
+    "2||option '--add' needs a value|out|--add"
+    "0|  1 12*3                            36||out|--print-tape $scratch/data/pennyrow/Pennyr20.txt"
+    "0|  1 12*3                            36               36\n  2 10.5                            10.50            46.50\n  3 7||out|--print-tape --unrecorded $scratch/data/pennyrow/Pennyr20.txt"
+    "1||the tape file cannot be read: |out|--print-tape --csv $scratch/data"
+    "0|||out|--print-tape --pdf $scratch/named.pdf $scratch/data/pennyrow/Pennyr20.txt"
+    "3||there are no unrecorded changes|out|--print-tape --unrecorded $scratch/nowhere.tape"
+    "0|    Total, 0 items||out|--print-tape $scratch/nowhere.tape"
     "2||unknown option '--bogus'|out|--version --bogus"
     "2||unknown option '--bogus'|out|--bogus --help"
-    "2||unexpected argument '--help'|out|-- --help"
+    "1||no display to open the window on|out|-- --help"
     "2||option '-platform' needs a value|out|-platform"
     "2||option '-nograb' takes no value|out|-nograb=1"
     "2||option '-reverse' is not taken: the window is laid out from left to right in every language, as its amounts are|out|-style Fusion -reverse"
@@ -221,9 +230,9 @@ long=$(awk 'length($0) > 79' "$scratch/out")
 mkdir -p "$scratch/translations"
 cp "$translations"/pennyrow_*.qm "$scratch/translations/"
 languages=(
-    "de_DE.UTF-8|Aufruf: pennyrow [OPTION]...|unbekannte Option '--bogus'|(siehe pennyrow --help)|Lizenz MIT|es gibt keine ungespeicherten Änderungen|Summe, 2 Posten|Pennyrow-Streifen, gedruckt am|keine Anzeige"
-    "fr_FR.UTF-8|Usage : pennyrow [OPTION]...|option inconnue '--bogus'|(voir pennyrow --help)|Licence MIT|il n’y a pas de modification non enregistrée|Total, 2 articles|Bande Pennyrow, imprimée le|pas d’écran"
-    "es_ES.UTF-8|Uso: pennyrow [OPCIÓN]...|opción desconocida '--bogus'|(vea pennyrow --help)|Licencia MIT|no hay cambios sin guardar|Total, 2 partidas|Cinta de Pennyrow, impresa el|no hay pantalla"
+    "de_DE.UTF-8|Aufruf: pennyrow [OPTION]... [DATEI]...|unbekannte Option '--bogus'|(siehe pennyrow --help)|Lizenz MIT|es gibt keine ungespeicherten Änderungen|Summe, 2 Posten|Pennyrow-Streifen, gedruckt am|keine Anzeige"
+    "fr_FR.UTF-8|Usage : pennyrow [OPTION]... [FICHIER]...|option inconnue '--bogus'|(voir pennyrow --help)|Licence MIT|il n’y a pas de modification non enregistrée|Total, 2 articles|Bande Pennyrow, imprimée le|pas d’écran"
+    "es_ES.UTF-8|Uso: pennyrow [OPCIÓN]... [ARCHIVO]...|opción desconocida '--bogus'|(vea pennyrow --help)|Licencia MIT|no hay cambios sin guardar|Total, 2 partidas|Cinta de Pennyrow, impresa el|no hay pantalla"
 )
 in_language() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
@@ -241,7 +250,7 @@ for row in "${languages[@]}"; do
     [ "$(head -1 "$scratch/out")" = "$usage" ] || fail "$lang --help starts '$(head -1 "$scratch/out")'"
     long=$(over79 "$scratch/out")
     [ -z "$long" ] || fail "$lang --help has lines over 79 columns: $long"
-    for option in -h, --help --version --print-tape --csv --pdf --unrecorded; do
+    for option in -h, --help --version --new --add --print-tape --csv --pdf --unrecorded; do
         grep -q -- " $option " "$scratch/out" || fail "$lang --help does not name $option"
     done
     in_language --version >"$scratch/out" 2>&1

@@ -122,8 +122,32 @@ grep -qxF "P cid-contains-uppercase-letter $app_id" <<<"$notes" ||
     fail "appstreamcli validate --pedantic did not read the app's id: $(cat "$scratch/as-pedantic.log")"
 python3 "$(dirname "$0")/metainfo-check.py" "$metainfo" "$src" "$homepage" "$repository" "$version" \
     >"$scratch/meta.log" 2>&1 || fail "the metainfo: $(cat "$scratch/meta.log")"
-grep -qx "Exec=pennyrow" "$desktop" && [ -e "$prefix/bin/pennyrow" ] || fail "the menu entry does not run bin/pennyrow"
+grep -qx "Exec=pennyrow %F" "$desktop" && [ -e "$prefix/bin/pennyrow" ] || fail "the menu entry does not run bin/pennyrow"
 grep -qx "Icon=$app_id" "$desktop" || fail "the menu entry's Icon= is not $app_id"
+
+# The tape's file type: its package among the shared data, read by the
+# desktop's own database, a .tape file found to be of it, and the menu entry
+# the program that opens it. The databases are made in a copy of the
+# prefix's shared data, and the desktop asked under private folders alone.
+mime=$prefix/share/mime/packages/$app_id.xml
+mime_icon=$prefix/share/icons/hicolor/scalable/mimetypes/application-x-pennyrow-tape.svg
+[ -s "$mime" ] && [ -s "$mime_icon" ] || fail "the tape's file type or its icon is not installed"
+xmllint --noout "$mime" 2>"$scratch/xmllint.log" || fail "the file type: $(cat "$scratch/xmllint.log")"
+grep -qx "MimeType=application/x-pennyrow-tape;" "$desktop" || fail "the menu entry opens no tapes"
+mkdir -p "$scratch/desk/home" "$scratch/desk/config"
+cp -r "$prefix/share" "$scratch/desk/share"
+update-mime-database "$scratch/desk/share/mime" >"$scratch/umd.log" 2>&1 ||
+    fail "update-mime-database: $(cat "$scratch/umd.log")"
+update-desktop-database "$scratch/desk/share/applications" >"$scratch/udd.log" 2>&1 ||
+    fail "update-desktop-database: $(cat "$scratch/udd.log")"
+printf '5\r\n1\r\n0\r\n12.50\r\n12.5\r\n12.5\r\n' >"$scratch/desk/rent.tape"
+desk() { env -i PATH="$PATH" HOME="$scratch/desk/home" XDG_CONFIG_HOME="$scratch/desk/config" \
+    XDG_DATA_HOME="$scratch/desk/home/.local/share" XDG_DATA_DIRS="$scratch/desk/share" \
+    XDG_CURRENT_DESKTOP=GNOME "$@"; }
+type=$(desk xdg-mime query filetype "$scratch/desk/rent.tape" 2>&1)
+[ "$type" = "application/x-pennyrow-tape" ] || fail "xdg-mime finds a .tape file to be '$type'"
+opener=$(desk xdg-mime query default application/x-pennyrow-tape 2>&1)
+[ "$opener" = "$app_id.desktop" ] || fail "xdg-mime opens a tape with '$opener'"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
