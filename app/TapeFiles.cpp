@@ -86,13 +86,13 @@ void TapeChooser::actOn(Command ran) {
     // program of its own, which brings forward a window that has its tape.
     if (ran == Command::OpenTape) {
         QTimer::singleShot(0, window_.widget, [this] {
-            if (!window_.closing())
+            if (!*window_.closing)
                 openTape();
         });
     }
     if (ran == Command::OpenRecent) {
         QTimer::singleShot(0, window_.widget, [this] {
-            if (!window_.closing())
+            if (!*window_.closing)
                 openRecent();
         });
     }

@@ -52,7 +52,7 @@ class TapeChooser {
     // how it tells the user something in a box of its own.
     struct Owner {
         QWidget* widget;
-        std::function<bool()> closing;
+        const bool* closing;
         std::function<QPoint()> menuAt;
         std::function<void(const std::string&)> notify;
     };

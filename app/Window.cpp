@@ -76,7 +76,7 @@ Window::Window(TapeLocation where, const Operations& ops)
     tapes_ = std::make_unique<TapeChooser>(
         TapeChooser::Owner{
             .widget = this,
-            .closing = [this] { return closing_; },
+            .closing = &closing_,
             .menuAt = [this] { return spokenRect().bottomLeft(); },
             .notify = [this](const std::string& text) { platform_.notify(text); },
         },
