@@ -351,3 +351,14 @@ void InstallAccessibleFactory() {
     installed = true;
     QAccessible::installFactory(factory);
 }
+
+QScrollBar* MakeFocusSink(QWidget* window) {
+    auto* sink = new QScrollBar(Qt::Vertical, window);
+    sink->setObjectName(QStringLiteral("VScroll"));
+    sink->setGeometry(328, 264, 8, 18);
+    sink->setFocus();
+    sink->setAccessibleName(QCoreApplication::translate("Window", "Current line"));
+    sink->setAccessibleDescription(QCoreApplication::translate(
+        "Window", "Type an expression; Enter stores it and adds it to the total"));
+    return sink;
+}

@@ -16,6 +16,13 @@ struct KeyWords {
 };
 KeyWords KeyWordsFor(const QString& controlName, bool subMode);
 
+class QScrollBar;
+
+// The window's focus sink: a scroll bar that only holds the focus, so that
+// no key ever has it, all of it but one column outside the window, which
+// reads to assistive technology as the current line.
+QScrollBar* MakeFocusSink(QWidget* window);
+
 // What the window's focus sink reads to assistive technology; the window
 // provides it.
 class SpokenLineSource {

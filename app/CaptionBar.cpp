@@ -72,3 +72,11 @@ bool ToolkitDrawsTitleBar(const QWindow* window) {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
            window->frameMargins().top() > 0;
 }
+
+void ShowFrameless(QWidget* window) {
+    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The toolkit keeps the title bar of a window that is only hidden: the
+    // window is made anew.
+    window->windowHandle()->destroy();
+    window->show();
+}

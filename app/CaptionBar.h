@@ -25,3 +25,8 @@ class CaptionBar : public QWidget {
 
 // Whether the toolkit draws the title bar of this shown window itself.
 bool ToolkitDrawsTitleBar(const QWindow* window);
+
+// Shows `window` again without the toolkit's title bar, once its own is on
+// it: the bar's buttons are its own now, and a frameless window with any of
+// their hints would get its frame back.
+void ShowFrameless(QWidget* window);

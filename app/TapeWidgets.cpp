@@ -17,6 +17,7 @@
 #include "app/PixelFont.h"
 #include "app/Theme.h"
 #include "app/Zoom.h"
+#include "host/Readings.h"
 
 TapeLabel::TapeLabel(QWidget* parent, std::function<void()> onMouseUp)
     : QLabel(parent), onMouseUp_(std::move(onMouseUp)) {}
@@ -399,4 +400,16 @@ void TapeView::setAnswerTips(const std::function<QString(int row)>& tip) {
 
 bool TapeView::noteMarked(int row) const {
     return row >= 0 && row < ViewRows && eqaWin_[row]->noteMark();
+}
+
+QString AnswerTip(const State& s, int row) {
+    const int line = s.TopLine + row;
+    if (line < 0 || line > s.LastLine)
+        return QString();
+    QString tip = QCoreApplication::translate("Window", "Balance %1")
+                      .arg(QString::fromStdString(SpokenAmount(RunningBalance(s, line))));
+    const std::string& note = s.TapeNote[static_cast<std::size_t>(line)];
+    if (!note.empty())
+        tip += QLatin1Char('\n') + QString::fromStdString(note);
+    return tip;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tape/Platform.h"
+#include "tape/State.h"
 #include "tape/Tape.h"
 
 class QWidget;
@@ -141,3 +142,8 @@ class TapeView {
     bool digitGroups_ = false;
     int percent_ = 100;
 };
+
+// An answer's tooltip: the running balance after the line on view row
+// `row`, and the line's note, which the expression's own tooltip shows too;
+// "" on a row without a stored line.
+QString AnswerTip(const State& s, int row);

@@ -4,10 +4,8 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -30,7 +28,6 @@
 #include "app/Zoom.h"
 #include "host/AddCommand.h"
 #include "host/DesktopPaths.h"
-#include "host/WindowChannel.h"
 
 Window::Window(const QString& programDir, const Operations& ops)
     : Window(DesktopTapeLocation(QDir::cleanPath(programDir).toStdString()), ops) {}
@@ -64,31 +61,11 @@ Window::Window(TapeLocation where, const Operations& ops)
     });
     sign_ = new Sign(this);
     applyTheme();
-    // An answer's tooltip gives the running balance after its line, and the
-    // line's note, which the expression's own tooltip shows too.
-    tape_->setAnswerTips([this](int row) {
-        const int line = state_.TopLine + row;
-        if (line < 0 || line > state_.LastLine)
-            return QString();
-        QString tip = QCoreApplication::translate("Window", "Balance %1")
-                          .arg(QString::fromStdString(SpokenAmount(RunningBalance(state_, line))));
-        const std::string& note = state_.TapeNote[static_cast<std::size_t>(line)];
-        if (!note.empty())
-            tip += QLatin1Char('\n') + QString::fromStdString(note);
-        return tip;
-    });
+    tape_->setAnswerTips([this](int row) { return AnswerTip(state_, row); });
     applyPreferences();
     markCurrentRow();
 
-    // The scroll bar only holds the focus, so that no key ever has it; all of
-    // it but one column lies outside the window.
-    vScroll_ = new QScrollBar(Qt::Vertical, this);
-    vScroll_->setObjectName(QStringLiteral("VScroll"));
-    vScroll_->setGeometry(328, 264, 8, 18);
-    vScroll_->setFocus();
-    vScroll_->setAccessibleName(QCoreApplication::translate("Window", "Current line"));
-    vScroll_->setAccessibleDescription(QCoreApplication::translate(
-        "Window", "Type an expression; Enter stores it and adds it to the total"));
+    vScroll_ = MakeFocusSink(this);
     teller_ = std::make_unique<ScreenReaderTeller>(
         this, vScroll_, *tape_, findChild<QPushButton*>(QStringLiteral("BtnCk")));
     teller_->tell(state_, TakeReadings(state_, ""), {}, Heard::Told, Command::LoadState);
@@ -96,6 +73,14 @@ Window::Window(TapeLocation where, const Operations& ops)
     commandWindows_ = std::make_unique<CommandWindows>(this, [this](const MenuEntry& entry) {
         dispatch([this, &entry] { return OnMenuEntry(state_, entry, ops_); }, Heard::Told);
     });
+    tapes_ = std::make_unique<TapeChooser>(
+        TapeChooser::Owner{
+            .widget = this,
+            .closing = &closing_,
+            .menuAt = [this] { return spokenRect().bottomLeft(); },
+            .notify = [this](const std::string& text) { platform_.notify(text); },
+        },
+        preferences_);
     KeepActualLayout(this);
     // The size the user chose last time; the program's start asks the
     // desktop where there is none.
@@ -202,74 +187,15 @@ void Window::actOn(Command ran) {
         preferences_.set(Preference::WindowSize, *chosen);
     }
     commandWindows_->actOn(ran, [this] { return spokenRect().bottomLeft(); });
-    // Other tapes open in windows of their own, each from a start of the
-    // program of its own, which brings forward a window that has its tape.
-    if (ran == Command::OpenTape)
-        QTimer::singleShot(0, this, &Window::openTape);
-    if (ran == Command::OpenRecent)
-        QTimer::singleShot(0, this, &Window::openRecentTape);
-    if (ran == Command::NewTape)
-        StartProgramFor({QStringLiteral("--new")}, toolkitArgs_);
+    tapes_->actOn(ran);
 }
 
-void Window::rememberTape(const std::string& path) {
-    if (path.empty() || !where_.named)
-        return;
-    const QString file = QString::fromStdString(path);
-    preferences_.setTexts(TextPreference::RecentTapes,
-                          WithRecentTape(preferences_.texts(TextPreference::RecentTapes), file));
-    preferences_.setTexts(TextPreference::LastFolder, {QFileInfo(file).absolutePath()});
-}
-
-QString Window::lastFolder() const {
-    const QStringList folder = preferences_.texts(TextPreference::LastFolder);
-    return folder.isEmpty() ? QDir::homePath() : folder.front();
-}
-
-void Window::openTape() {
-    if (closing_)
-        return;
-    const QString file = AskTapeToOpen(this, lastFolder());
-    if (file.isEmpty())
-        return;
-    preferences_.setTexts(TextPreference::LastFolder, {QFileInfo(file).absolutePath()});
-    StartProgramFor({QStringLiteral("--"), file}, toolkitArgs_);
-}
-
-void Window::openRecentTape() {
-    if (closing_)
-        return;
-    const QStringList recent = preferences_.texts(TextPreference::RecentTapes);
-    if (recent.isEmpty()) {
-        platform_.notify(
-            QCoreApplication::translate("Window", "No tape has been opened yet.").toStdString());
-        return;
-    }
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("RecentTapes"));
-    for (const QString& file : recent)
-        menu.addAction(file)->setData(file);
-    const QAction* chosen = menu.exec(spokenRect().bottomLeft());
-    if (chosen != nullptr)
-        StartProgramFor({QStringLiteral("--"), chosen->data().toString()}, toolkitArgs_);
+void Window::setToolkitArgs(std::vector<std::string> args) {
+    tapes_->setToolkitArgs(std::move(args));
 }
 
 std::optional<std::string> Window::askTapeFile(const std::string& current) {
-    for (;;) {
-        const QString file = AskTapeToRecord(this, lastFolder(), QString::fromStdString(current));
-        if (file.isEmpty())
-            return std::nullopt;
-        const std::string path = QFileInfo(file).absoluteFilePath().toStdString();
-        // A tape another window has open stays that window's.
-        const std::string channel = WindowChannelPath(RuntimeDirFromEnvironment(), path);
-        if (path == current || channel.empty() || !WindowListensAt(channel))
-            return path;
-        platform_.notify(QCoreApplication::translate("Window",
-                                                     "That tape is open in another window; "
-                                                     "record this one under another name.\n%1")
-                             .arg(QString::fromStdString(path))
-                             .toStdString());
-    }
+    return tapes_->askRecordFile(current);
 }
 
 void Window::followTapeFile() {
@@ -279,7 +205,7 @@ void Window::followTapeFile() {
     where_.statePath = shownPath_;
     where_.named = true;
     setWindowTitle(TapeWindowTitle(shownPath_, true));
-    rememberTape(shownPath_);
+    tapes_->remember(shownPath_);
     if (moved_)
         moved_(shownPath_);
 }
@@ -314,7 +240,8 @@ void Window::loadTape() {
         },
         Heard::Told);
     loaded_ = true;
-    rememberTape(where_.statePath);
+    if (where_.named)
+        tapes_->remember(where_.statePath);
     if (painted_)
         showLoadNotices();
 }
@@ -394,11 +321,7 @@ void Window::replayKeysAfterAnswer() {
 void Window::useOwnCaption() {
     if (caption_ != nullptr || closing_)
         return;
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && !widget->isWindow())
-            ShiftActualLayout(widget, QPoint(0, CaptionBar::Height));
-    }
+    ShiftActualLayout(this, QPoint(0, CaptionBar::Height));
     caption_ = new CaptionBar(this, actualSize_.width());
     caption_->show();
     KeepActualLayout(this);
@@ -406,13 +329,7 @@ void Window::useOwnCaption() {
     // Laid out anew at the size it has, from the moved layout.
     const int percent = std::exchange(zoom_, 0);
     setZoom(percent);
-    // The title bar's own buttons are on the bar now; a frameless window
-    // with any of their hints would get its frame back.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    // The toolkit keeps the title bar of a window that is only hidden: the
-    // window is made anew.
-    windowHandle()->destroy();
-    show();
+    ShowFrameless(this);
     vScroll_->setFocus();
 }
 

@@ -25,6 +25,7 @@ class IdleQueue;
 class QLabel;
 class QScrollBar;
 class Sign;
+class TapeChooser;
 class TapeView;
 
 class Window : public QWidget, public WindowParts, public SpokenLineSource {
@@ -51,7 +52,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     std::string addLines(const std::vector<std::string>& lines);
     // The toolkit's options the program started with, for the windows it
     // starts for other tapes.
-    void setToolkitArgs(std::vector<std::string> args) { toolkitArgs_ = std::move(args); }
+    void setToolkitArgs(std::vector<std::string> args);
     // Called when the window comes to show another tape file (a Record
     // under a new name), with that file's path.
     void onTapeMoved(std::function<void(const std::string&)> moved) { moved_ = std::move(moved); }
@@ -146,14 +147,9 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     // The window's title, the recent tapes and the channel follow the tape
     // file the state record now has.
     void followTapeFile();
-    void openTape();
-    void openRecentTape();
-    void rememberTape(const std::string& path);
-    QString lastFolder() const;
 
     TapeLocation where_;
     std::string shownPath_; // the tape file the title and the channel are for
-    std::vector<std::string> toolkitArgs_;
     std::function<void(const std::string&)> moved_;
     // The client area at the window's own size: the layout's, and the title
     // bar's above it where the window draws its own.
@@ -170,6 +166,7 @@ class Window : public QWidget, public WindowParts, public SpokenLineSource {
     QScrollBar* vScroll_ = nullptr;
     std::unique_ptr<ScreenReaderTeller> teller_;
     std::unique_ptr<CommandWindows> commandWindows_;
+    std::unique_ptr<TapeChooser> tapes_;
     IdleQueue* idle_ = nullptr;
     Sign* sign_ = nullptr;
     AnswerKeyGuard answerGuard_{this};

@@ -151,8 +151,13 @@ void LayOutZoomed(QWidget* window, int percent) {
         layOut(w, percent);
 }
 
-void ShiftActualLayout(QWidget* control, QPoint by) {
-    const QVariant rect = control->property(ActualRect);
-    if (rect.isValid())
-        control->setProperty(ActualRect, rect.toRect().translated(by));
+void ShiftActualLayout(QWidget* window, QPoint by) {
+    for (QObject* child : window->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control->isWindow())
+            continue;
+        const QVariant rect = control->property(ActualRect);
+        if (rect.isValid())
+            control->setProperty(ActualRect, rect.toRect().translated(by));
+    }
 }

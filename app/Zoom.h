@@ -47,6 +47,7 @@ int Zoomed(int pixels, int percent);
 void KeepActualLayout(QWidget* window);
 // Lays every control kept out at `percent` of its own geometry and font.
 void LayOutZoomed(QWidget* window, int percent);
-// The geometry a control was kept with, shifted (the window's own title
-// bar moves everything down).
-void ShiftActualLayout(QWidget* control, QPoint by);
+// The geometry each control of `window` (a child that is no window of its
+// own) was kept with, shifted: the window's own title bar moves everything
+// down.
+void ShiftActualLayout(QWidget* window, QPoint by);

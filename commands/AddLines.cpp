@@ -100,12 +100,7 @@ LinesAdded AddLines(State& s, const std::vector<std::string>& expressions) {
     const std::int16_t pos = s.CurPos, len = s.CurLen;
 
     BeforeTapeChange(s, Change::Added, s.LastLine + 1);
-    for (std::size_t i = 0; i < expressions.size(); ++i) {
-        const auto at = static_cast<std::size_t>(++s.LastLine);
-        s.TapeExpr[at] = expressions[i];
-        s.TapeValue[at] = values[i];
-        s.TapeNote[at].clear();
-    }
+    AppendStoredLines(s, expressions, values);
     s.GrandTotal = total;
     if (onNewLine) {
         s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);

@@ -127,13 +127,9 @@ void typeIntoLine(State& s, const std::string& amount) {
 void storeAtEnd(State& s, const std::vector<std::string>& amounts,
                 const std::vector<Amount>& values) {
     BeforeTapeChange(s, Change::Paste, s.LastLine + 1);
-    for (std::size_t k = 0; k < amounts.size(); ++k) {
-        const auto at = static_cast<std::size_t>(++s.LastLine);
-        s.TapeExpr[at] = amounts[k];
-        s.TapeValue[at] = values[k];
-        s.TapeNote[at].clear();
-        s.GrandTotal += values[k];
-    }
+    AppendStoredLines(s, amounts, values);
+    for (const Amount value : values)
+        s.GrandTotal += value;
     s.CurLine = static_cast<std::int16_t>(s.LastLine + 1);
     if (s.CurLine > s.TopLine + LastRow || s.CurLine < s.TopLine)
         s.TopLine = static_cast<std::int16_t>(s.CurLine - LastRow);

@@ -37,6 +37,22 @@ Unheard say(State& s, const std::string& file) {
     return {file, PlayWave(s, file)};
 }
 
+// Reads tape line `line` aloud once the events waiting are answered; false
+// when the reading ended there, on a file that was not heard or on a stop
+// asked for.
+bool readLine(State& s, int line, bool range) {
+    s.platform->scheduling().pumpEvents();
+    if (Speak(s, s.TapeExpr[line])) {
+        endUnheard(s, line, range);
+        return false;
+    }
+    if (stopAsked(s)) {
+        stopReading(s, line, range);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string WaveFor(const std::string& text, std::size_t k) {
@@ -102,15 +118,8 @@ void SpeakRange(State& s) {
     if (last > s.LastLine)
         --last;
     for (int i = first; i <= last; ++i) {
-        s.platform->scheduling().pumpEvents();
-        if (Speak(s, s.TapeExpr[i])) {
-            endUnheard(s, i, true);
+        if (!readLine(s, i, true))
             return;
-        }
-        if (stopAsked(s)) {
-            stopReading(s, i, true);
-            return;
-        }
     }
     if (SpeakSubtotal(s)) {
         endUnheard(s, -1, true);
@@ -153,15 +162,8 @@ void SpeakTape(State& s) {
             PageScroll(s, +ViewRows);
             row = 0;
         }
-        s.platform->scheduling().pumpEvents();
-        if (Speak(s, s.TapeExpr[i])) {
-            endUnheard(s, i, false);
+        if (!readLine(s, i, false))
             return;
-        }
-        if (stopAsked(s)) {
-            stopReading(s, i, false);
-            return;
-        }
         // A line heard on the bottom row keeps the cursor until the next
         // line turns the page.
         if (row < LastRow) {

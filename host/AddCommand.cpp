@@ -24,8 +24,7 @@ constexpr auto LockRetry = std::chrono::milliseconds(50);
 constexpr auto LockWait = std::chrono::seconds(2);
 
 int refusedLine(const std::string& expression, Refusal why, std::ostream& err) {
-    err << "pennyrow: "
-        << Fill(Tr("AddCommand", "not accepted: %1: %2"), expression, RefusalReason(why)) << "\n";
+    Complain(err, Fill(Tr("AddCommand", "not accepted: %1: %2"), expression, RefusalReason(why)));
     return 1;
 }
 
@@ -34,6 +33,39 @@ std::string localStamp() {
     std::tm local{};
     localtime_r(&now, &local);
     return KeptStamp(local);
+}
+
+// What a Record of the lines added came to, told: the new total on
+// standard output, or why nothing was added.
+int toldRecorded(const RecordResult& result, const TapeLocation& where, Amount total,
+                 std::ostream& out, std::ostream& err) {
+    using Outcome = RecordResult::Outcome;
+    const std::string reason = ReasonWords(result.error);
+    switch (result.outcome) {
+    case Outcome::Written:
+        if (!result.keptPath.empty())
+            Complain(err, Fill(Tr("AddCommand", "the tape file was changed by another window or "
+                                                "program meanwhile; that file was kept as %1"),
+                               result.keptPath));
+        out << AmountText(total) << "\n";
+        return 0;
+    case Outcome::Busy:
+        Complain(err, Fill(Tr("AddCommand", "another program kept the tape's folder locked for two "
+                                            "seconds; nothing was added: %1"),
+                           where.statePath));
+        return 1;
+    case Outcome::ReadOnly:
+        Complain(err, Fill(Tr("AddCommand", "the tape file is read-only; nothing was added: %1"),
+                           where.statePath));
+        return 1;
+    case Outcome::NotKept:
+    case Outcome::Failed:
+        Complain(err, Fill(Tr("AddCommand", "the tape file could not be written (%1); nothing was "
+                                            "added: %2"),
+                           reason, where.statePath));
+        return 1;
+    }
+    return 1;
 }
 
 } // namespace
@@ -69,20 +101,17 @@ int AddToTapeFile(const TapeLocation& where, const std::vector<std::string>& exp
         const FileBytes onDisk = ReadTapeFileBytes(readFrom);
         StateFileContent content = StateFileFromBytes(onDisk);
         if (content.status == FileStatus::Unreadable) {
-            err << "pennyrow: "
-                << Fill(Tr("AddCommand", "the tape file cannot be read: %1: %2"),
-                        ReasonWords(onDisk.error), readFrom)
-                << "\n";
+            Complain(err, Fill(Tr("AddCommand", "the tape file cannot be read: %1: %2"),
+                               ReasonWords(onDisk.error), readFrom));
             return 1;
         }
         // What a damaged file holds past its fault is the user's to see in
         // the window, which keeps it aside; a script changes nothing there.
         if (content.status == FileStatus::Damaged) {
-            err << "pennyrow: "
-                << Fill(Tr("AddCommand", "the tape file could not be read whole, so nothing was "
-                                         "added; open it in the window to keep what it holds: %1"),
-                        readFrom)
-                << "\n";
+            Complain(err, Fill(Tr("AddCommand",
+                                  "the tape file could not be read whole, so nothing was "
+                                  "added; open it in the window to keep what it holds: %1"),
+                               readFrom));
             return 1;
         }
         const LinesAdded added = AddLinesToContent(content, expressions);
@@ -101,40 +130,7 @@ int AddToTapeFile(const TapeLocation& where, const std::vector<std::string>& exp
             std::this_thread::sleep_for(LockRetry);
             continue;
         }
-        const std::string reason = ReasonWords(result.error);
-        switch (result.outcome) {
-        case Outcome::Written:
-            if (!result.keptPath.empty())
-                err << "pennyrow: "
-                    << Fill(Tr("AddCommand", "the tape file was changed by another window or "
-                                             "program meanwhile; that file was kept as %1"),
-                            result.keptPath)
-                    << "\n";
-            out << AmountText(content.total) << "\n";
-            return 0;
-        case Outcome::Busy:
-            err << "pennyrow: "
-                << Fill(Tr("AddCommand", "another program kept the tape's folder locked for two "
-                                         "seconds; nothing was added: %1"),
-                        where.statePath)
-                << "\n";
-            return 1;
-        case Outcome::ReadOnly:
-            err << "pennyrow: "
-                << Fill(Tr("AddCommand", "the tape file is read-only; nothing was added: %1"),
-                        where.statePath)
-                << "\n";
-            return 1;
-        case Outcome::NotKept:
-        case Outcome::Failed:
-            err << "pennyrow: "
-                << Fill(Tr("AddCommand", "the tape file could not be written (%1); nothing was "
-                                         "added: %2"),
-                        reason, where.statePath)
-                << "\n";
-            return 1;
-        }
-        return 1;
+        return toldRecorded(result, where, content.total, out, err);
     }
 }
 
@@ -143,7 +139,7 @@ int AddCommand(const CommandLine& line, std::istream& in, std::ostream& out, std
     const std::vector<std::string> expressions =
         ExpressionsToAdd(line.value(Option::Add).value_or(""), in);
     if (expressions.empty()) {
-        err << "pennyrow: " << Tr("AddCommand", "no expression to add on standard input") << "\n";
+        Complain(err, Tr("AddCommand", "no expression to add on standard input"));
         return 1;
     }
     // What no key could type is refused before any window is asked.
@@ -176,12 +172,11 @@ int AddCommand(const CommandLine& line, std::istream& in, std::ostream& out, std
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             continue;
         }
-        err << "pennyrow: "
-            << (kind == "busy"
-                    ? Tr("AddCommand", "the tape's window is busy (a question, a readback or "
-                                       "subtotal mode); nothing was added")
-                    : Tr("AddCommand", "the tape's window does not answer; nothing was added"))
-            << "\n";
+        Complain(err,
+                 (kind == "busy"
+                      ? Tr("AddCommand", "the tape's window is busy (a question, a readback or "
+                                         "subtotal mode); nothing was added")
+                      : Tr("AddCommand", "the tape's window does not answer; nothing was added")));
         return 1;
     }
     return AddToTapeFile(where, expressions, out, err);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 
 #include "tape/Translate.h"
 #include "tape/Utf8.h"
@@ -96,7 +97,11 @@ std::optional<std::string> CommandLine::value(Option option) const {
     return std::nullopt;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+namespace {
+
+// The words of the command line, each option with its value and each tape
+// file, in their order; the first word that is not taken refuses the line.
+CommandLine readWords(const std::vector<std::string_view>& args) {
     CommandLine line;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -147,33 +152,47 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                 line.toolkitArgs.push_back(*value);
         }
     }
+    return line;
+}
 
+// Why the options and files read do not go together, or nothing when they
+// do.
+std::optional<std::string> whyNotTogether(const CommandLine& line) {
     for (const OptionEntry& entry : ProgramOptions)
         if (entry.needs && line.has(entry.option) && !line.has(*entry.needs))
-            return refused(Fill(Tr("CommandLine", "option %1 works only with %2"),
-                                quoted(entry.name), quoted(nameOf(*entry.needs))));
+            return Fill(Tr("CommandLine", "option %1 works only with %2"), quoted(entry.name),
+                        quoted(nameOf(*entry.needs)));
 
     // The PDF is the printed form; the CSV is a form of its own.
     if (line.has(Option::Csv) && line.has(Option::Pdf))
-        return refused(Fill(Tr("CommandLine", "options %1 and %2 do not go together"),
-                            quoted("--csv"), quoted("--pdf")));
+        return Fill(Tr("CommandLine", "options %1 and %2 do not go together"), quoted("--csv"),
+                    quoted("--pdf"));
 
     // Lines are added to one tape, and printed from one; a new tape is one
     // that has no file yet.
     if (line.has(Option::Add) && line.has(Option::PrintTape))
-        return refused(Fill(Tr("CommandLine", "options %1 and %2 do not go together"),
-                            quoted("--add"), quoted("--print-tape")));
+        return Fill(Tr("CommandLine", "options %1 and %2 do not go together"), quoted("--add"),
+                    quoted("--print-tape"));
     if (line.has(Option::New) && (line.has(Option::Add) || line.has(Option::PrintTape)))
-        return refused(
-            Fill(Tr("CommandLine", "option %1 works only with the window"), quoted("--new")));
+        return Fill(Tr("CommandLine", "option %1 works only with the window"), quoted("--new"));
     if (line.has(Option::New) && !line.files.empty())
-        return refused(Fill(Tr("CommandLine", "option %1 takes no tape file"), quoted("--new")));
+        return Fill(Tr("CommandLine", "option %1 takes no tape file"), quoted("--new"));
     if ((line.has(Option::Add) || line.has(Option::PrintTape)) && line.files.size() > 1 &&
         !line.has(Option::Help) && !line.has(Option::Version))
-        return refused(Fill(Tr("CommandLine", "option %1 takes one tape file, not %2"),
-                            quoted(line.has(Option::Add) ? "--add" : "--print-tape"),
-                            std::to_string(line.files.size())));
+        return Fill(Tr("CommandLine", "option %1 takes one tape file, not %2"),
+                    quoted(line.has(Option::Add) ? "--add" : "--print-tape"),
+                    std::to_string(line.files.size()));
+    return std::nullopt;
+}
 
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+    CommandLine line = readWords(args);
+    if (line.mode == Mode::Refused)
+        return line;
+    if (std::optional<std::string> why = whyNotTogether(line))
+        return refused(std::move(*why));
     if (line.has(Option::Help))
         line.mode = Mode::Help;
     else if (line.has(Option::Version))
@@ -307,4 +326,8 @@ std::optional<std::string> WriteStandardOutput(std::string_view text) {
     if (!failed)
         return std::nullopt;
     return error != 0 ? std::strerror(error) : "output error";
+}
+
+void Complain(std::ostream& err, const std::string& words) {
+    err << "pennyrow: " << words << "\n";
 }

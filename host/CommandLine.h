@@ -5,6 +5,7 @@
 // word is a tape file to open (or to print, or to add to).
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,3 +70,7 @@ std::string VersionText();
 // exiting. Returns why the text did not all arrive (a full disk, a closed
 // descriptor), or nothing when it did.
 std::optional<std::string> WriteStandardOutput(std::string_view text);
+
+// What the program says of a failure, or of a part it could not do, on its
+// standard error: "pennyrow: " and the words, on a line of their own.
+void Complain(std::ostream& err, const std::string& words);

@@ -31,28 +31,26 @@ TapeToPrint unrecordedToPrint(const TapeLocation& where, std::ostream& err) {
     const std::string path = UnrecordedPath(where.statePath);
     const Place place = PlaceOf(path);
     if (place == Place::Free) {
-        err << "pennyrow: " << nothingUnrecorded() << "\n";
+        Complain(err, nothingUnrecorded());
         return nothing(NothingUnrecorded);
     }
     const FileBytes bytes =
         place == Place::Ours ? ReadFileBytes(path) : FileBytes{FileStatus::Unreadable, "", 0};
     if (bytes.status == FileStatus::Missing) {
-        err << "pennyrow: " << nothingUnrecorded() << "\n";
+        Complain(err, nothingUnrecorded());
         return nothing(NothingUnrecorded);
     }
     if (bytes.status == FileStatus::Unreadable) {
         const std::string why = place == Place::Ours ? ReasonWords(bytes.error) : PlaceWords(place);
-        err << "pennyrow: "
-            << Fill(Tr("PrintTape", "the unrecorded changes cannot be read: %1: %2"), why, path)
-            << "\n";
+        Complain(err,
+                 Fill(Tr("PrintTape", "the unrecorded changes cannot be read: %1: %2"), why, path));
         return nothing(PrintFailed);
     }
     StateFileContent content = StateFileFromBytes(bytes);
     if (content.status != FileStatus::Whole)
-        err << "pennyrow: "
-            << Fill(Tr("PrintTape", "%1: %2"),
-                    UnrecordedNotReadWhole(static_cast<int>(content.lines.size()), false), path)
-            << "\n";
+        Complain(err,
+                 Fill(Tr("PrintTape", "%1: %2"),
+                      UnrecordedNotReadWhole(static_cast<int>(content.lines.size()), false), path));
     return {std::move(content), Printed};
 }
 
@@ -65,18 +63,14 @@ TapeToPrint ReadTapeToPrint(const TapeLocation& where, bool unrecorded, std::ost
     const FileBytes bytes = ReadTapeFileBytes(path);
     StateFileContent content = StateFileFromBytes(bytes);
     if (content.status == FileStatus::Unreadable) {
-        err << "pennyrow: "
-            << Fill(Tr("PrintTape", "the tape file cannot be read: %1: %2"),
-                    ReasonWords(bytes.error), path)
-            << "\n";
+        Complain(err, Fill(Tr("PrintTape", "the tape file cannot be read: %1: %2"),
+                           ReasonWords(bytes.error), path));
         return nothing(PrintFailed);
     }
     if (content.status == FileStatus::Damaged)
-        err << "pennyrow: "
-            << Fill(Tr("PrintTape", "the tape file could not be read whole; printed are the "
-                                    "lines before the fault: %1"),
-                    path)
-            << "\n";
+        Complain(err, Fill(Tr("PrintTape", "the tape file could not be read whole; printed are the "
+                                           "lines before the fault: %1"),
+                           path));
     return {std::move(content), Printed};
 }
 

@@ -18,6 +18,16 @@ void SetStoredLines(State& s, const std::vector<TapeLine>& lines) {
     }
 }
 
+void AppendStoredLines(State& s, const std::vector<std::string>& exprs,
+                       const std::vector<Amount>& values) {
+    for (std::size_t i = 0; i < exprs.size(); ++i) {
+        const auto at = static_cast<std::size_t>(++s.LastLine);
+        s.TapeExpr[at] = exprs[i];
+        s.TapeValue[at] = values[i];
+        s.TapeNote[at].clear();
+    }
+}
+
 Amount RunningBalance(const State& s, int line) {
     Amount balance = 0;
     for (int i = 0; i <= line && i <= s.LastLine; ++i)

@@ -127,3 +127,8 @@ std::vector<TapeLine> StoredLines(const State& s);
 // Makes these the stored lines (at most TapeSize of them), LastLine
 // included; the slots above them are emptied.
 void SetStoredLines(State& s, const std::vector<TapeLine>& lines);
+// Stores these lines, each expression with its value, after the last line,
+// without notes; there is room for them. The total and the view are the
+// caller's.
+void AppendStoredLines(State& s, const std::vector<std::string>& exprs,
+                       const std::vector<Amount>& values);

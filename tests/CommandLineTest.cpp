@@ -208,8 +208,9 @@ TEST(CommandLine, ReadsEachLineAsTheUserMeansIt) {
         EXPECT_EQ(line.refusal, row.refusal) << row.name;
         EXPECT_EQ(line.toolkitArgs, row.toolkit) << row.name;
         EXPECT_EQ(line.has(Option::Csv), row.csv) << row.name;
-        if (row.mode != Mode::Refused)
+        if (row.mode != Mode::Refused) {
             EXPECT_EQ(line.files, row.files) << row.name;
+        }
     }
 }
 
