@@ -1,5 +1,9 @@
 #include "app/Keypad.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QRect>
 
@@ -118,6 +122,8 @@ KeypadKey::KeypadKey(const QString& caption, QWidget* window) : QPushButton(capt
 void BuildKeypad(QWidget* window, const std::function<void(Button, int)>& clicked) {
     const QFont small = PixelFont(CellFamilies, 12, false);
     const QFont courier = PixelFont(CourierFamilies, 16, false);
+    std::vector<QPushButton*> keys;
+    keys.reserve(std::size(Keypad));
     for (const KeySpec& key : Keypad) {
         auto* button = new KeypadKey(QCoreApplication::translate("Keypad", key.caption), window);
         button->setObjectName(QString::fromLatin1(key.name));
@@ -129,13 +135,21 @@ void BuildKeypad(QWidget* window, const std::function<void(Button, int)>& clicke
             button->setFont(small);
         else if (key.font == KeyFont::Courier)
             button->setFont(courier);
-        // A face a translation makes longer than its key holds in the key's
-        // font takes the small font of the keys with words on them.
-        if (!FitsItsKey(button))
-            button->setFont(small);
         const Button which = key.button;
         const int index = key.index;
         QObject::connect(button, &QPushButton::clicked, window,
                          [clicked, which, index] { clicked(which, index); });
+        keys.push_back(button);
     }
+    // A face a translation makes longer than its key holds in the key's font
+    // takes the small font of the keys with words on them. The faces are
+    // measured one font after another: measuring sets the font's size up for
+    // its glyphs, which is slow, and keys taken in their order would switch
+    // between the sizes of one typeface at almost every key.
+    std::stable_sort(keys.begin(), keys.end(), [](const QPushButton* a, const QPushButton* b) {
+        return a->font() < b->font();
+    });
+    for (QPushButton* button : keys)
+        if (!FitsItsKey(button))
+            button->setFont(small);
 }

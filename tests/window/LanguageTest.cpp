@@ -111,6 +111,8 @@ const Words Languages[] = {
 const char* const KeyNames[] = {"BtnAc",  "BtnRec",   "BtnCk",   "BtnTax", "BtnIns", "BtnLeft",
                                 "BtnDel", "BtnRight", "BtnHome", "BtnUp",  "BtnDown"};
 
+const QStringList KeysInTheWindowFont{"BtnCk", "BtnLeft", "BtnRight", "BtnUp", "BtnDown"};
+
 QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face != nullptr ? face->text(QAccessible::Name) : QString();
@@ -190,6 +192,13 @@ void LanguageTest::theWindowShowsAndReadsTheLanguage() {
                                 .arg(key->text())
                                 .arg(key->fontMetrics().horizontalAdvance(key->text()))
                                 .arg(key->width())));
+        // A key drawn in the window's font takes the small one only for a
+        // face too long for the window's.
+        if (KeysInTheWindowFont.contains(KeyNames[k]) &&
+            key->font().pixelSize() != window_->font().pixelSize())
+            QVERIFY2(QFontMetrics(window_->font()).horizontalAdvance(key->text()) >
+                         key->width() - 2 * KeyFaceMargin,
+                     qPrintable(key->text() + " fits its key in the window's font"));
     }
     // What a screen reader reads.
     QCOMPARE(accessibleName(child("BtnAc")), words_->clearKey);
