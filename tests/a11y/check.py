@@ -34,12 +34,17 @@ def check(ok, what):
     (passes if ok else failures).append(what)
 
 
-def pump(seconds):
+def drain():
+    """Hands this process every event the bus has sent it so far."""
     context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def pump(seconds):
     end = time.time() + seconds
     while time.time() < end:
-        while context.iteration(False):
-            pass
+        drain()
         time.sleep(0.02)
 
 
@@ -63,6 +68,16 @@ def find_app():
         if app is not None and app.name == "pennyrow":
             return app
     return None
+
+
+def stop(window):
+    """Stops the window by its pid: asked first, then killed."""
+    window.terminate()
+    try:
+        window.wait(10)
+    except subprocess.TimeoutExpired:
+        window.kill()
+        window.wait()
 
 
 def text_of(obj):
@@ -170,12 +185,7 @@ def main():
     try:
         run(window)
     finally:
-        window.terminate()
-        try:
-            window.wait(10)
-        except subprocess.TimeoutExpired:
-            window.kill()
-            window.wait()
+        stop(window)
     print("%d passed, %d failed" % (len(passes), len(failures)))
     return 1 if failures else 0
 

@@ -65,12 +65,7 @@ def main():
     try:
         run(window, heard)
     finally:
-        window.terminate()
-        try:
-            window.wait(10)
-        except subprocess.TimeoutExpired:
-            window.kill()
-            window.wait()
+        check.stop(window)
     print("%d passed, %d failed" % (len(check.passes), len(check.failures)))
     return 1 if check.failures else 0
 

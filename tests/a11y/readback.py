@@ -18,11 +18,8 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
-import pyatspi  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check import child_named, drain, find_app, pyatspi, stop, wait_for  # noqa: E402
 
 SKIP = 77
 DEADLINE = 60.0  # seconds for the window to appear, and for the readback to end
@@ -39,39 +36,6 @@ def tape_file():
         rows += [expr, value]
     rows.append("216.25")
     return "".join(r + "\r\n" for r in rows)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_until(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump()
-        try:
-            if condition():
-                return True
-        except Exception:  # the tree may be changing under us
-            pass
-        time.sleep(0.02)
-    return False
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "pennyrow":
-            return app
-    return None
-
-
-def named(frame, name):
-    for child in frame:
-        if child.name == name:
-            return child
-    return None
 
 
 def main():
@@ -99,20 +63,15 @@ def main():
     try:
         return run(window, measure)
     finally:
-        window.terminate()
-        try:
-            window.wait(10)
-        except subprocess.TimeoutExpired:
-            window.kill()
-            window.wait()
+        stop(window)
 
 
 def run(window, measure):
-    if not wait_until(lambda: find_app() is not None and find_app().childCount > 0, DEADLINE):
+    if not wait_for(lambda: find_app() is not None and find_app().childCount > 0, DEADLINE):
         print("FAIL the window did not appear on the accessibility bus")
         return 1
     frame = find_app()[0]
-    focus = named(frame, "Current line")
+    focus = child_named(frame, "Current line")
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pennyrow$",
                     "windowfocus", "--sync"], check=True, timeout=30, stdout=subprocess.DEVNULL)
     # From the last line the readback reads the whole tape from the top.
@@ -125,7 +84,7 @@ def run(window, measure):
     # Measured over the first ten seconds, which the readback of this tape
     # outlasts, so that a window that never says where it ended is timed too.
     while time.monotonic() - started < (10.0 if measure else DEADLINE):
-        pump()
+        drain()
         # Each call timed alone: the focus's text, then every control's name,
         # as a screen reader's review of the window reads them.
         before = time.monotonic()
